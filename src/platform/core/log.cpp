@@ -13,9 +13,12 @@ LogSink& currentSink() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -29,9 +32,15 @@ void logLine(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-void logInfo(std::string_view message) { logLine(LogLevel::Info, message); }
-void logWarning(std::string_view message) { logLine(LogLevel::Warning, message); }
-void logError(std::string_view message) { logLine(LogLevel::Error, message); }
+void logInfo(std::string_view message) {
+    logLine(LogLevel::Info, message);
+}
+void logWarning(std::string_view message) {
+    logLine(LogLevel::Warning, message);
+}
+void logError(std::string_view message) {
+    logLine(LogLevel::Error, message);
+}
 
 LogSink setLogSink(LogSink sink) {
     LogSink previous = std::move(currentSink());

@@ -1,0 +1,127 @@
+// Class tables: what a component class shows to scene files and scenarios — its fields,
+// read and written as JSON values, and its operations, called by buttons and scenarios.
+//
+//     void Player_Controller::describe(ClassTable<Player_Controller>& t) {
+//         t.field("scopingSpeed", &Player_Controller::scopingSpeed);
+//         t.operation("ShootButtonFunction", &Player_Controller::ShootButtonFunction);
+//     }
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/component.h"
+#include "platform/scene/field_codec.h"
+
+namespace longshot {
+
+using Json = nlohmann::json;
+
+struct FieldInfo {
+    std::string type;  // for messages: "float", "Ref<Object>", ...
+    std::function<void(Component&, const Json&, LoadContext&)> read;
+    std::function<Json(const Component&)> write;
+};
+
+struct OperationInfo {
+    enum class Argument { None, Integer, Text };
+    Argument argument = Argument::None;
+    std::function<void(Component&, const Json&)> call;
+};
+
+// A process-wide (class-level) field such as `General.complete`.
+struct StaticFieldInfo {
+    std::string type;
+    std::function<void(const Json&, LoadContext&)> read;
+    std::function<Json()> write;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::map<std::string, FieldInfo, std::less<>> fields;
+    std::map<std::string, OperationInfo, std::less<>> operations;
+    std::map<std::string, StaticFieldInfo, std::less<>> staticFields;
+};
+
+template <class T>
+class ClassTable {
+public:
+    explicit ClassTable(ClassInfo& info) : info_(info) {}
+
+    template <class Value, class Owner>
+    ClassTable& field(const std::string& name, Value Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.fields[name] =
+            FieldInfo{FieldCodec<Value>::typeName(),
+                      [member](Component& c, const Json& value, LoadContext& context) {
+                          FieldCodec<Value>::read(value, static_cast<T&>(c).*member, context);
+                      },
+                      [member](const Component& c) {
+                          return FieldCodec<Value>::write(static_cast<const T&>(c).*member);
+                      }};
+        return *this;
+    }
+
+    // A value kept behind a getter and a setter (a widget's fill, a source's volume).
+    template <class Value>
+    ClassTable& property(const std::string& name, Value (T::*getter)() const,
+                         void (T::*setter)(Value)) {
+        info_.fields[name] =
+            FieldInfo{FieldCodec<Value>::typeName(),
+                      [setter](Component& c, const Json& value, LoadContext& context) {
+                          Value v{};
+                          FieldCodec<Value>::read(value, v, context);
+                          (static_cast<T&>(c).*setter)(v);
+                      },
+                      [getter](const Component& c) {
+                          return FieldCodec<Value>::write((static_cast<const T&>(c).*getter)());
+                      }};
+        return *this;
+    }
+
+    // A class-level field that lives for the whole process.
+    template <class Value>
+    ClassTable& staticField(const std::string& name, Value* variable) {
+        info_.staticFields[name] =
+            StaticFieldInfo{FieldCodec<Value>::typeName(),
+                            [variable](const Json& value, LoadContext& context) {
+                                FieldCodec<Value>::read(value, *variable, context);
+                            },
+                            [variable] { return FieldCodec<Value>::write(*variable); }};
+        return *this;
+    }
+
+    template <class Owner>
+    ClassTable& operation(const std::string& name, void (Owner::*method)()) {
+        info_.operations[name] = {
+            OperationInfo::Argument::None,
+            [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }};
+        return *this;
+    }
+    template <class Owner>
+    ClassTable& operation(const std::string& name, void (Owner::*method)(int)) {
+        info_.operations[name] = {OperationInfo::Argument::Integer,
+                                  [method](Component& c, const Json& argument) {
+                                      (static_cast<T&>(c).*method)(argument.get<int>());
+                                  }};
+        return *this;
+    }
+    template <class Owner>
+    ClassTable& operation(const std::string& name, void (Owner::*method)(const std::string&)) {
+        info_.operations[name] = {OperationInfo::Argument::Text,
+                                  [method](Component& c, const Json& argument) {
+                                      (static_cast<T&>(c).*method)(argument.get<std::string>());
+                                  }};
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+}  // namespace longshot

@@ -1,0 +1,50 @@
+// Scenes from the content folder: the table in content/scenes/table.json, scene files beside
+// it, templates in content/templates. Loads at once or in the background.
+//
+// A scene file: {"objects": [ object descriptions, see object_builder.h ]}
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/world.h"
+#include "platform/scene/class_registry.h"
+#include "platform/scene/scene_table.h"
+#include "platform/scene/template_library.h"
+
+namespace longshot {
+
+class SceneFiles : public SceneLibrary {
+public:
+    // Throws SceneError when the scene table cannot be read.
+    explicit SceneFiles(std::string contentFolder, const ClassRegistry& registry = classRegistry());
+
+    std::unique_ptr<Scene> build(World& world, const SceneId& id) override;
+    std::unique_ptr<SceneLoadJob> beginLoad(World& world, const SceneId& id) override;
+
+    // Builds a scene from a file outside the table (fixtures); throws SceneError.
+    std::unique_ptr<Scene> buildFile(World& world, const std::string& file, const std::string& name,
+                                     int buildIndex);
+
+    const SceneTable& table() const { return table_; }
+    TemplateLibrary& templates() { return templates_; }
+    const ClassRegistry& registry() const { return registry_; }
+    std::string sceneFile(const SceneEntry& entry) const;
+
+private:
+    std::optional<SceneEntry> entryFor(const SceneId& id) const;
+
+    std::string folder_;
+    const ClassRegistry& registry_;
+    SceneTable table_;
+    TemplateLibrary templates_;
+};
+
+// Builds the objects of a parsed scene file into `scene`; throws SceneError.
+void buildSceneObjects(Scene& scene, const nlohmann::json& file, const std::string& fileName,
+                       const ClassRegistry& registry, TemplateLibrary& templates);
+
+}  // namespace longshot

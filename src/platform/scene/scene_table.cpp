@@ -1,0 +1,41 @@
+#include "platform/scene/scene_table.h"
+
+#include <set>
+
+#include "platform/scene/json_file.h"
+#include "platform/scene/scene_error.h"
+
+namespace longshot {
+
+SceneTable SceneTable::read(const std::string& file) {
+    const nlohmann::json json = readJsonFile(file);
+    if (!json.is_object() || !json.contains("scenes") || !json["scenes"].is_array())
+        throw SceneError(file, "/scenes", "expected a list of scenes");
+    SceneTable table;
+    std::set<int> indices;
+    std::set<std::string> names;
+    const nlohmann::json& scenes = json["scenes"];
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const std::string at = "/scenes/" + std::to_string(i);
+        const nlohmann::json& entry = scenes[i];
+        if (!entry.is_object() || !entry.contains("index") || !entry["index"].is_number_integer() ||
+            !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
+            !entry["file"].is_string())
+            throw SceneError(file, at,
+                             "a scene needs a whole-number \"index\", a \"name\" and a \"file\"");
+        SceneEntry scene{entry["index"].get<int>(), entry["name"].get<std::string>(),
+                         entry["file"].get<std::string>()};
+        if (!indices.insert(scene.index).second || !names.insert(scene.name).second)
+            throw SceneError(file, at, "build index or name listed twice");
+        table.entries_.push_back(std::move(scene));
+    }
+    return table;
+}
+
+const SceneEntry* SceneTable::find(const SceneId& id) const {
+    for (const SceneEntry& entry : entries_)
+        if (id.index >= 0 ? entry.index == id.index : entry.name == id.name) return &entry;
+    return nullptr;
+}
+
+}  // namespace longshot

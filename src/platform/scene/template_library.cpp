@@ -1,0 +1,55 @@
+#include "platform/scene/template_library.h"
+
+#include "platform/scene/json_file.h"
+#include "platform/scene/object_builder.h"
+#include "platform/scene/scene_error.h"
+
+namespace longshot {
+
+JsonTemplate::JsonTemplate(std::string name, std::string file, nlohmann::json description,
+                           const ClassRegistry& registry, TemplateLibrary& library)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      description_(std::move(description)),
+      registry_(registry),
+      library_(library) {}
+
+Object& JsonTemplate::instantiate(Scene& scene, Object* parent) const {
+    ObjectBuilder builder(scene, registry_, library_, file_);
+    Object& root = builder.buildTemplateRoot(description_, parent, file_);
+    builder.resolveReferences();
+    return root;
+}
+
+TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& registry)
+    : folder_(std::move(folder)), registry_(registry) {}
+
+std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+        throw SceneError(folder_, "", "bad template name \"" + name + "\"");
+    const std::string file = folder_ + "/" + name + ".json";
+    return check(name,
+                 std::make_shared<JsonTemplate>(name, file, readJsonFile(file), registry_, *this));
+}
+
+std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
+    const std::string& name, std::shared_ptr<const JsonTemplate> candidate) {
+    // Listed before the check so that a template naming itself (a spawner of its own kind)
+    // finds it instead of recursing; taken out again if the check fails.
+    loaded_[name] = candidate;
+    try {
+        // Built where nothing runs: no hooks, no systems; classes, fields and inner references.
+        Scene scratch(checkWorld_, "template check", -1);
+        ObjectBuilder builder(scratch, registry_, *this, candidate->file());
+        builder.ignoreSceneReferences();
+        builder.buildTemplateRoot(candidate->description(), nullptr, candidate->file());
+        builder.resolveReferences();
+    } catch (...) {
+        loaded_.erase(name);
+        throw;
+    }
+    return candidate;
+}
+
+}  // namespace longshot

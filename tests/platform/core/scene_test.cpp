@@ -1,0 +1,110 @@
+// Scenes: look-up by tag and path, spawned copies, deferred destruction, safe references,
+// and swapping scenes.
+#include <gtest/gtest.h>
+
+#include "platform/core/world.h"
+#include "recorder.h"
+
+namespace longshot {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// A template built in code: a root with one child, both recording their hooks.
+class TwoPartTemplate : public Template {
+public:
+    explicit TwoPartTemplate(Journal& journal) : journal_(journal) {}
+    const std::string& name() const override { return name_; }
+    Object& instantiate(Scene& scene, Object* parent) const override {
+        Object& root = scene.createObject("copy", parent);
+        root.add<Recorder>(&journal_);
+        Object& part = scene.createObject("part", &root);
+        part.setLocalPosition({0, 1, 0});
+        part.add<Recorder>(&journal_);
+        return root;
+    }
+
+private:
+    std::string name_ = "two-part";
+    Journal& journal_;
+};
+
+TEST(Scene, TagsFindShownObjectsAndPathsFindHiddenOnes) {
+    World world;
+    Scene& scene = world.scene();
+    Object& a = scene.createObject("a");
+    a.tag = "target";
+    Object& b = scene.createObject("b");
+    Object& c = scene.createObject("c", &b);
+    c.tag = "target";
+    EXPECT_EQ(scene.findWithTag("target"), &a);
+    EXPECT_EQ(scene.findAllWithTag("target").size(), 2u);
+    a.setShown(false);
+    EXPECT_EQ(scene.findWithTag("target"), &c);
+    EXPECT_EQ(scene.findWithTag("nothing"), nullptr);
+    EXPECT_EQ(scene.find("a"), &a);
+    EXPECT_EQ(scene.find("b/c"), &c);
+    EXPECT_EQ(scene.find("b/x"), nullptr);
+    EXPECT_EQ(c.path(), "b/c");
+}
+
+TEST(Scene, SpawnedCopyIsPlacedCreatedAtOnceAndStartsBeforeItsFirstFrame) {
+    World world;
+    Journal journal;
+    TwoPartTemplate source(journal);
+    world.frame(0.001);
+    Object& copy = world.scene().spawn(source, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(journal, (Journal{"copy.create", "copy.show", "part.create", "part.show"}));
+    EXPECT_NEAR(copy.find("part")->position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(copy.find("part")->position().y, 1.0f, 1e-5f);
+    journal.clear();
+    world.frame(0.001);
+    EXPECT_EQ(journal, (Journal{"copy.start", "part.start", "copy.frame", "part.frame", "copy.late",
+                                "part.late"}));
+}
+
+TEST(Scene, DestructionWaitsForTheEndOfTheFrameAndReferencesThenReadMissing) {
+    World world;
+    Object& doomed = world.scene().createObject("doomed");
+    auto& recorder = doomed.add<Recorder>();
+    Ref<Object> objectRef = &doomed;
+    Ref<Recorder> componentRef = &recorder;
+    world.scene().destroy(doomed);
+    EXPECT_TRUE(objectRef);  // still there until the frame ends
+    world.frame(0.001);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(componentRef.get(), nullptr);
+    EXPECT_EQ(world.scene().find("doomed"), nullptr);
+
+    Object& later = world.scene().createObject("later");
+    Ref<Object> laterRef = &later;
+    world.scene().destroy(later, 0.5);
+    world.frame(0.3);
+    EXPECT_TRUE(laterRef);
+    world.frame(0.3);
+    EXPECT_FALSE(laterRef);
+}
+
+struct Counter {
+    static int value;
+};
+int Counter::value = 0;
+
+TEST(Scene, ReplacingTheSceneDestroysEveryOldObjectAndKeepsStaticFields) {
+    World world;
+    Object& old = world.scene().createObject("old");
+    Ref<Object> oldRef = &old;
+    Counter::value = 7;
+    auto next = std::make_unique<Scene>(world, "next", 3);
+    next->createObject("new");
+    world.replaceScene(std::move(next));
+    EXPECT_FALSE(oldRef);
+    EXPECT_EQ(world.scene().name(), "next");
+    EXPECT_EQ(world.scene().buildIndex(), 3);
+    EXPECT_NE(world.scene().find("new"), nullptr);
+    EXPECT_EQ(Counter::value, 7);
+}
+
+}  // namespace
+}  // namespace longshot
