@@ -16,6 +16,16 @@ ReferenceText ReferenceText::parse(const nlohmann::json& value) {
     return ref;
 }
 
+std::string referenceText(const Object& object, const std::string& className) {
+    std::string text = "@";
+    text += object.path();
+    if (!className.empty()) {
+        text += ':';
+        text += className;
+    }
+    return text;
+}
+
 float readNumber(const nlohmann::json& value) {
     if (!value.is_number()) throw FieldError("expected a number");
     return value.get<float>();

@@ -39,6 +39,9 @@ struct ReferenceText {
     static ReferenceText parse(const nlohmann::json& value);
 };
 
+// "@path" of an object, with ":ClassName" when a class is given.
+std::string referenceText(const Object& object, const std::string& className);
+
 Color parseColor(const nlohmann::json& value);
 nlohmann::json colorToJson(Color color);
 float readNumber(const nlohmann::json& value);
@@ -119,7 +122,7 @@ struct FieldCodec<Ref<Object>> {
         context.deferObject(ref.path, [&out](Object& o) { out = &o; });
     }
     static nlohmann::json write(const Ref<Object>& v) {
-        return v ? nlohmann::json("@" + v->path()) : nlohmann::json(nullptr);
+        return v ? nlohmann::json(referenceText(*v, "")) : nlohmann::json(nullptr);
     }
 };
 
@@ -144,8 +147,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     static nlohmann::json write(const Ref<T>& v) {
         if (!v) return nullptr;
-        const std::string& cls = v->className();
-        return "@" + v->object().path() + (cls.empty() ? "" : ":" + cls);
+        return referenceText(v->object(), v->className());
     }
 };
 

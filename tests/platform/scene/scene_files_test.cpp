@@ -1,0 +1,151 @@
+// Scene files: objects, fields of every kind, references, templates placed and spawned, and
+// files refused with their path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/scene/scene_error.h"
+#include "platform/scene/scene_files.h"
+#include "probe.h"
+
+namespace longshot {
+namespace {
+
+const std::string kContent = std::string(LONGSHOT_TEST_DATA_DIR) + "/content";
+
+struct SceneFilesTest : ::testing::Test {
+    World world;
+    SceneFiles files{kContent, probeRegistry()};
+    std::vector<std::string> errors;
+    LogSink previous;
+
+    void SetUp() override {
+        world.setLibrary(&files);
+        previous = setLogSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override { setLogSink(previous); }
+};
+
+TEST_F(SceneFilesTest, BuildsObjectsFieldsAndReferences) {
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("first")));
+    Scene& scene = world.scene();
+    Object* game = scene.find("Game");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->tag, "GameController");
+    EXPECT_NEAR(game->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(game->position(), glm::vec3(1, 2, 3));
+
+    auto* probe = game->get<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->className(), "Probe");
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_FLOAT_EQ(probe->speed, 2.5f);
+    EXPECT_TRUE(probe->flag);
+    EXPECT_EQ(probe->label, "hello");
+    EXPECT_EQ(probe->offset, glm::vec3(1, 0, -1));
+    EXPECT_EQ(probe->tint, (Color{255, 128, 0, 64}));
+    EXPECT_EQ(probe->target.get(), scene.find("Canvas/Panel"));
+    EXPECT_EQ(probe->buddy->label, "panel");
+    ASSERT_EQ(probe->points.size(), 2u);
+    EXPECT_EQ(probe->points[0].get(), scene.find("Canvas"));
+    EXPECT_EQ(probe->weights, (std::vector<float>{0.5f, 1.0f}));
+    ASSERT_NE(probe->spawnable, nullptr);
+    EXPECT_EQ(probe->spawnable->name(), "bullet");
+
+    EXPECT_FALSE(scene.find("Canvas/Panel")->shown());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SceneFilesTest, PlacedTemplateTakesItsOverridesAndSpawnedCopiesPointAtThemselves) {
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byIndex(0)));
+    Scene& scene = world.scene();
+    Object* placed = scene.find("PlacedBullet");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->tag, "ball");
+    EXPECT_FLOAT_EQ(placed->get<Probe>()->speed, 40.0f);
+    EXPECT_EQ(placed->get<Probe>()->target.get(), scene.find("PlacedBullet/Trail"));
+    EXPECT_EQ(scene.find("PlacedBullet/Trail")->get<Probe>()->label, "red trail");
+    EXPECT_EQ(placed->components().size(), 1u);  // overridden, not added twice
+
+    const auto& source = *scene.find("Game")->get<Probe>()->spawnable;
+    Object& copy = scene.spawn(source, {0, 5, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(copy.name(), "Bullet");
+    EXPECT_EQ(copy.get<Probe>()->target.get(), copy.find("Trail"));
+    EXPECT_FLOAT_EQ(copy.get<Probe>()->speed, 10.0f);
+    EXPECT_NEAR(copy.find("Trail")->position().y, 5.0f, 1e-5f);
+}
+
+// Writes one scene file into a folder of its own and tries to build it.
+std::string refusal(const std::string& text, const std::string& templateText = "") {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("longshot-refusal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "scenes");
+    std::filesystem::create_directories(folder / "templates");
+    std::ofstream(folder / "scenes" / "table.json")
+        << R"({"scenes": [{"index": 0, "name": "bad", "file": "bad.json"}]})";
+    std::ofstream(folder / "scenes" / "bad.json") << text;
+    std::ofstream(folder / "templates" / "odd.json") << templateText;
+    World world;
+    SceneFiles files(folder.string(), probeRegistry());
+    try {
+        files.buildFile(world, (folder / "scenes" / "bad.json").string(), "bad", 0);
+    } catch (const SceneError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
+    struct Case {
+        const char* scene;
+        const char* templateText;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [)", "", "bad JSON"},
+        {R"({"objects": {}})", "", "at /objects: expected a list"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})", "",
+         "at /objects/0/components/0/class: unknown class \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"nope": 1}}]}]})",
+         "", "at /objects/0/components/0/fields/nope: class Probe has no field"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"count": 1.5}}]}]})",
+         "", "at /objects/0/components/0/fields/count: field \"count\" (int)"},
+        {R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "C", "components": [{"class": "Probe", "fields": {"points": ["@A", "@Gone"]}}]}]}]})",
+         "", "at /objects/1/children/0/components/0/fields/points: no object at \"Gone\""},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "",
+         "at /objects/0/colour: unknown object key"},
+        {R"({"objects": [{"template": "missing"}]})", "", "at /objects/0/template"},
+        {R"({"objects": [{"template": "../escape"}]})", "", "bad template name"},
+        {R"({"objects": [{"template": "odd"}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe", "fields": {"tint": "red"}}]})",
+         "odd.json at /components/0/fields/tint"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"buddy": "@A"}}]}, {"name": "B", "components": [{"class": "Probe", "fields": {"buddy": "@B:Other"}}]}]})",
+         "",
+         "at /objects/1/components/0/fields/buddy: object \"B\" has no fitting component Other"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusal(c.scene, c.templateText);
+        EXPECT_NE(message.find(c.expected), std::string::npos)
+            << "scene " << c.scene << "\n gave: " << message;
+        EXPECT_NE(message.find(".json"), std::string::npos) << message;
+    }
+}
+
+TEST_F(SceneFilesTest, ABrokenSceneIsNotStartedAndTheCurrentOneStays) {
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
+    EXPECT_FALSE(world.loadSceneNow(SceneId::byName("broken")));
+    EXPECT_EQ(world.scene().name(), "second");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken.json at /objects/0/components/0/fields/target"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_FALSE(world.loadSceneNow(SceneId::byIndex(9)));
+    EXPECT_NE(errors.back().find("no scene 9"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace longshot

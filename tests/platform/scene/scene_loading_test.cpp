@@ -1,0 +1,75 @@
+// Changing scenes: by index or name on the next frame, and in the background with progress.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/scene/scene_files.h"
+#include "probe.h"
+
+namespace longshot {
+namespace {
+
+const std::string kContent = std::string(LONGSHOT_TEST_DATA_DIR) + "/content";
+
+TEST(SceneLoading, LoadingReplacesTheSceneOnTheNextFrameAndKeepsStaticFields) {
+    World world;
+    SceneFiles files(kContent, probeRegistry());
+    world.setLibrary(&files);
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("first")));
+    Ref<Object> old = world.scene().find("Game");
+    Probe::carried = 5;
+
+    world.loadScene(SceneId::byIndex(1));
+    EXPECT_EQ(world.scene().name(), "first");  // not before the next frame
+    world.frame(0.02);
+    EXPECT_EQ(world.scene().name(), "second");
+    EXPECT_EQ(world.scene().buildIndex(), 1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(world.scene().find("Game"), nullptr);
+    EXPECT_EQ(world.scene().find("Arrived")->get<Probe>()->frames, 1);
+    EXPECT_EQ(Probe::carried, 5);
+}
+
+TEST(SceneLoading, AsynchronousLoadReportsRisingProgressWhileFramesGoOn) {
+    World world;
+    SceneFiles files(kContent, probeRegistry());
+    world.setLibrary(&files);
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
+    Probe& oldProbe = *world.scene().find("Arrived")->get<Probe>();
+
+    auto load = world.loadSceneAsync(SceneId::byName("first"));
+    std::vector<float> seen;
+    int oldFrames = 0;
+    for (int frame = 0; frame < 1000 && !load->isDone(); ++frame) {
+        seen.push_back(load->progress());
+        if (world.scene().name() == "second") oldFrames = oldProbe.frames;
+        world.frame(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the reader is a thread
+    }
+    ASSERT_TRUE(load->isDone());
+    EXPECT_FALSE(load->failed());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GE(oldFrames, 1);  // the old scene kept running while the new one came in
+    EXPECT_EQ(world.scene().name(), "first");
+    EXPECT_NE(world.scene().find("Canvas/Panel"), nullptr);
+}
+
+TEST(SceneLoading, ABrokenAsynchronousLoadFailsAndLeavesTheSceneAlone) {
+    World world;
+    SceneFiles files(kContent, probeRegistry());
+    world.setLibrary(&files);
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
+    auto load = world.loadSceneAsync(SceneId::byName("broken"));
+    for (int frame = 0; frame < 1000 && !load->failed(); ++frame) {
+        world.frame(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(load->failed());
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(world.scene().name(), "second");
+    EXPECT_TRUE(world.loadSceneAsync(SceneId::byName("none"))->failed());
+}
+
+}  // namespace
+}  // namespace longshot
