@@ -1,0 +1,113 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace longshot {
+
+const char* usageText() {
+    return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
+           "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
+           "                [--fullscreen]\n";
+}
+
+namespace {
+
+bool parseWhole(const char* text, int& out) {
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool parseRange(const std::string& text, int& first, int& last) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!parseWhole(text.c_str(), first)) return false;
+        last = first;
+    } else if (!parseWhole(text.substr(0, dash).c_str(), first) ||
+               !parseWhole(text.substr(dash + 1).c_str(), last)) {
+        return false;
+    }
+    return first >= 1 && last <= 21 && first <= last;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--dev-keys") {
+            options.devKeys = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            options.script = v;
+        } else if (arg == "--screenshot") {
+            const char* v = value("an output file");
+            if (!v) return std::nullopt;
+            options.screenshot = v;
+        } else if (arg == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return std::nullopt;
+            options.scene = v;
+        } else if (arg == "--frames") {
+            const char* v = value("a number of frames");
+            if (!v) return std::nullopt;
+            if (!parseWhole(v, options.frames) || options.frames < 1) {
+                error = "--frames needs a whole number of at least 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--missions") {
+            const char* v = value("a range like 1-21");
+            if (!v) return std::nullopt;
+            if (!parseRange(v, options.firstMission, options.lastMission)) {
+                error = "--missions needs a range within 1-21, like 3-7";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            const char* v = value("a number");
+            if (!v) return std::nullopt;
+            int seed = 0;
+            if (!parseWhole(v, seed) || seed < 0) {
+                error = "--seed needs a whole number of at least 0";
+                return std::nullopt;
+            }
+            options.seed = static_cast<unsigned>(seed);
+        } else if (arg == "--data-dir") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            options.dataFolder = v;
+        } else if (arg == "--content") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            options.contentFolder = v;
+        } else if (arg == "--locale") {
+            const char* v = value("a culture like en-US");
+            if (!v) return std::nullopt;
+            options.locale = v;
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace longshot

@@ -1,0 +1,50 @@
+// The headless harness: a world on the game's scene files with no window or sound device,
+// a data folder of its own, and frame stepping by frames or by seconds. Tests and scenarios
+// drive the real game through it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/world.h"
+#include "platform/scene/scene_files.h"
+
+namespace longshot {
+
+struct HarnessOptions {
+    std::string contentFolder;                // empty: the game's own content folder
+    std::string dataFolder;                   // empty: a fresh temporary folder, removed afterwards
+    const ClassRegistry* registry = nullptr;  // null: the game's registry
+};
+
+class Harness {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    World& world() { return world_; }
+    Scene& scene() { return world_.scene(); }
+    SceneFiles& scenes() { return *scenes_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    bool loadScene(const SceneId& id) { return world_.loadSceneNow(id); }
+    void frames(int count, double realSeconds = kFrameSeconds);
+    // Frames of 1/60 s until this many real seconds have gone by.
+    void seconds(double realSeconds);
+
+private:
+    std::filesystem::path dataFolder_;
+    bool ownsDataFolder_ = false;
+    World world_;
+    std::unique_ptr<SceneFiles> scenes_;
+};
+
+// Where the game's content lives: $LONGSHOT_CONTENT, else the source tree's content folder.
+std::string defaultContentFolder();
+
+}  // namespace longshot

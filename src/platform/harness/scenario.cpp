@@ -1,0 +1,252 @@
+#include "platform/harness/scenario.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/scene/field_codec.h"
+#include "platform/scene/scene_error.h"
+
+namespace longshot {
+
+ScenarioArguments splitScenarioLine(const std::string& line) {
+    ScenarioArguments words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::size_t end = i;
+        if (line[i] == '"') {
+            end = line.find('"', i + 1);
+            if (end == std::string::npos) throw ScenarioError("a quoted word has no closing quote");
+            ++end;
+        } else {
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        }
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+std::string formatScenarioValue(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        // Fields are 32-bit floats: print the shortest text that reads back as the same float.
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, value.get<float>());
+        return std::string(text, result.ptr);
+    }
+    if (value.is_array()) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i) text += ", ";
+            text += formatScenarioValue(value[i]);
+        }
+        return text + "]";
+    }
+    return value.dump();
+}
+
+nlohmann::json parseScenarioValue(const std::string& word) {
+    nlohmann::json value = nlohmann::json::parse(word, nullptr, false);
+    return value.is_discarded() ? nlohmann::json(word) : value;
+}
+
+int parseScenarioInteger(const std::string& word, const std::string& what) {
+    int value = 0;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (result.ec != std::errc() || result.ptr != word.data() + word.size())
+        throw ScenarioError(what + " must be a whole number, not \"" + word + "\"");
+    return value;
+}
+
+double parseScenarioNumber(const std::string& word, const std::string& what) {
+    double value = 0;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (result.ec != std::errc() || result.ptr != word.data() + word.size())
+        throw ScenarioError(what + " must be a number, not \"" + word + "\"");
+    return value;
+}
+
+namespace {
+
+void expectCount(const ScenarioArguments& args, std::size_t count, const char* usage) {
+    if (args.size() != count) throw ScenarioError(std::string("usage: ") + usage);
+}
+
+// "Class.field" split at its dot.
+std::pair<std::string, std::string> classAndField(const std::string& word) {
+    const std::size_t dot = word.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == word.size())
+        throw ScenarioError("expected Class.field, not \"" + word + "\"");
+    return {word.substr(0, dot), word.substr(dot + 1)};
+}
+
+// References in values set by a scenario are found in the running scene at once.
+class ImmediateContext : public LoadContext {
+public:
+    ImmediateContext(Scene& scene, TemplateLibrary& templates)
+        : scene_(scene), templates_(templates) {}
+    void deferObject(const std::string& path, std::function<void(Object&)> assign) override {
+        Object* object = scene_.find(path);
+        if (!object) throw FieldError("no object at \"" + path + "\"");
+        assign(*object);
+    }
+    std::shared_ptr<const Template> findTemplate(const std::string& name) override {
+        try {
+            return templates_.find(name);
+        } catch (const SceneError& error) {
+            throw FieldError(error.what());
+        }
+    }
+
+private:
+    Scene& scene_;
+    TemplateLibrary& templates_;
+};
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(Harness& harness, std::ostream& out) : harness_(harness), out_(out) {
+    addCoreCommands();
+}
+
+void ScenarioRunner::addCommand(const std::string& name, Command command) {
+    commands_[name] = std::move(command);
+}
+
+void ScenarioRunner::addPrint(const std::string& subject, Print print) {
+    prints_[subject] = std::move(print);
+}
+
+void ScenarioRunner::addCoreCommands() {
+    Harness& h = harness_;
+    const ClassRegistry& registry = h.scenes().registry();
+
+    auto objectAt = [&h](const std::string& path) -> Object& {
+        Object* object = h.scene().find(path);
+        if (!object)
+            throw ScenarioError("no object at \"" + path + "\" in scene \"" + h.scene().name() +
+                                "\"");
+        return *object;
+    };
+    auto fieldOf = [&registry, objectAt](
+                       const std::string& path,
+                       const std::string& word) -> std::pair<Component*, const FieldInfo*> {
+        const auto [className, fieldName] = classAndField(word);
+        Object& object = objectAt(path);
+        Component* component = object.componentByClassName(className);
+        if (!component) throw ScenarioError("\"" + path + "\" has no " + className);
+        const ClassInfo* info = registry.find(className);
+        auto field = info ? info->fields.find(fieldName) : decltype(info->fields.end()){};
+        if (!info || field == info->fields.end())
+            throw ScenarioError(className + " has no field \"" + fieldName + "\"");
+        return {component, &field->second};
+    };
+    auto staticFieldOf = [&registry](const std::string& word) -> const StaticFieldInfo& {
+        const auto [className, fieldName] = classAndField(word);
+        const ClassInfo* info = registry.find(className);
+        if (!info) throw ScenarioError("no class \"" + className + "\"");
+        auto field = info->staticFields.find(fieldName);
+        if (field == info->staticFields.end())
+            throw ScenarioError(className + " has no class-level field \"" + fieldName + "\"");
+        return field->second;
+    };
+
+    addCommand("scene", [&h](const ScenarioArguments& args) {
+        expectCount(args, 1, "scene NAME|INDEX");
+        const bool isIndex =
+            !args[0].empty() && std::isdigit(static_cast<unsigned char>(args[0][0]));
+        const SceneId id = isIndex
+                               ? SceneId::byIndex(parseScenarioInteger(args[0], "a build index"))
+                               : SceneId::byName(args[0]);
+        if (!h.loadScene(id))
+            throw ScenarioError("scene " + id.describe() + " could not be loaded");
+    });
+    addCommand("frames", [&h](const ScenarioArguments& args) {
+        expectCount(args, 1, "frames N");
+        const int count = parseScenarioInteger(args[0], "the number of frames");
+        if (count < 0) throw ScenarioError("the number of frames cannot be negative");
+        h.frames(count);
+    });
+    addCommand("seconds", [&h](const ScenarioArguments& args) {
+        expectCount(args, 1, "seconds S");
+        const double seconds = parseScenarioNumber(args[0], "the number of seconds");
+        if (seconds < 0) throw ScenarioError("the number of seconds cannot be negative");
+        h.seconds(seconds);
+    });
+    addCommand("timescale", [this, &h](const ScenarioArguments& args) {
+        if (args.empty()) {
+            out_ << "timescale = " << formatScenarioValue(static_cast<float>(h.world().timeScale()))
+                 << '\n';
+            return;
+        }
+        expectCount(args, 1, "timescale [SCALE]");
+        h.world().setTimeScale(parseScenarioNumber(args[0], "the time scale"));
+    });
+    addCommand("print", [this](const ScenarioArguments& args) {
+        if (args.empty()) throw ScenarioError("usage: print WHAT ...");
+        auto print = prints_.find(args[0]);
+        if (print == prints_.end()) throw ScenarioError("cannot print \"" + args[0] + "\"");
+        const std::string value = print->second(ScenarioArguments(args.begin() + 1, args.end()));
+        std::string what;
+        for (const std::string& word : args) what += (what.empty() ? "" : " ") + word;
+        out_ << what << " = " << value << '\n';
+    });
+    addCommand("set", [&h, fieldOf, staticFieldOf](const ScenarioArguments& args) {
+        if (args.empty()) throw ScenarioError("usage: set field|flag ...");
+        ImmediateContext context(h.scene(), h.scenes().templates());
+        try {
+            if (args[0] == "field") {
+                expectCount(args, 4, "set field PATH Class.field VALUE");
+                auto [component, field] = fieldOf(args[1], args[2]);
+                field->read(*component, parseScenarioValue(args[3]), context);
+            } else if (args[0] == "flag") {
+                expectCount(args, 3, "set flag Class.field VALUE");
+                staticFieldOf(args[1]).read(parseScenarioValue(args[2]), context);
+            } else {
+                throw ScenarioError("cannot set \"" + args[0] + "\"");
+            }
+        } catch (const FieldError& error) {
+            throw ScenarioError(std::string("bad value: ") + error.what());
+        }
+    });
+
+    addPrint("shown", [objectAt](const ScenarioArguments& args) {
+        expectCount(args, 1, "print shown PATH");
+        return formatScenarioValue(objectAt(args[0]).shown());
+    });
+    addPrint("field", [fieldOf](const ScenarioArguments& args) {
+        expectCount(args, 2, "print field PATH Class.field");
+        auto [component, field] = fieldOf(args[0], args[1]);
+        return formatScenarioValue(field->write(*component));
+    });
+    addPrint("flag", [staticFieldOf](const ScenarioArguments& args) {
+        expectCount(args, 1, "print flag Class.field");
+        return formatScenarioValue(staticFieldOf(args[0]).write());
+    });
+}
+
+void ScenarioRunner::runLine(const std::string& line) {
+    const ScenarioArguments words = splitScenarioLine(line);
+    if (words.empty() || words[0][0] == '#') return;
+    auto command = commands_.find(words[0]);
+    if (command == commands_.end()) throw ScenarioError("unknown command \"" + words[0] + "\"");
+    command->second(ScenarioArguments(words.begin() + 1, words.end()));
+}
+
+int ScenarioRunner::run(std::istream& script, const std::string& scriptName, std::ostream& errors) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            runLine(line);
+        } catch (const ScenarioError& error) {
+            errors << scriptName << ':' << number << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace longshot

@@ -1,0 +1,69 @@
+// Scenarios: plain-text scripts, one command a line, that drive the game through the
+// harness and print what they ask for as "what = value" lines.
+//
+//     scene UI_MainMenu            frames 10            seconds 2.5
+//     print shown Canvas/Panel     print field Player Player_Controller.ready
+//     print flag General.complete  set field Player Player_Controller.ready false
+//     set flag General.complete true                    timescale 0.5
+//
+// Parts of the runtime add their own commands (store, clock, tap, ...) with addCommand and
+// their own print subjects with addPrint. Lines starting with '#' are comments.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/harness/harness.h"
+
+namespace longshot {
+
+// A command that cannot be carried out; the runner stops with the line number.
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using ScenarioArguments = std::vector<std::string>;
+
+class ScenarioRunner {
+public:
+    using Command = std::function<void(const ScenarioArguments&)>;
+    // Returns the value part of a print line.
+    using Print = std::function<std::string(const ScenarioArguments&)>;
+
+    ScenarioRunner(Harness& harness, std::ostream& out);
+
+    void addCommand(const std::string& name, Command command);
+    void addPrint(const std::string& subject, Print print);
+
+    // Runs every line; returns 0, or 1 after writing "NAME:LINE: message" to `errors`.
+    int run(std::istream& script, const std::string& scriptName, std::ostream& errors);
+    // Runs one line; throws ScenarioError.
+    void runLine(const std::string& line);
+
+    Harness& harness() { return harness_; }
+
+private:
+    void addCoreCommands();
+
+    Harness& harness_;
+    std::ostream& out_;
+    std::map<std::string, Command> commands_;
+    std::map<std::string, Print> prints_;
+};
+
+// Splits a line at spaces; "double quoted" words keep their quotes and spaces.
+ScenarioArguments splitScenarioLine(const std::string& line);
+// A JSON value as a scenario prints it: true, 3, 0.25, "text", [1, 2].
+std::string formatScenarioValue(const nlohmann::json& value);
+// A scenario word as a JSON value: JSON when it parses, otherwise the word as text.
+nlohmann::json parseScenarioValue(const std::string& word);
+int parseScenarioInteger(const std::string& word, const std::string& what);
+double parseScenarioNumber(const std::string& word, const std::string& what);
+
+}  // namespace longshot

@@ -1,0 +1,135 @@
+// Scenarios: printing and setting fields, flags and shown states, stepping time, and stopping
+// at the first bad line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/harness/scenario.h"
+
+namespace longshot {
+namespace {
+
+struct Dial : Behaviour {
+    int turns = 0;
+    double angle = 0.0;
+    std::string label;
+    Ref<Object> pointer;
+    static bool locked;
+    void onFrame() override { angle += frameTime() * 10.0; }
+    static void describe(ClassTable<Dial>& t) {
+        t.field("turns", &Dial::turns);
+        t.field("angle", &Dial::angle);
+        t.field("label", &Dial::label);
+        t.field("pointer", &Dial::pointer);
+        t.staticField("locked", &Dial::locked);
+    }
+};
+bool Dial::locked = false;
+
+const ClassRegistry& dialRegistry() {
+    static const ClassRegistry registry = [] {
+        ClassRegistry r;
+        r.add<Dial>("Dial");
+        return r;
+    }();
+    return registry;
+}
+
+struct ScenarioRun {
+    int exitCode;
+    std::string out;
+    std::string errors;
+};
+
+ScenarioRun runScenario(const std::string& script) {
+    Harness harness({std::string(LONGSHOT_TEST_DATA_DIR) + "/content", "", &dialRegistry()});
+    std::ostringstream out, errors;
+    ScenarioRunner runner(harness, out);
+    std::istringstream in(script);
+    const int code = runner.run(in, "test.scn", errors);
+    return {code, out.str(), errors.str()};
+}
+
+TEST(Scenario, PrintsAndSetsFieldsFlagsAndShownStates) {
+    Dial::locked = false;
+    const ScenarioRun run = runScenario(R"(# a comment
+scene dials
+print shown Board/Dial
+print shown Board/Cover
+print field Board/Dial Dial.turns
+print field Board/Dial Dial.label
+set field Board/Dial Dial.turns 7
+set field Board/Dial Dial.label "south east"
+set field Board/Dial Dial.pointer @Board/Cover
+print field Board/Dial Dial.turns
+print field Board/Dial Dial.label
+print field Board/Dial Dial.pointer
+set flag Dial.locked true
+print flag Dial.locked
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out,
+              "shown Board/Dial = true\n"
+              "shown Board/Cover = false\n"
+              "field Board/Dial Dial.turns = 2\n"
+              "field Board/Dial Dial.label = \"north\"\n"
+              "field Board/Dial Dial.turns = 7\n"
+              "field Board/Dial Dial.label = \"south east\"\n"
+              "field Board/Dial Dial.pointer = \"@Board/Cover\"\n"
+              "flag Dial.locked = true\n");
+    EXPECT_TRUE(Dial::locked);
+}
+
+TEST(Scenario, FramesSecondsAndTimeScaleMoveGameTime) {
+    const ScenarioRun run = runScenario(R"(scene dials
+seconds 1
+print field Board/Dial Dial.angle
+timescale 0.5
+timescale
+frames 60
+print field Board/Dial Dial.angle
+timescale 0
+seconds 3
+print field Board/Dial Dial.angle
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out,
+              "field Board/Dial Dial.angle = 10\n"
+              "timescale = 0.5\n"
+              "field Board/Dial Dial.angle = 15\n"
+              "field Board/Dial Dial.angle = 15\n");
+}
+
+TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"scene dials\njump 3\nprint shown Board\n", "test.scn:2: unknown command \"jump\""},
+        {"scene dials\n\nprint shown Board/Nothing\n",
+         "test.scn:3: no object at \"Board/Nothing\""},
+        {"scene nowhere\n", "test.scn:1: scene \"nowhere\" could not be loaded"},
+        {"scene dials\nprint field Board/Dial Dial.spin\n",
+         "test.scn:2: Dial has no field \"spin\""},
+        {"scene dials\nprint field Board/Cover Dial.turns\n",
+         "test.scn:2: \"Board/Cover\" has no Dial"},
+        {"scene dials\nset field Board/Dial Dial.turns many\n", "test.scn:2: bad value"},
+        {"scene dials\nprint flag Dial.nothing\n", "test.scn:2: Dial has no class-level field"},
+        {"frames -1\n", "test.scn:1: the number of frames cannot be negative"},
+        {"seconds soon\n", "test.scn:1: the number of seconds must be a number"},
+        {"print colour Board\n", "test.scn:1: cannot print \"colour\""},
+        {"set field Board/Dial \"open\n", "test.scn:1: a quoted word has no closing quote"},
+    };
+    for (const Case& c : cases) {
+        const ScenarioRun run = runScenario(c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.errors.find(c.error), std::string::npos)
+            << c.script << "\n gave: " << run.errors;
+    }
+    // Nothing after the bad line runs.
+    EXPECT_EQ(runScenario("scene dials\njump\nprint shown Board\n").out, "");
+}
+
+}  // namespace
+}  // namespace longshot
