@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -106,6 +108,18 @@ public:
         return nullptr;
     }
 
+    // Process-wide services that behaviours reach through their world (the progress store,
+    // the device clock, the advertising service): provided by whoever builds the world.
+    template <class T>
+    void provide(T& service) {
+        services_[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -116,6 +130,7 @@ private:
     FrameClock clock_;
     std::unique_ptr<Scene> scene_;
     std::vector<FrameSystem*> systems_;
+    std::unordered_map<std::type_index, void*> services_;
     double timeScale_ = 1.0;
     double frameTime_ = 0.0;
     double realFrameTime_ = 0.0;
