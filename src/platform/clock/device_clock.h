@@ -1,0 +1,41 @@
+// The device clock: local date and time, and the culture its date texts are written in. Tests and
+// scenarios set it to a fixed time and move it by hand.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock/culture.h"
+#include "platform/clock/local_time.h"
+
+namespace longshot {
+
+class DeviceClock {
+public:
+    // Follows the system's local time until set.
+    explicit DeviceClock(Culture culture = Culture::EnUs) : culture_(culture) {}
+
+    LocalTime now() const;
+    Culture culture() const { return culture_; }
+
+    // From here on the clock stands at `time` and moves only by advance().
+    void set(LocalTime time) { setTime_ = time; }
+    // Moves the clock on (or back, for a negative amount); a clock that followed the system
+    // stands still from then on, at the moved time.
+    void advance(std::chrono::seconds amount) { setTime_ = now() + amount; }
+    bool isSet() const { return setTime_.has_value(); }
+
+    // Now as a date text of the clock's culture, as the game stores it.
+    std::string nowText() const { return formatDateTimeText(now()); }
+    std::string formatDateTimeText(LocalTime time) const;
+    // A stored date text read in the clock's culture; nothing when it does not parse.
+    std::optional<LocalTime> parseDateTimeText(std::string_view text) const;
+
+private:
+    Culture culture_;
+    std::optional<LocalTime> setTime_;
+};
+
+}  // namespace longshot

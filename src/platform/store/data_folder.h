@@ -1,0 +1,15 @@
+// Where the game keeps its data on this machine.
+#pragma once
+
+#include <filesystem>
+
+namespace longshot {
+
+// $XDG_DATA_HOME/longshot, or ~/.local/share/longshot when XDG_DATA_HOME is unset or relative.
+std::filesystem::path defaultDataFolder();
+
+// Creates the folder and its parents when missing; false (and an error in the log) when it
+// cannot be made.
+bool createDataFolder(const std::filesystem::path& folder);
+
+}  // namespace longshot

@@ -1,0 +1,191 @@
+// The progress store's memory, its bookkeeping of unsaved changes, and what it does when the
+// file is damaged or the disk refuses it.
+#include "platform/store/progress_store.h"
+
+#include <bit>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/store_file.h"
+
+namespace longshot {
+
+namespace {
+
+bool sameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so that 0.0 replaces -0.0 and a NaN does not count as changed forever.
+    if (const auto* real = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*real) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+// progress-damaged-20261223-100000.db beside the file, with a number added if that is taken.
+std::filesystem::path asidePath(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.stem().string() + "-damaged-" + stamp;
+    std::filesystem::path candidate = file.parent_path() / (base + file.extension().string());
+    for (int copy = 2; std::filesystem::exists(candidate); ++copy) {
+        candidate =
+            file.parent_path() / (base + "-" + std::to_string(copy) + file.extension().string());
+    }
+    return candidate;
+}
+
+// Moves the file and its journal aside together, so that the journal of a damaged file is never
+// replayed into the fresh one. Nothing when the file cannot be moved.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = asidePath(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path journal = file.string() + "-wal";
+    if (std::filesystem::exists(journal, error)) {
+        std::filesystem::rename(journal, aside.string() + "-wal", error);
+        if (error) std::filesystem::remove(journal, error);
+    }
+    std::filesystem::remove(file.string() + "-shm", error);
+    return aside;
+}
+
+}  // namespace
+
+ProgressStore::ProgressStore() = default;
+
+ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
+    : filePath_(dataFolder / kFileName) {
+    const std::string where = filePath_.string();
+    if (!createDataFolder(dataFolder)) {
+        logError("progress store: no folder for " + where + "; progress is kept in memory only");
+        return;
+    }
+    auto file = std::make_unique<StoreFile>();
+    auto load = [this](std::string key, StoredValue value) {
+        entries_.insert_or_assign(std::move(key), Entry{std::move(value)});
+    };
+    std::string problem;
+    StoreFileState state = file->open(filePath_, load, problem);
+    if (state == StoreFileState::Damaged) {
+        entries_.clear();
+        const std::optional<std::filesystem::path> aside = moveAside(filePath_);
+        if (!aside) {
+            logError("progress store: " + where + " is damaged (" + problem +
+                     ") and cannot be moved aside; progress is kept in memory only");
+            return;
+        }
+        logError("progress store: " + where + " is damaged (" + problem + "); moved it to " +
+                 aside->string() + " and started with an empty store");
+        state = file->open(filePath_, load, problem);
+    }
+    if (state != StoreFileState::Ready) {
+        entries_.clear();
+        logError("progress store: cannot use " + where + " (" + problem +
+                 "); progress is kept in memory only");
+        return;
+    }
+    file_ = std::move(file);
+    logInfo("progress store: " + where + " holds " + std::to_string(entries_.size()) + " keys");
+}
+
+ProgressStore::~ProgressStore() {
+    flush();
+}
+
+const StoredValue* ProgressStore::find(std::string_view key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second.value;
+}
+
+std::int32_t ProgressStore::readInt(std::string_view key) const {
+    const StoredValue* value = find(key);
+    const auto* integer = value ? std::get_if<std::int32_t>(value) : nullptr;
+    return integer ? *integer : 0;
+}
+
+float ProgressStore::readFloat(std::string_view key) const {
+    const StoredValue* value = find(key);
+    const auto* real = value ? std::get_if<float>(value) : nullptr;
+    return real ? *real : 0.0f;
+}
+
+std::string ProgressStore::readText(std::string_view key) const {
+    const StoredValue* value = find(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string();
+}
+
+void ProgressStore::writeInt(std::string_view key, std::int32_t value) {
+    write(key, value);
+}
+
+void ProgressStore::writeFloat(std::string_view key, float value) {
+    write(key, value);
+}
+
+void ProgressStore::writeText(std::string_view key, std::string_view value) {
+    write(key, std::string(value));
+}
+
+void ProgressStore::write(std::string_view key, StoredValue value) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        found = entries_.emplace(std::string(key), Entry{std::move(value)}).first;
+    } else {
+        // Screens write the same settings every frame; an unchanged value costs no disk work.
+        if (sameValue(found->second.value, value)) return;
+        found->second.value = std::move(value);
+    }
+    if (!found->second.changed) {
+        found->second.changed = true;
+        changed_.push_back(&*found);
+    }
+}
+
+void ProgressStore::deleteAll() {
+    entries_.clear();
+    changed_.clear();
+    wipePending_ = true;
+}
+
+bool ProgressStore::saveChanges(std::string& problem) {
+    if (!file_->begin(problem)) return false;
+    if (wipePending_ && !file_->wipe(problem)) return false;
+    for (const Entries::value_type* entry : changed_) {
+        if (!file_->save(entry->first, entry->second.value, problem)) return false;
+    }
+    return file_->commit(problem);
+}
+
+void ProgressStore::flush() {
+    if (!wipePending_ && changed_.empty()) return;
+    if (file_) {
+        std::string problem;
+        if (!saveChanges(problem)) {
+            file_->rollback();
+            if (!saveFailureReported_) {
+                logError("progress store: cannot save to " + filePath_.string() + " (" + problem +
+                         "); play goes on from memory and saving is tried again every frame");
+                saveFailureReported_ = true;
+            }
+            return;
+        }
+        if (saveFailureReported_) {
+            logInfo("progress store: saving to " + filePath_.string() + " works again");
+            saveFailureReported_ = false;
+        }
+    }
+    for (Entries::value_type* entry : changed_) entry->second.changed = false;
+    changed_.clear();
+    wipePending_ = false;
+}
+
+}  // namespace longshot

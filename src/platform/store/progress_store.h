@@ -1,0 +1,81 @@
+// The progress store: the game's persistent map from case-sensitive keys to integers, floats and
+// texts. Reads and writes work on memory; flush() saves the frame's changes to progress.db.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/store/stored_value.h"
+
+namespace longshot {
+
+class StoreFile;
+
+class ProgressStore {
+public:
+    static constexpr const char* kFileName = "progress.db";
+
+    // A store kept in memory only (tests, or a game that cannot save).
+    ProgressStore();
+    // Opens kFileName in the folder, creating both when missing. A damaged file is moved aside
+    // and the game starts empty; a disk that refuses the file leaves the store in memory only.
+    explicit ProgressStore(const std::filesystem::path& dataFolder);
+    // Saves what the last flush left unsaved.
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // A key that is missing, or holds a value of another type, reads the type's default.
+    std::int32_t readInt(std::string_view key) const;
+    float readFloat(std::string_view key) const;
+    std::string readText(std::string_view key) const;
+    // The value under the key, whatever its type; null when the key is missing. Valid until the
+    // next write or deleteAll.
+    const StoredValue* find(std::string_view key) const;
+    bool hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+    // A write replaces the key's value of any type and is seen by every later read at once.
+    void writeInt(std::string_view key, std::int32_t value);
+    void writeFloat(std::string_view key, float value);
+    void writeText(std::string_view key, std::string_view value);
+    void deleteAll();
+
+    // Saves every change since the last flush in one transaction; the frame loop calls it at the
+    // end of every frame. When the disk refuses, the changes stay pending and the next flush
+    // tries again; play goes on from memory.
+    void flush();
+
+    // Whether the store has a file to save to.
+    bool savesToDisk() const { return file_ != nullptr; }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    struct Entry {
+        StoredValue value;
+        bool changed = false;  // written since the last flush
+    };
+    using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    void write(std::string_view key, StoredValue value);
+    bool saveChanges(std::string& problem);
+
+    Entries entries_;
+    // Nodes of an unordered_map stay put until erased, and only deleteAll erases.
+    std::vector<Entries::value_type*> changed_;
+    bool wipePending_ = false;
+    std::unique_ptr<StoreFile> file_;
+    std::filesystem::path filePath_;
+    bool saveFailureReported_ = false;
+};
+
+}  // namespace longshot

@@ -1,0 +1,260 @@
+// The SQLite file behind the progress store. One table of (key, type, value) rows; the write-ahead
+// journal lets a frame's changes land in one short transaction that a killed process cannot tear.
+#include "platform/store/store_file.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+
+namespace longshot {
+
+namespace {
+
+// Marks our files, so another program's SQLite database is recognised and not taken for ours.
+constexpr std::int32_t kApplicationId = 0x4C6E6753;  // "LngS"
+
+const std::string kCreateSchema =
+    "BEGIN;"
+    "PRAGMA application_id = " +
+    std::to_string(kApplicationId) +
+    ";"
+    "PRAGMA user_version = 1;"
+    "CREATE TABLE progress ("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
+    "  value NOT NULL"
+    ") WITHOUT ROWID;"
+    "COMMIT;";
+
+// Whether an SQLite result says the file itself is not a sound progress store.
+bool isDamage(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// A one-off statement that finalizes itself.
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) {
+        resultCode_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
+    ~Query() { sqlite3_finalize(statement_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Steps once; true while there is a row to read.
+    bool nextRow() {
+        if (resultCode_ != SQLITE_OK && resultCode_ != SQLITE_ROW) return false;
+        resultCode_ = sqlite3_step(statement_);
+        return resultCode_ == SQLITE_ROW;
+    }
+    // SQLITE_OK or SQLITE_DONE when every step went well.
+    int resultCode() const { return resultCode_; }
+    bool succeeded() const { return resultCode_ == SQLITE_OK || resultCode_ == SQLITE_DONE; }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
+    std::string text(int column) const {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return chars ? std::string(chars, sqlite3_column_bytes(statement_, column)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int resultCode_ = SQLITE_OK;
+};
+
+}  // namespace
+
+StoreFile::~StoreFile() {
+    close();
+}
+
+void StoreFile::close() {
+    for (sqlite3_stmt** statement : {&beginStatement_, &commitStatement_, &rollbackStatement_,
+                                     &wipeStatement_, &saveStatement_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // The last connection to close folds the journal back into the file.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::string StoreFile::describeError(int resultCode) const {
+    std::string text = sqlite3_errstr(resultCode);
+    if (db_ && sqlite3_errcode(db_) == resultCode) {
+        const std::string detail = sqlite3_errmsg(db_);
+        if (detail != text) text += ": " + detail;
+    }
+    return text;
+}
+
+StoreFileState StoreFile::open(const std::filesystem::path& file, const EntrySink& sink,
+                               std::string& problem) {
+    close();
+    const int resultCode =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    StoreFileState state = StoreFileState::Unavailable;
+    if (resultCode == SQLITE_OK) {
+        state = prepare(sink, problem);
+    } else {
+        problem = describeError(resultCode);
+        if (isDamage(resultCode)) state = StoreFileState::Damaged;
+    }
+    if (state != StoreFileState::Ready) close();
+    return state;
+}
+
+StoreFileState StoreFile::prepare(const EntrySink& sink, std::string& problem) {
+    // Each check fails with the code SQLite gave; damage codes mean the file is not ours to use.
+    auto failure = [&](int resultCode) {
+        problem = describeError(resultCode);
+        return isDamage(resultCode) ? StoreFileState::Damaged : StoreFileState::Unavailable;
+    };
+    auto singleValue = [&](const char* sql, std::string& value) {
+        Query query(db_, sql);
+        if (query.nextRow()) value = query.text(0);
+        while (query.nextRow()) {
+        }
+        return query.succeeded() ? SQLITE_OK : query.resultCode();
+    };
+
+    // The first read of the header finds a file that is not an SQLite database at all.
+    std::string applicationId;
+    std::string objectCount;
+    if (int rc = singleValue("PRAGMA application_id", applicationId); rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    if (int rc = singleValue("SELECT count(*) FROM sqlite_schema", objectCount); rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    const bool fresh = applicationId == "0" && objectCount == "0";
+    if (!fresh && applicationId != std::to_string(kApplicationId)) {
+        problem = "another program's database (application id " + applicationId + ")";
+        return StoreFileState::Damaged;
+    }
+
+    std::string check;
+    if (int rc = singleValue("PRAGMA quick_check", check); rc != SQLITE_OK) return failure(rc);
+    if (check != "ok") {
+        problem = "integrity check failed: " + check;
+        return StoreFileState::Damaged;
+    }
+
+    std::string journalMode;
+    if (int rc = singleValue("PRAGMA journal_mode = WAL", journalMode); rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    if (journalMode != "wal") {
+        problem = "cannot keep a write-ahead journal (journal mode " + journalMode + ")";
+        return StoreFileState::Unavailable;
+    }
+    // In WAL mode a commit without a disk sync still survives a killed process: the operating
+    // system holds the written pages. Only a power cut could take the last frames.
+    if (int rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    if (fresh) {
+        if (int rc = sqlite3_exec(db_, kCreateSchema.c_str(), nullptr, nullptr, nullptr);
+            rc != SQLITE_OK) {
+            return failure(rc);
+        }
+    }
+
+    {
+        Query rows(db_, "SELECT key, type, value FROM progress");
+        while (rows.nextRow()) {
+            switch (static_cast<StoredType>(rows.integer(1))) {
+                case StoredType::Int:
+                    sink(rows.text(0), static_cast<std::int32_t>(rows.integer(2)));
+                    break;
+                case StoredType::Float:
+                    sink(rows.text(0), static_cast<float>(rows.real(2)));
+                    break;
+                case StoredType::Text:
+                    sink(rows.text(0), rows.text(2));
+                    break;
+                default:
+                    problem = "a value of unknown type " + std::to_string(rows.integer(1));
+                    return StoreFileState::Damaged;
+            }
+        }
+        if (!rows.succeeded()) {
+            // A file with our mark but without our table was written by something else.
+            if ((rows.resultCode() & 0xff) == SQLITE_ERROR) {
+                problem = describeError(rows.resultCode());
+                return StoreFileState::Damaged;
+            }
+            return failure(rows.resultCode());
+        }
+    }
+
+    struct Statement {
+        sqlite3_stmt** statement;
+        const char* sql;
+    };
+    for (const Statement& s : {
+             Statement{&beginStatement_, "BEGIN IMMEDIATE"},
+             Statement{&commitStatement_, "COMMIT"},
+             Statement{&rollbackStatement_, "ROLLBACK"},
+             Statement{&wipeStatement_, "DELETE FROM progress"},
+             Statement{&saveStatement_,
+                       "INSERT OR REPLACE INTO progress (key, type, value) VALUES (?1, ?2, ?3)"},
+         }) {
+        if (int rc =
+                sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+            rc != SQLITE_OK) {
+            return failure(rc);
+        }
+    }
+    return StoreFileState::Ready;
+}
+
+bool StoreFile::execute(sqlite3_stmt* statement, std::string& problem) {
+    const int resultCode = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (resultCode == SQLITE_DONE) return true;
+    problem = describeError(resultCode);
+    return false;
+}
+
+bool StoreFile::begin(std::string& problem) {
+    return execute(beginStatement_, problem);
+}
+
+bool StoreFile::wipe(std::string& problem) {
+    return execute(wipeStatement_, problem);
+}
+
+bool StoreFile::commit(std::string& problem) {
+    return execute(commitStatement_, problem);
+}
+
+void StoreFile::rollback() {
+    // Some failures (a full disk among them) end the transaction inside SQLite already.
+    if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_step(rollbackStatement_);
+        sqlite3_reset(rollbackStatement_);
+    }
+}
+
+bool StoreFile::save(std::string_view key, const StoredValue& value, std::string& problem) {
+    sqlite3_bind_text(saveStatement_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(saveStatement_, 2, static_cast<int>(storedTypeOf(value)));
+    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(saveStatement_, 3, *integer);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(saveStatement_, 3, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(saveStatement_, 3, text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
+    }
+    const bool saved = execute(saveStatement_, problem);
+    sqlite3_clear_bindings(saveStatement_);
+    return saved;
+}
+
+}  // namespace longshot

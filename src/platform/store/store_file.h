@@ -1,0 +1,59 @@
+// The SQLite file behind the progress store: opening and checking it, loading it, saving changes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/store/stored_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace longshot {
+
+// What opening the file found.
+enum class StoreFileState {
+    Ready,        // opened (or created) and loaded
+    Damaged,      // not a progress store: corrupt, truncated or another program's file
+    Unavailable,  // the disk refused it (missing rights, read-only, full, I/O error)
+};
+
+class StoreFile {
+public:
+    using EntrySink = std::function<void(std::string key, StoredValue value)>;
+
+    StoreFile() = default;
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    // Opens or creates the file and hands every saved value to `sink`. On any state but Ready
+    // the file is closed again and `problem` says why.
+    StoreFileState open(const std::filesystem::path& file, const EntrySink& sink,
+                        std::string& problem);
+
+    // Saving happens in one transaction: begin, any number of wipe/save calls, then commit.
+    // A false result leaves the file as it was before begin; `problem` says why.
+    bool begin(std::string& problem);
+    bool wipe(std::string& problem);
+    bool save(std::string_view key, const StoredValue& value, std::string& problem);
+    bool commit(std::string& problem);
+    void rollback();
+
+private:
+    StoreFileState prepare(const StoreFile::EntrySink& sink, std::string& problem);
+    bool execute(sqlite3_stmt* statement, std::string& problem);
+    std::string describeError(int resultCode) const;
+    void close();
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* beginStatement_ = nullptr;
+    sqlite3_stmt* commitStatement_ = nullptr;
+    sqlite3_stmt* rollbackStatement_ = nullptr;
+    sqlite3_stmt* wipeStatement_ = nullptr;
+    sqlite3_stmt* saveStatement_ = nullptr;
+};
+
+}  // namespace longshot

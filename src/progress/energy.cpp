@@ -1,0 +1,102 @@
+// The energy steps over the store and the device clock.
+#include "progress/energy.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "progress/balance.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+namespace {
+
+std::optional<TimeSpan> timeSinceStamp(const ProgressStore& store, const DeviceClock& clock) {
+    const std::optional<LocalTime> stamp =
+        clock.parseDateTimeText(store.readText(keys::kEnergyTime));
+    if (!stamp) return std::nullopt;
+    return TimeSpan::between(*stamp, clock.now());
+}
+
+// Minutes left as two digits, " : ", seconds left as two digits.
+std::string countdownText(TimeSpan sinceStamp) {
+    // Before the stamp the countdown holds at its start instead of running past 03 : 00.
+    const int minutes = sinceStamp.isNegative() ? 0 : sinceStamp.minutesPart();
+    const int seconds = sinceStamp.isNegative() ? 0 : sinceStamp.secondsPart();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d : %02d", 2 - minutes, 59 - seconds);
+    return text;
+}
+
+}  // namespace
+
+void startEnergy(ProgressStore& store, const DeviceClock& clock) {
+    if (store.readInt(keys::kFirstEnergy) != 1) {
+        store.writeText(keys::kEnergyTime, clock.nowText());
+        store.writeInt(keys::kEnergy, kStartingEnergy);
+        store.writeInt(keys::kFirstEnergy, 1);
+    }
+    catchUpEnergy(store, clock);
+}
+
+void catchUpEnergy(ProgressStore& store, const DeviceClock& clock) {
+    const std::optional<TimeSpan> elapsed = timeSinceStamp(store, clock);
+    if (!elapsed) return;
+    std::int32_t energy = store.readInt(keys::kEnergy);
+    if (energy <= kMaxEnergy - 1) {
+        // A clock set back before the stamp gives a negative count; it must not take energy.
+        const std::int64_t units =
+            std::max<std::int64_t>(0, elapsed->wholeMinutes() / kEnergyRefillMinutes);
+        energy = static_cast<std::int32_t>(std::min<std::int64_t>(energy + units, kMaxEnergy));
+    }
+    store.writeInt(keys::kEnergy, std::max(energy, 0));
+}
+
+std::optional<std::string> refillEnergyStep(ProgressStore& store, const DeviceClock& clock) {
+    const std::optional<TimeSpan> elapsed = timeSinceStamp(store, clock);
+    if (!elapsed) return std::nullopt;
+    if (elapsed->wholeMinutes() >= kEnergyRefillMinutes) {
+        addToBalance(store, keys::kEnergy, 1);
+        // The rest of a long interval is dropped; the catch-up at screen start covers absences.
+        store.writeText(keys::kEnergyTime, clock.nowText());
+        return std::nullopt;
+    }
+    return countdownText(*elapsed);
+}
+
+bool spendEnergyPoint(ProgressStore& store, const DeviceClock& clock) {
+    if (store.readInt(keys::kEnergy) <= 0) return false;
+    addToBalance(store, keys::kEnergy, -1);
+    store.writeText(keys::kEnergyTime, clock.nowText());
+    return true;
+}
+
+std::int32_t addRewardEnergy(ProgressStore& store) {
+    const std::int32_t energy = store.readInt(keys::kEnergy);
+    return energy < 0 ? energy : addToBalance(store, keys::kEnergy, 1);
+}
+
+std::string energyValueText(std::int32_t energy) {
+    return std::to_string(energy) + " / 10";
+}
+
+EnergyDisplay updateEnergyDisplay(ProgressStore& store, const DeviceClock& clock,
+                                  bool spendKeyWentDown) {
+    EnergyDisplay display;
+    display.valueText = energyValueText(store.readInt(keys::kEnergy));
+    if (spendKeyWentDown) spendEnergyPoint(store, clock);
+    display.energy = store.readInt(keys::kEnergy);
+    if (display.energy > kMaxEnergy - 1) {
+        display.title = kEnergyFullTitle;
+        display.timer = std::string();
+    } else {
+        display.title = kEnergyRefillTitle;
+        display.timer = refillEnergyStep(store, clock);
+    }
+    if (display.energy >= 0 && display.energy <= kMaxEnergy) {
+        display.barFill = static_cast<float>(display.energy) / static_cast<float>(kMaxEnergy);
+    }
+    return display;
+}
+
+}  // namespace longshot

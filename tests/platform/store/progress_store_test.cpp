@@ -1,0 +1,112 @@
+// The progress store's contract: typed values by case-sensitive key, defaults, and what a
+// reopened store still holds.
+#include "platform/store/progress_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "store_test_support.h"
+
+namespace longshot {
+namespace {
+
+TEST(ProgressStore, MissingKeysAndOtherTypesReadTheDefault) {
+    ProgressStore store;
+    EXPECT_FALSE(store.hasKey("cash"));
+    EXPECT_EQ(store.readInt("cash"), 0);
+    EXPECT_EQ(store.readFloat("volume"), 0.0f);
+    EXPECT_EQ(store.readText("energyTime"), "");
+
+    store.writeText("energyTime", "8/16/2017 2:23:00 PM");
+    EXPECT_TRUE(store.hasKey("energyTime"));
+    EXPECT_EQ(store.readInt("energyTime"), 0);
+    EXPECT_EQ(store.readFloat("energyTime"), 0.0f);
+
+    // A write under another type replaces the value.
+    store.writeInt("energyTime", 7);
+    EXPECT_EQ(store.readText("energyTime"), "");
+    EXPECT_EQ(store.readInt("energyTime"), 7);
+}
+
+TEST(ProgressStore, KeysAreCaseSensitive) {
+    ProgressStore store;
+    store.writeInt("SelectedGun", 4);
+    store.writeInt("selectedgun", 1);
+    store.writeInt("Gun3", 1);
+    EXPECT_EQ(store.readInt("SelectedGun"), 4);
+    EXPECT_EQ(store.readInt("selectedgun"), 1);
+    EXPECT_FALSE(store.hasKey("gun3"));
+    EXPECT_FALSE(store.hasKey("SELECTEDGUN"));
+}
+
+class SavedStore : public ::testing::Test {
+protected:
+    TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(SavedStore, ReopenedStoreHoldsEveryValueExactly) {
+    const std::string awkwardKey = "it's a \"key\"; DROP TABLE progress; --";
+    static constexpr char kAwkwardText[] = "8/16/2017 2:23:00 PM\n\xE2\x82\xAC\0end";
+    const std::string awkwardText(kAwkwardText, sizeof kAwkwardText - 1);
+    {
+        ProgressStore store(folder.path());
+        EXPECT_TRUE(store.savesToDisk());
+        store.writeInt("cash", 2'147'483'647);
+        store.writeInt("gold", -2'147'483'647 - 1);
+        store.writeFloat("sensitivity", 0.1f);
+        store.writeFloat("negativeZero", -0.0f);
+        store.writeText(awkwardKey, awkwardText);
+        store.writeText("name", "");
+        store.writeInt("SelectedGun", 2);
+        store.writeInt("selectedgun", 1);
+        store.flush();
+        // Written after the last flush: saved when the store closes on a normal exit.
+        store.writeInt("xp", 35);
+    }
+    ProgressStore store(folder.path());
+    EXPECT_EQ(store.readInt("cash"), 2'147'483'647);
+    EXPECT_EQ(store.readInt("gold"), -2'147'483'647 - 1);
+    EXPECT_EQ(store.readFloat("sensitivity"), 0.1f);
+    EXPECT_TRUE(std::signbit(store.readFloat("negativeZero")));
+    EXPECT_EQ(store.readText(awkwardKey), awkwardText);
+    EXPECT_TRUE(store.hasKey("name"));
+    EXPECT_EQ(store.readInt("name"), 0) << "an empty text stays a text";
+    EXPECT_EQ(store.readInt("SelectedGun"), 2);
+    EXPECT_EQ(store.readInt("selectedgun"), 1);
+    EXPECT_EQ(store.readInt("xp"), 35);
+    EXPECT_EQ(log.count(LogLevel::Error), 0) << log.all();
+}
+
+TEST_F(SavedStore, DeleteAllIsSavedWithTheWritesAfterIt) {
+    {
+        ProgressStore store(folder.path());
+        store.writeInt("cash", 500);
+        store.writeInt("init", 1);
+        store.flush();
+        store.deleteAll();
+        EXPECT_FALSE(store.hasKey("cash"));
+        store.writeFloat("volume", 0.5f);
+        store.flush();
+    }
+    ProgressStore store(folder.path());
+    EXPECT_FALSE(store.hasKey("cash"));
+    EXPECT_FALSE(store.hasKey("init"));
+    EXPECT_EQ(store.readFloat("volume"), 0.5f);
+}
+
+TEST_F(SavedStore, TypeChangeOfAKeyIsSaved) {
+    {
+        ProgressStore store(folder.path());
+        store.writeInt("energyTime", 3);
+        store.flush();
+        store.writeText("energyTime", "3");
+    }
+    ProgressStore store(folder.path());
+    EXPECT_EQ(store.readText("energyTime"), "3");
+    EXPECT_EQ(store.readInt("energyTime"), 0);
+}
+
+}  // namespace
+}  // namespace longshot
