@@ -10,7 +10,4 @@ namespace longshot {
 
 int runHeadlessGame(const Options& options, std::ostream& out);
 
-// $XDG_DATA_HOME/longshot, else ~/.local/share/longshot.
-std::string defaultDataFolder();
-
 }  // namespace longshot

@@ -21,7 +21,11 @@ int runScript(const Options& options) {
         return 2;
     }
     // A scenario plays in a data folder of its own unless one is named.
-    Harness harness({options.contentFolder, options.dataFolder, nullptr});
+    HarnessOptions setup;
+    setup.contentFolder = options.contentFolder;
+    setup.dataFolder = options.dataFolder;
+    setup.locale = options.locale;
+    Harness harness(setup);
     ScenarioRunner runner(harness, std::cout);
     return runner.run(script, options.script, std::cerr);
 }

@@ -1,5 +1,8 @@
 #include "platform/harness/harness.h"
 
+#include "platform/clock/clock_command.h"
+#include "platform/clock/culture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -22,16 +25,29 @@ std::filesystem::path freshTemporaryFolder() {
         if (std::filesystem::create_directories(folder)) return folder;
     }
 }
+
+std::filesystem::path chooseDataFolder(const std::string& wanted, bool& owned) {
+    owned = wanted.empty();
+    return owned ? freshTemporaryFolder() : std::filesystem::path(wanted);
+}
+
+DeviceClock makeClock(const HarnessOptions& options) {
+    DeviceClock clock(chooseCulture(
+        options.locale.empty() ? std::nullopt : std::optional<std::string_view>(options.locale)));
+    if (!options.systemClock) applyClockCommand(clock, *parseClockCommand(kHarnessStartTime));
+    return clock;
+}
+
 }  // namespace
 
-Harness::Harness(HarnessOptions options) {
-    if (options.dataFolder.empty()) {
-        dataFolder_ = freshTemporaryFolder();
-        ownsDataFolder_ = true;
-    } else {
-        dataFolder_ = options.dataFolder;
-        std::filesystem::create_directories(dataFolder_);
-    }
+Harness::Harness(HarnessOptions options)
+    : dataFolder_(chooseDataFolder(options.dataFolder, ownsDataFolder_)),
+      store_(std::make_unique<ProgressStore>(dataFolder_)),
+      storeFlush_(*store_),
+      clock_(makeClock(options)) {
+    world_.provide(*store_);
+    world_.provide(clock_);
+    world_.addSystem(storeFlush_);
     const std::string content =
         options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
     scenes_ = std::make_unique<SceneFiles>(content,
@@ -41,6 +57,7 @@ Harness::Harness(HarnessOptions options) {
 
 Harness::~Harness() {
     world_.replaceScene(std::make_unique<Scene>(world_, "", -1));
+    store_.reset();  // saved and closed before its folder goes
     if (ownsDataFolder_) {
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder_, ignored);

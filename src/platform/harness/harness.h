@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
 #include "platform/scene/scene_files.h"
+#include "platform/store/progress_store.h"
+#include "platform/store/store_flush.h"
 
 namespace longshot {
 
@@ -16,7 +19,12 @@ struct HarnessOptions {
     std::string contentFolder;                // empty: the game's own content folder
     std::string dataFolder;                   // empty: a fresh temporary folder, removed afterwards
     const ClassRegistry* registry = nullptr;  // null: the game's registry
+    std::string locale;                       // empty: from the environment, else en-US
+    bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
 };
+
+// Where a harness clock stands until a test or scenario moves it.
+inline constexpr const char* kHarnessStartTime = "2026-12-23 10:00:00";
 
 class Harness {
 public:
@@ -30,6 +38,8 @@ public:
     World& world() { return world_; }
     Scene& scene() { return world_.scene(); }
     SceneFiles& scenes() { return *scenes_; }
+    ProgressStore& store() { return *store_; }
+    DeviceClock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     bool loadScene(const SceneId& id) { return world_.loadSceneNow(id); }
@@ -40,6 +50,9 @@ public:
 private:
     std::filesystem::path dataFolder_;
     bool ownsDataFolder_ = false;
+    std::unique_ptr<ProgressStore> store_;
+    StoreFlush storeFlush_;
+    DeviceClock clock_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;
 };

@@ -5,8 +5,10 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/clock/clock_command.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/scene_error.h"
+#include "platform/store/store_commands.h"
 
 namespace longshot {
 
@@ -110,6 +112,7 @@ private:
 
 ScenarioRunner::ScenarioRunner(Harness& harness, std::ostream& out) : harness_(harness), out_(out) {
     addCoreCommands();
+    addStoreAndClockCommands();
 }
 
 void ScenarioRunner::addCommand(const std::string& name, Command command) {
@@ -225,6 +228,40 @@ void ScenarioRunner::addCoreCommands() {
     addPrint("flag", [staticFieldOf](const ScenarioArguments& args) {
         expectCount(args, 1, "print flag Class.field");
         return formatScenarioValue(staticFieldOf(args[0]).write());
+    });
+}
+
+void ScenarioRunner::addStoreAndClockCommands() {
+    Harness& h = harness_;
+    auto joined = [](const ScenarioArguments& args, std::size_t from) {
+        std::string text;
+        for (std::size_t i = from; i < args.size(); ++i) text += (i > from ? " " : "") + args[i];
+        return text;
+    };
+    addCommand("store", [&h, joined](const ScenarioArguments& args) {
+        if (args.size() == 1 && args[0] == "delete-all") {
+            h.store().deleteAll();
+            return;
+        }
+        if (args.size() < 4 || args[0] != "set")
+            throw ScenarioError("usage: store set int|float|text KEY VALUE, or store delete-all");
+        // A bare text runs to the end of the line.
+        if (auto error = setStoreValueFromText(h.store(), args[1], args[2], joined(args, 3)))
+            throw ScenarioError(*error);
+    });
+    addPrint("store", [&h](const ScenarioArguments& args) {
+        expectCount(args, 1, "print store KEY");
+        return describeStoreValue(h.store(), args[0]);
+    });
+    addCommand("clock", [&h, joined](const ScenarioArguments& args) {
+        const std::optional<ClockCommand> command = parseClockCommand(joined(args, 0));
+        if (!command)
+            throw ScenarioError("usage: clock YYYY-MM-DD HH:MM:SS, or clock +3m (s, m, h, d)");
+        applyClockCommand(h.clock(), *command);
+    });
+    addPrint("clock", [&h](const ScenarioArguments& args) {
+        expectCount(args, 0, "print clock");
+        return formatClockTime(h.clock().now());
     });
 }
 

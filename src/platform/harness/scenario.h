@@ -5,6 +5,8 @@
 //     print shown Canvas/Panel     print field Player Player_Controller.ready
 //     print flag General.complete  set field Player Player_Controller.ready false
 //     set flag General.complete true                    timescale 0.5
+//     store set int energy 5       store delete-all     print store energy
+//     clock 2026-12-23 10:00:00    clock +3m            print clock
 //
 // Parts of the runtime add their own commands (store, clock, tap, ...) with addCommand and
 // their own print subjects with addPrint. Lines starting with '#' are comments.
@@ -50,6 +52,7 @@ public:
 
 private:
     void addCoreCommands();
+    void addStoreAndClockCommands();
 
     Harness& harness_;
     std::ostream& out_;

@@ -42,7 +42,10 @@ struct ScenarioRun {
 };
 
 ScenarioRun runScenario(const std::string& script) {
-    Harness harness({std::string(LONGSHOT_TEST_DATA_DIR) + "/content", "", &dialRegistry()});
+    HarnessOptions setup;
+    setup.contentFolder = std::string(LONGSHOT_TEST_DATA_DIR) + "/content";
+    setup.registry = &dialRegistry();
+    Harness harness(setup);
     std::ostringstream out, errors;
     ScenarioRunner runner(harness, out);
     std::istringstream in(script);
@@ -100,6 +103,34 @@ print field Board/Dial Dial.angle
               "field Board/Dial Dial.angle = 15\n");
 }
 
+TEST(Scenario, WritesAndPrintsTheStoreAndMovesTheClock) {
+    const ScenarioRun run = runScenario(R"(print clock
+clock +3m
+print clock
+clock 2017-08-16 14:23:00
+print clock
+store set int energy 5
+store set float sensitivity 0.5
+store set text energyTime 8/16/2017 2:23:00 PM
+print store energy
+print store Energy
+print store sensitivity
+print store energyTime
+store delete-all
+print store energy
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out,
+              "clock = 2026-12-23 10:00:00\n"
+              "clock = 2026-12-23 10:03:00\n"
+              "clock = 2017-08-16 14:23:00\n"
+              "store energy = int 5\n"
+              "store Energy = missing\n"
+              "store sensitivity = float 0.5\n"
+              "store energyTime = text \"8/16/2017 2:23:00 PM\"\n"
+              "store energy = missing\n");
+}
+
 TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
     struct Case {
         const char* script;
@@ -119,6 +150,9 @@ TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
         {"frames -1\n", "test.scn:1: the number of frames cannot be negative"},
         {"seconds soon\n", "test.scn:1: the number of seconds must be a number"},
         {"print colour Board\n", "test.scn:1: cannot print \"colour\""},
+        {"store set number energy 5\n", "test.scn:1: "},
+        {"store set int energy five\n", "test.scn:1: "},
+        {"clock tomorrow\n", "test.scn:1: usage: clock"},
         {"set field Board/Dial \"open\n", "test.scn:1: a quoted word has no closing quote"},
     };
     for (const Case& c : cases) {
