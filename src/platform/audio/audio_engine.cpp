@@ -1,0 +1,106 @@
+// The audio engine: voices per source, global volume and pause, the frame's mix.
+#include "platform/audio/audio_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+
+namespace longshot {
+
+AudioEngine::AudioEngine(std::shared_ptr<const ClipBank> clips,
+                         std::unique_ptr<AudioBackend> backend)
+    : clips_(std::move(clips)), backend_(std::move(backend)) {}
+
+void AudioEngine::setVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+void AudioEngine::onEndOfFrame(World& world) {
+    mix(backend_->framesWanted(world.realFrameTime()));
+}
+
+void AudioEngine::mix(std::size_t frames) {
+    if (frames == 0) return;
+    const int channels = backend_->channels();
+    block_.assign(frames * channels, 0.0f);
+    if (!paused_) {
+        for (SourceVoice& playing : voices_) {
+            // Sources may change volume, pitch and loop while they sound.
+            playing.voice.gain = playing.source->volume() * volume_;
+            playing.voice.pitch = playing.source->pitch();
+            if (playing.ownClip) playing.voice.loop = playing.source->loop;
+            mixVoice(playing.voice, block_, channels, backend_->sampleRate());
+        }
+        std::erase_if(voices_, [](const SourceVoice& v) { return v.voice.finished; });
+        for (float& sample : block_) sample = std::clamp(sample, -1.0f, 1.0f);
+    }
+    audioSeconds_ += static_cast<double>(frames) / backend_->sampleRate();
+    backend_->submit(block_);
+}
+
+void AudioEngine::startSound(const AudioSource& source, const std::string& clipName, bool ownClip) {
+    if (clipName.empty()) return;  // a source left without a clip plays nothing
+    std::shared_ptr<const AudioClip> clip = clips_->find(clipName);
+    if (!clip) {
+        if (unknownClipsReported_.insert(clipName).second)
+            logWarning("audio: no sound clip named \"" + clipName + "\"");
+        return;
+    }
+    if (ownClip)
+        std::erase_if(voices_,
+                      [&](const SourceVoice& v) { return v.source == &source && v.ownClip; });
+    makeRoomForOneMore();
+    Voice voice;
+    voice.clip = std::move(clip);
+    voice.loop = ownClip && source.loop;
+    voices_.push_back({std::move(voice), &source, ownClip});
+    backend_->noteStarted({clipName, audioSeconds_, source.volume() * volume_});
+}
+
+void AudioEngine::makeRoomForOneMore() {
+    if (voices_.size() < kMaxVoices) return;
+    auto oldest = std::find_if(voices_.begin(), voices_.end(),
+                               [](const SourceVoice& v) { return !v.ownClip; });
+    voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+}
+
+void AudioEngine::stopSounds(const AudioSource& source) {
+    std::erase_if(voices_, [&](const SourceVoice& v) { return v.source == &source; });
+}
+
+bool AudioEngine::isSounding(const AudioSource& source) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const SourceVoice& v) { return v.source == &source; });
+}
+
+double AudioEngine::ownClipSeconds(const AudioSource& source) const {
+    for (const SourceVoice& v : voices_)
+        if (v.source == &source && v.ownClip) return v.voice.seconds();
+    return 0.0;
+}
+
+AudioEngine* audioEngine(const World& world) {
+    return world.system<AudioEngine>();
+}
+
+float globalVolume(const World& world) {
+    const AudioEngine* engine = audioEngine(world);
+    return engine ? engine->volume() : 1.0f;
+}
+
+void setGlobalVolume(World& world, float volume) {
+    if (AudioEngine* engine = audioEngine(world)) engine->setVolume(volume);
+}
+
+bool globalAudioPaused(const World& world) {
+    const AudioEngine* engine = audioEngine(world);
+    return engine && engine->paused();
+}
+
+void setGlobalAudioPause(World& world, bool paused) {
+    if (AudioEngine* engine = audioEngine(world)) engine->setPaused(paused);
+}
+
+}  // namespace longshot

@@ -1,0 +1,12 @@
+// Synthesis: turns a clip recipe into samples.
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/clip_recipe.h"
+
+namespace longshot {
+
+// Deterministic: the same recipe and rate always give the same samples.
+AudioClip synthesiseClip(const ClipRecipe& recipe, int sampleRate);
+
+}  // namespace longshot

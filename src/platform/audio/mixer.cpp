@@ -1,0 +1,47 @@
+// Mixing one voice: linear interpolation for pitch and rate changes, a per-block gain glide
+// so volume changes do not click.
+#include "platform/audio/mixer.h"
+
+#include <cmath>
+
+namespace longshot {
+
+void mixVoice(Voice& voice, std::span<float> out, int channels, int outputRate) {
+    if (!voice.clip || voice.finished) return;
+    const std::vector<float>& samples = voice.clip->samples;
+    const auto length = static_cast<double>(samples.size());
+    const std::size_t frames = out.size() / channels;
+    if (samples.empty() || frames == 0) {
+        voice.finished = samples.empty();
+        return;
+    }
+    const double step = static_cast<double>(voice.clip->sampleRate) / outputRate * voice.pitch;
+    const float from = voice.appliedGain < 0.0f ? voice.gain : voice.appliedGain;
+    const float gainStep = (voice.gain - from) / static_cast<float>(frames);
+    float gain = from;
+    double position = voice.position;
+
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto index = static_cast<std::size_t>(position);
+        const float fraction = static_cast<float>(position - static_cast<double>(index));
+        // The sample after the last is the first again for a loop, silence otherwise.
+        const std::size_t nextIndex = index + 1 < samples.size() ? index + 1 : 0;
+        const float next = index + 1 < samples.size() || voice.loop ? samples[nextIndex] : 0.0f;
+        const float value = (samples[index] + (next - samples[index]) * fraction) * gain;
+        for (int c = 0; c < channels; ++c) out[frame * channels + c] += value;
+
+        gain += gainStep;
+        position += step;
+        if (position >= length) {
+            if (!voice.loop) {
+                voice.finished = true;
+                break;
+            }
+            position = std::fmod(position, length);
+        }
+    }
+    voice.position = position;
+    voice.appliedGain = voice.gain;
+}
+
+}  // namespace longshot

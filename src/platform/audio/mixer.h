@@ -1,0 +1,27 @@
+// The mixer: one playing clip (a voice) added into an output block, with pitch and gain.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/audio/audio_clip.h"
+
+namespace longshot {
+
+struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    double position = 0.0;  // in clip samples
+    float gain = 1.0f;      // wanted gain; the mixer glides to it over one block
+    float pitch = 1.0f;     // playback rate
+    bool loop = false;
+    bool finished = false;
+    float appliedGain = -1.0f;  // gain at the end of the last block; below 0 before the first
+
+    double seconds() const { return clip ? position / clip->sampleRate : 0.0; }
+};
+
+// Adds `voice` into `out` (`channels` interleaved samples per frame at `outputRate`) and
+// moves it on; a voice that reaches the end of a clip it does not loop is marked finished.
+void mixVoice(Voice& voice, std::span<float> out, int channels, int outputRate);
+
+}  // namespace longshot
