@@ -1,11 +1,12 @@
 #include "app/game_classes.h"
 
+#include "platform/audio/audio_classes.h"
 #include "platform/scene/class_registry.h"
 
 namespace longshot {
 
 void registerGameClasses(ClassRegistry& registry) {
-    (void)registry;
+    registerAudioClasses(registry);
 }
 
 }  // namespace longshot

@@ -1,10 +1,12 @@
 #include "platform/harness/harness.h"
 
+#include "platform/audio/clip_bank.h"
 #include "platform/clock/clock_command.h"
 #include "platform/clock/culture.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 namespace longshot {
@@ -17,6 +19,9 @@ std::string defaultContentFolder() {
 }
 
 namespace {
+
+constexpr int kSampleRate = 48000;
+
 std::filesystem::path freshTemporaryFolder() {
     std::random_device entropy;
     for (;;) {
@@ -38,6 +43,21 @@ DeviceClock makeClock(const HarnessOptions& options) {
     return clock;
 }
 
+// Clips are made once per process: every harness of a test run shares them.
+std::shared_ptr<const ClipBank> soundClips(const std::string& contentFolder) {
+    static std::map<std::string, std::shared_ptr<const ClipBank>> made;
+    std::shared_ptr<const ClipBank>& clips = made[contentFolder];
+    if (!clips) {
+        const std::filesystem::path recipes =
+            std::filesystem::path(contentFolder) / "audio/clips.json";
+        // Fixture content may have no sounds; the game's own always does.
+        clips = std::make_shared<const ClipBank>(std::filesystem::exists(recipes)
+                                                     ? loadClipBank(recipes, kSampleRate)
+                                                     : ClipBank(kSampleRate));
+    }
+    return clips;
+}
+
 }  // namespace
 
 Harness::Harness(HarnessOptions options)
@@ -53,6 +73,11 @@ Harness::Harness(HarnessOptions options)
     scenes_ = std::make_unique<SceneFiles>(content,
                                            options.registry ? *options.registry : classRegistry());
     world_.setLibrary(scenes_.get());
+
+    auto output = std::make_unique<NullAudioBackend>(kSampleRate);
+    soundOutput_ = output.get();
+    audio_ = std::make_unique<AudioEngine>(soundClips(content), std::move(output));
+    world_.addSystem(*audio_);
 }
 
 Harness::~Harness() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
 #include "platform/scene/scene_files.h"
@@ -39,6 +41,9 @@ public:
     Scene& scene() { return world_.scene(); }
     SceneFiles& scenes() { return *scenes_; }
     ProgressStore& store() { return *store_; }
+    AudioEngine& audio() { return *audio_; }
+    // What the sound output recorded: every sound that began.
+    const NullAudioBackend& soundOutput() const { return *soundOutput_; }
     DeviceClock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -55,6 +60,8 @@ private:
     DeviceClock clock_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;
+    NullAudioBackend* soundOutput_ = nullptr;
+    std::unique_ptr<AudioEngine> audio_;
 };
 
 // Where the game's content lives: $LONGSHOT_CONTENT, else the source tree's content folder.
