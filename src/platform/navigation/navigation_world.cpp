@@ -1,0 +1,106 @@
+#include "platform/navigation/navigation_world.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/navigation/nav_surface.h"
+
+namespace longshot {
+
+namespace {
+
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kMaxPathPolygons = 512;
+
+void collectBoxes(const Object& object, std::vector<NavBox>& boxes) {
+    for (const auto& component : object.components()) {
+        const auto* surface = dynamic_cast<const NavSurface*>(component.get());
+        if (!surface || !surface->enabled() || !(surface->walkable || surface->obstacle)) continue;
+        boxes.push_back({surface->worldCorners(), surface->obstacle});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) collectBoxes(*object.child(i), boxes);
+}
+
+}  // namespace
+
+void NavigationWorld::QueryDeleter::operator()(dtNavMeshQuery* query) const {
+    dtFreeNavMeshQuery(query);
+}
+
+NavigationWorld::NavigationWorld(NavBuildSettings settings) : settings_(settings) {}
+
+NavigationWorld::~NavigationWorld() = default;
+
+bool NavigationWorld::rebuild(Scene& scene) {
+    query_.reset();
+    mesh_.reset();
+    std::vector<NavBox> boxes;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) collectBoxes(*scene.root(i), boxes);
+    NavMeshPtr mesh = buildNavMesh(boxes, settings_);
+    if (!mesh) return false;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes))) {
+        logError("walkable mesh: cannot set up path queries");
+        return false;
+    }
+    mesh_ = std::move(mesh);
+    query_ = std::move(query);
+    return true;
+}
+
+std::optional<glm::vec3> NavigationWorld::nearestWalkablePoint(glm::vec3 point,
+                                                               float radius) const {
+    if (!query_ || !(radius >= 0.0f)) return std::nullopt;
+    const dtQueryFilter filter;
+    const float halfExtents[3] = {radius, radius, radius};
+    dtPolyRef polygon = 0;
+    glm::vec3 nearest;
+    if (dtStatusFailed(
+            query_->findNearestPoly(&point.x, halfExtents, &filter, &polygon, &nearest.x)) ||
+        polygon == 0)
+        return std::nullopt;
+    // The search box reaches further than the sphere in its corners.
+    if (glm::distance(nearest, point) > radius) return std::nullopt;
+    return nearest;
+}
+
+std::optional<std::vector<glm::vec3>> NavigationWorld::findPath(glm::vec3 from,
+                                                                glm::vec3 to) const {
+    if (!query_) return std::nullopt;
+    const dtQueryFilter filter;
+    // How far off the mesh an agent or a destination may stand and still be snapped onto it.
+    const float halfExtents[3] = {2.0f, settings_.agentHeight, 2.0f};
+    dtPolyRef startPolygon = 0, endPolygon = 0;
+    glm::vec3 start, end;
+    if (dtStatusFailed(
+            query_->findNearestPoly(&from.x, halfExtents, &filter, &startPolygon, &start.x)) ||
+        startPolygon == 0 ||
+        dtStatusFailed(query_->findNearestPoly(&to.x, halfExtents, &filter, &endPolygon, &end.x)) ||
+        endPolygon == 0)
+        return std::nullopt;
+
+    std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+    int polygonCount = 0;
+    if (dtStatusFailed(query_->findPath(startPolygon, endPolygon, &start.x, &end.x, &filter,
+                                        polygons.data(), &polygonCount, kMaxPathPolygons)) ||
+        polygonCount == 0)
+        return std::nullopt;
+    // A partial path stops in the polygon closest to the goal: end where that one is closest.
+    if (polygons[polygonCount - 1] != endPolygon)
+        query_->closestPointOnPoly(polygons[polygonCount - 1], &to.x, &end.x, nullptr);
+
+    std::vector<glm::vec3> corners(kMaxPathPolygons);
+    int cornerCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(&start.x, &end.x, polygons.data(), polygonCount,
+                                                &corners[0].x, nullptr, nullptr, &cornerCount,
+                                                kMaxPathPolygons)) ||
+        cornerCount == 0)
+        return std::nullopt;
+    corners.resize(cornerCount);
+    return corners;
+}
+
+}  // namespace longshot
