@@ -1,6 +1,9 @@
 #include "app/game_classes.h"
 
+#include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
+#include "platform/effects/effects_classes.h"
+#include "platform/navigation/navigation_classes.h"
 #include "platform/scene/class_registry.h"
 
 namespace longshot {

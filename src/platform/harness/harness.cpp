@@ -1,5 +1,6 @@
 #include "platform/harness/harness.h"
 
+#include "platform/animation/clip_library.h"
 #include "platform/audio/clip_bank.h"
 #include "platform/clock/clock_command.h"
 #include "platform/clock/culture.h"
@@ -68,11 +69,13 @@ Harness::Harness(HarnessOptions options)
     world_.provide(*store_);
     world_.provide(clock_);
     world_.addSystem(storeFlush_);
+    world_.addSystem(navigation_);
     const std::string content =
         options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
     scenes_ = std::make_unique<SceneFiles>(content,
                                            options.registry ? *options.registry : classRegistry());
     world_.setLibrary(scenes_.get());
+    sharedClipLibrary().setFolder((std::filesystem::path(content) / "clips").string());
 
     auto output = std::make_unique<NullAudioBackend>(kSampleRate);
     soundOutput_ = output.get();

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_files.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_flush.h"
@@ -42,6 +43,7 @@ public:
     SceneFiles& scenes() { return *scenes_; }
     ProgressStore& store() { return *store_; }
     AudioEngine& audio() { return *audio_; }
+    NavigationWorld& navigation() { return navigation_; }
     // What the sound output recorded: every sound that began.
     const NullAudioBackend& soundOutput() const { return *soundOutput_; }
     DeviceClock& clock() { return clock_; }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<ProgressStore> store_;
     StoreFlush storeFlush_;
     DeviceClock clock_;
+    NavigationWorld navigation_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;
     NullAudioBackend* soundOutput_ = nullptr;
