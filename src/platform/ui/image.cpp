@@ -1,0 +1,52 @@
+// Images: fill amounts, fields and the sprite names.
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <array>
+
+namespace longshot {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, FillMethod>, 4> kFillNames = {{
+    {"none", FillMethod::None},
+    {"horizontal", FillMethod::Horizontal},
+    {"vertical", FillMethod::Vertical},
+    {"radial", FillMethod::Radial},
+}};
+
+constexpr std::array<std::string_view, 26> kSprites = {
+    // shapes
+    "rectangle", "rounded", "circle", "ring", "crosshair", "scopemask", "gradient",
+    // icons
+    "arrowLeft", "arrowRight", "back", "cash", "check", "close", "energy", "gold", "gun", "heart",
+    "lock", "pause", "play", "settings", "sound", "star", "target", "wheel", "gift"};
+
+}  // namespace
+
+std::span<const std::pair<std::string_view, FillMethod>> namesOf(FillMethod) {
+    return kFillNames;
+}
+
+void Image::setFillAmount(float amount) {
+    // Written as a negated test so that a NaN from a division by zero reads as empty.
+    fillAmount_ = !(amount > 0.0f) ? 0.0f : std::min(amount, 1.0f);
+}
+
+void Image::describe(ClassTable<Image>& t) {
+    t.field("color", &Image::color);
+    t.field("sprite", &Image::sprite);
+    t.field("fillMethod", &Image::fillMethod);
+    t.property("fillAmount", &Image::fillAmount, &Image::setFillAmount);
+    t.field("blocksTouches", &Image::blocksTouches);
+}
+
+std::span<const std::string_view> spriteNames() {
+    return kSprites;
+}
+
+bool isKnownSprite(std::string_view name) {
+    return std::ranges::find(kSprites, name) != kSprites.end();
+}
+
+}  // namespace longshot

@@ -1,0 +1,47 @@
+// Images: a sprite drawn in a colour, whole or partly filled (bars, timers, radial fills).
+// The sprites are procedural shapes and icons the renderer draws by name (`spriteNames`).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/scene/class_table.h"
+#include "platform/ui/named_value_codec.h"
+
+namespace longshot {
+
+// Horizontal fills from the left edge, vertical from the bottom edge, radial clockwise from
+// twelve o'clock.
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+std::span<const std::pair<std::string_view, FillMethod>> namesOf(FillMethod);
+template <>
+struct FieldCodec<FillMethod> : NamedValueCodec<FillMethod> {};
+
+class Image : public Component {
+public:
+    Color color;  // multiplies the sprite, alpha included
+    std::string sprite = "rectangle";
+    FillMethod fillMethod = FillMethod::None;
+    // Whether the image catches touches, keeping them from what lies beneath it (a panel
+    // behind a pop-up); overlays that must let touches through switch it off.
+    bool blocksTouches = true;
+
+    // The shown part, 0 to 1, when a fill method is set.
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+
+    static void describe(ClassTable<Image>& t);
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+// Every sprite name the renderer draws: shapes, then icons.
+std::span<const std::string_view> spriteNames();
+bool isKnownSprite(std::string_view name);
+
+}  // namespace longshot

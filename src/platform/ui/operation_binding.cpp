@@ -1,0 +1,117 @@
+// Reading, checking and calling bound operations.
+#include "platform/ui/operation_binding.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+namespace {
+
+using Argument = OperationInfo::Argument;
+
+bool fits(Argument kind, const nlohmann::json& value) {
+    switch (kind) {
+        case Argument::None:
+            return value.is_null();
+        case Argument::Integer:
+            return value.is_number_integer();
+        case Argument::Text:
+            return value.is_string();
+    }
+    return false;
+}
+
+// The widget's value in the form the operation takes.
+nlohmann::json adapt(Argument kind, const nlohmann::json& widgetValue) {
+    if (kind == Argument::None) return nullptr;
+    if (kind == Argument::Integer && widgetValue.is_number_float())
+        return static_cast<int>(std::lround(widgetValue.get<double>()));
+    return widgetValue;
+}
+
+const OperationInfo* findOperation(const std::string& className, const std::string& call) {
+    const ClassInfo* info = classRegistry().find(className);
+    if (!info) return nullptr;
+    auto it = info->operations.find(call);
+    return it == info->operations.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+bool OperationBinding::invoke(const nlohmann::json& widgetValue) const {
+    Component* component = target.get();
+    if (!component) {
+        logWarning("the target of \"" + call + "\" is gone");
+        return false;
+    }
+    const OperationInfo* operation = findOperation(component->className(), call);
+    if (!operation) {
+        logError("class \"" + component->className() + "\" has no operation \"" + call + "\"");
+        return false;
+    }
+    const nlohmann::json value =
+        argument.is_null() ? adapt(operation->argument, widgetValue) : argument;
+    if (!fits(operation->argument, value)) {
+        logError("operation \"" + call + "\" cannot take " + value.dump());
+        return false;
+    }
+    operation->call(*component, value);
+    return true;
+}
+
+void invokeAll(const std::vector<OperationBinding>& bindings, const nlohmann::json& widgetValue) {
+    // A copy: an operation may change the widget that holds the list.
+    const std::vector<OperationBinding> calls = bindings;
+    for (const OperationBinding& binding : calls) binding.invoke(widgetValue);
+}
+
+void FieldCodec<OperationBinding>::read(const nlohmann::json& v, OperationBinding& out,
+                                        LoadContext& context) {
+    if (!v.is_object() || !v.contains("target") || !v.contains("call"))
+        throw FieldError("expected {\"target\": \"@Path:Class\", \"call\": \"Operation\"}");
+    for (const auto& [key, value] : v.items())
+        if (key != "target" && key != "call" && key != "argument")
+            throw FieldError("unknown key \"" + key + "\" in an operation binding");
+    const ReferenceText ref = ReferenceText::parse(v["target"]);
+    if (ref.className.empty())
+        throw FieldError("the target names its component's class: \"@" + ref.path + ":Class\"");
+    if (!v["call"].is_string()) throw FieldError("\"call\" is an operation name");
+    out.call = v["call"].get<std::string>();
+    out.argument = v.value("argument", nlohmann::json(nullptr));
+
+    if (!classRegistry().find(ref.className))
+        throw FieldError("unknown class \"" + ref.className + "\"");
+    const OperationInfo* operation = findOperation(ref.className, out.call);
+    if (!operation)
+        throw FieldError("class \"" + ref.className + "\" has no operation \"" + out.call + "\"");
+    if (!out.argument.is_null() && !fits(operation->argument, out.argument))
+        throw FieldError("operation \"" + out.call + "\" cannot take " + out.argument.dump());
+
+    out.target = nullptr;
+    context.deferObject(ref.path, [&out, ref](Object& o) {
+        Component* found = o.componentByClassName(ref.className);
+        if (!found)
+            throw FieldError("object \"" + ref.path + "\" has no component " + ref.className);
+        out.target = found;
+    });
+}
+
+nlohmann::json FieldCodec<OperationBinding>::write(const OperationBinding& v) {
+    nlohmann::json out = nlohmann::json::object();
+    if (v.target) {
+        std::string reference = "@";
+        reference.append(v.target->object().path()).append(":").append(v.target->className());
+        out["target"] = reference;
+    } else {
+        out["target"] = nullptr;
+    }
+    out["call"] = v.call;
+    if (!v.argument.is_null()) out["argument"] = v.argument;
+    return out;
+}
+
+}  // namespace longshot

@@ -1,0 +1,31 @@
+// The user-interface classes scene files may name.
+#include "platform/ui/ui_classes.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/drag_control.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pop_up.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/widget_rect.h"
+
+namespace longshot {
+
+void registerUiClasses(ClassRegistry& registry) {
+    registry.add<Canvas>("Canvas");
+    registry.add<WidgetRect>("WidgetRect");
+    registry.add<Label>("Label");
+    registry.add<Image>("Image");
+    registry.add<Button>("Button");
+    registry.add<Slider>("Slider");
+    registry.add<ScrollBar>("ScrollBar");
+    registry.add<ScrollStrip>("ScrollStrip");
+    registry.add<TextField>("TextField");
+    registry.add<DragControl>("DragControl");
+    registry.add<PopUp>("PopUp");
+}
+
+}  // namespace longshot

@@ -1,0 +1,98 @@
+// The user-interface system: lays out the canvases of the current scene for the screen, gives
+// each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
+// drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
+//
+// Constructing it adds it to the world and destroying it removes it; make it after the world.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/touch_target.h"
+#include "platform/ui/widget_view.h"
+
+namespace longshot {
+
+class Canvas;
+class DragControl;
+class PopUp;
+
+class UiSystem : public FrameSystem {
+public:
+    // Touches travel this many pixels before a drag that began on a button scrolls its strip.
+    static constexpr float kStripDragPixels = 12.0f;
+
+    UiSystem(World& world, InputSystem& input, glm::vec2 screenSize = {1280.0f, 720.0f});
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The screen in pixels (the window's drawable size; 1280 x 720 when headless).
+    glm::vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::vec2 size) { screenSize_ = glm::max(size, glm::vec2(1.0f)); }
+
+    // Touches and keys of the frame go to the widgets.
+    void onInput(World& world) override;
+    // Pop-up transitions advance, then everything is laid out for drawing.
+    void onEndOfFrame(World& world) override;
+
+    // For the renderer: every shown widget of the current scene in draw order, laid out at the
+    // end of the frame. The pointers inside hold until the next frame begins.
+    const std::vector<WidgetView>& views() const { return views_; }
+    // Lays out now and gives the object's screen rectangle; none when it is hidden or not on
+    // a canvas.
+    std::optional<ScreenRect> screenRectOf(const Object& object);
+    // The shown drag control of the current scene with this name.
+    DragControl* dragControl(std::string_view controlName) const;
+    // The text field being edited, if any.
+    TextField* editedField() const { return focus_.get(); }
+
+    // Registration by the components themselves, as they join and leave scenes.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    void addPopUp(PopUp& popUp);
+    void removePopUp(PopUp& popUp);
+    void addDragControl(DragControl& control);
+    void removeDragControl(DragControl& control);
+
+private:
+    struct Capture {
+        int touchId = 0;
+        Ref<TouchTarget> target;
+        Ref<ScrollStrip> strip;  // around a target that yields its drags to it
+        glm::vec2 start{0.0f};
+        bool done = false;
+    };
+
+    void layout();
+    void adoptExisting(Object& object);
+    int viewOf(const Object* object) const;
+    // The touch target a touch at `point` reaches, and its view; null when none.
+    TouchTarget* targetAt(glm::vec2 point, int* viewIndex = nullptr) const;
+    void beginTouch(const Touch& touch);
+    void continueTouch(Capture& capture, const Touch& touch);
+    TouchContext contextFor(const Capture& capture, const Touch& touch, int viewIndex) const;
+    // An operation called from a widget may have replaced the scene under the views.
+    bool sceneReplaced() const { return &world_.scene() != laidOutScene_; }
+    void editText(const InputState& input);
+
+    World& world_;
+    InputSystem& input_;
+    glm::vec2 screenSize_;
+    std::vector<Canvas*> canvases_;
+    std::vector<PopUp*> popUps_;
+    std::vector<DragControl*> dragControls_;
+    std::vector<WidgetView> views_;
+    const Scene* laidOutScene_ = nullptr;
+    std::vector<Capture> captures_;
+    Ref<TextField> focus_;
+};
+
+}  // namespace longshot

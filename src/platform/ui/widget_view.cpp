@@ -1,0 +1,114 @@
+// Laying out a canvas: anchored rectangles, scales, pop-up fades and strip clipping, in tree
+// order.
+#include "platform/ui/widget_view.h"
+
+#include "platform/core/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pop_up.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/touch_target.h"
+#include "platform/ui/widget_rect.h"
+
+namespace longshot {
+
+namespace {
+
+// A widget's own space: its pivot sits at `origin` on the screen; one canvas unit of it is
+// `scale` pixels; its rectangle is `size` units around the pivot.
+struct Frame {
+    glm::vec2 origin{0.0f};
+    glm::vec2 scale{1.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 pivot{0.0f};
+    float rotation = 0.0f;
+    float alpha = 1.0f;
+    std::optional<ScreenRect> clip;
+
+    glm::vec2 localMin() const { return -pivot * size; }
+    ScreenRect screenRect() const {
+        const glm::vec2 a = origin + scale * localMin();
+        const glm::vec2 b = origin + scale * (localMin() + size);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+};
+
+template <class T>
+T* enabledComponent(const Object& object) {
+    T* found = object.get<T>();
+    return found && found->enabled() ? found : nullptr;
+}
+
+Frame childFrame(const Frame& parent, const Object& object) {
+    Frame frame = parent;
+    if (const WidgetRect* r = object.get<WidgetRect>()) {
+        const glm::vec2 anchorBox = (r->anchorMax - r->anchorMin) * parent.size;
+        const glm::vec2 pivotInParent =
+            parent.localMin() + glm::mix(r->anchorMin, r->anchorMax, r->pivot) * parent.size +
+            r->position;
+        frame.origin = parent.origin + parent.scale * pivotInParent;
+        frame.size = glm::max(anchorBox + r->size, glm::vec2(0.0f));
+        frame.pivot = r->pivot;
+    }
+    float popUpScale = 1.0f;
+    if (const PopUp* popUp = object.get<PopUp>()) {
+        popUpScale = popUp->scale();
+        frame.alpha *= popUp->alpha();
+    }
+    frame.scale *= glm::vec2(object.localScale()) * popUpScale;
+    frame.rotation += object.localEulerAngles().z;
+    return frame;
+}
+
+void addView(const Canvas& canvas, Object& object, const Frame& frame, int parent,
+             std::vector<WidgetView>& out) {
+    WidgetView view;
+    view.object = &object;
+    view.canvas = &canvas;
+    view.parent = parent;
+    view.rect = frame.screenRect();
+    view.pivot = frame.origin;
+    view.pixelsPerUnit = glm::abs(frame.scale);
+    view.rotation = frame.rotation;
+    view.alpha = frame.alpha;
+    view.clip = frame.clip;
+    view.image = enabledComponent<Image>(object);
+    view.label = enabledComponent<Label>(object);
+    view.target = enabledComponent<TouchTarget>(object);
+    view.catchesTouches = view.target || (view.image && view.image->blocksTouches);
+    out.push_back(view);
+}
+
+void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, int index,
+                    std::vector<WidgetView>& out) {
+    Frame inner = frame;
+    if (TouchTarget* target = out[index].target) {
+        target->arrange(frame.size);
+        // A target may have moved its own parts; its tint may follow a state set by code.
+        out[index].tint = target->tint();
+    }
+    if (const ScrollStrip* strip = enabledComponent<ScrollStrip>(object); strip && strip->clips)
+        inner.clip = inner.clip ? inner.clip->intersect(out[index].rect) : out[index].rect;
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        Object& child = *object.child(i);
+        if (!child.shown()) continue;
+        const Frame childAt = childFrame(inner, child);
+        addView(canvas, child, childAt, index, out);
+        layoutChildren(canvas, child, childAt, static_cast<int>(out.size()) - 1, out);
+    }
+}
+
+}  // namespace
+
+void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out) {
+    Frame root;
+    root.scale = glm::vec2(canvas.scaleFor(screenSize));
+    root.size = screenSize / root.scale;
+    Object& object = canvas.object();
+    if (const PopUp* popUp = object.get<PopUp>()) root.alpha = popUp->alpha();
+    addView(canvas, object, root, -1, out);
+    layoutChildren(canvas, object, root, static_cast<int>(out.size()) - 1, out);
+}
+
+}  // namespace longshot

@@ -1,0 +1,46 @@
+// What the renderer draws for one widget this frame, and what taps are tested against.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/color.h"
+#include "platform/ui/screen_rect.h"
+
+namespace longshot {
+
+class Canvas;
+class Image;
+class Label;
+class Object;
+class TouchTarget;
+
+struct WidgetView {
+    Object* object = nullptr;
+    const Canvas* canvas = nullptr;
+    int parent = -1;                 // index of the view of the parent; -1 for a canvas
+    ScreenRect rect;                 // in screen pixels, before rotation
+    glm::vec2 pivot{0.0f};           // the screen point the rotation turns about
+    glm::vec2 pixelsPerUnit{1.0f};   // canvas scale times the scales above: font sizes, lines
+    float rotation = 0.0f;           // degrees, counter-clockwise as the player sees it
+    float alpha = 1.0f;              // the fades of the pop-ups at and above it; multiplies colours
+    std::optional<ScreenRect> clip;  // drawing and touches are kept inside it (scroll strips)
+    Color tint;                      // multiplies `image`'s colour (pressed or disabled buttons)
+    const Image* image = nullptr;    // switched-on image of the object, if any
+    const Label* label = nullptr;    // switched-on label of the object, if any
+    TouchTarget* target = nullptr;   // switched-on touch target of the object, if any
+    bool catchesTouches = false;
+
+    // Whether a touch at `point` lands on this widget.
+    bool hit(glm::vec2 point) const {
+        return rect.contains(point) && (!clip || clip->contains(point));
+    }
+};
+
+// Lays out one canvas for a screen of `screenSize` pixels and appends its shown widgets in
+// draw order, the canvas's own object first. Targets place their parts on the way.
+void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out);
+
+}  // namespace longshot

@@ -1,0 +1,87 @@
+// Layout: anchored rectangles on landscape and portrait screens, scaling, draw order.
+#include <gtest/gtest.h>
+
+#include "platform/ui/image.h"
+#include "ui_fixture.h"
+
+namespace longshot {
+namespace {
+
+void expectRect(const std::optional<ScreenRect>& rect, ScreenRect expected, const char* what) {
+    ASSERT_TRUE(rect) << what;
+    EXPECT_NEAR(rect->min.x, expected.min.x, 0.01f) << what;
+    EXPECT_NEAR(rect->min.y, expected.min.y, 0.01f) << what;
+    EXPECT_NEAR(rect->max.x, expected.max.x, 0.01f) << what;
+    EXPECT_NEAR(rect->max.y, expected.max.y, 0.01f) << what;
+}
+
+class Layout : public UiFixture {
+protected:
+    Layout() {
+        widget("Centre", {0.5f, 0.5f}, {200, 100});
+        // A badge 10 units in from the top-right corner.
+        Object& badge = widget("Badge", {1, 0}, {100, 50}, {-10, 10});
+        badge.get<WidgetRect>()->pivot = {1, 0};
+        // A panel filling the screen but for a 20-unit margin, with a bar along its bottom.
+        Object& panel = widget("Panel", {0, 0}, {-40, -40});
+        panel.get<WidgetRect>()->anchorMax = {1, 1};
+        Object& bar = widget("Bar", {0, 1}, {0, 30}, {0, 0}, &panel);
+        bar.get<WidgetRect>()->anchorMax = {1, 1};
+        bar.get<WidgetRect>()->pivot = {0.5f, 1};
+    }
+
+    std::optional<ScreenRect> rectOf(const char* path) {
+        return ui.screenRectOf(*world.scene().find(path));
+    }
+};
+
+TEST_F(Layout, LandscapeAtTheReferenceSizeIsUnscaled) {
+    expectRect(rectOf("Canvas/Centre"), {{540, 310}, {740, 410}}, "centre");
+    expectRect(rectOf("Canvas/Badge"), {{1170, 10}, {1270, 60}}, "badge");
+    expectRect(rectOf("Canvas/Panel"), {{20, 20}, {1260, 700}}, "panel");
+    expectRect(rectOf("Canvas/Panel/Bar"), {{20, 670}, {1260, 700}}, "bar");
+}
+
+TEST_F(Layout, PortraitMatchedToWidthScalesEverything) {
+    canvas->matchWidthOrHeight = 0.0f;
+    ui.setScreenSize({720, 1280});
+    const float s = 720.0f / 1280.0f;  // the canvas is 1280 x 2275.6 units on this screen
+    expectRect(rectOf("Canvas/Centre"),
+               {{360 - 100 * s, 640 - 50 * s}, {360 + 100 * s, 640 + 50 * s}}, "centre");
+    expectRect(rectOf("Canvas/Badge"), {{720 - 110 * s, 10 * s}, {720 - 10 * s, 60 * s}}, "badge");
+    expectRect(rectOf("Canvas/Panel"), {{20 * s, 20 * s}, {720 - 20 * s, 1280 - 20 * s}}, "panel");
+    expectRect(rectOf("Canvas/Panel/Bar"), {{20 * s, 1280 - 50 * s}, {720 - 20 * s, 1280 - 20 * s}},
+               "bar");
+}
+
+TEST_F(Layout, HalfWayMatchIsFairToWideAndTallScreens) {
+    // Twice as wide, same height: the canvas grows by the geometric mean of 2 and 1.
+    EXPECT_NEAR(canvas->scaleFor({2560, 720}), std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(canvas->scaleFor({720, 1280}), 1.0f, 1e-5f);
+    canvas->matchWidthOrHeight = 1.0f;
+    EXPECT_NEAR(canvas->scaleFor({2560, 1440}), 2.0f, 1e-5f);
+}
+
+TEST_F(Layout, ObjectScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
+    Object& centre = *world.scene().find("Canvas/Centre");
+    widget("Dot", {1, 1}, {10, 10}, {0, 0}, &centre);
+    centre.setLocalScale({0.5f, 0.5f, 1});
+    expectRect(rectOf("Canvas/Centre"), {{590, 335}, {690, 385}}, "centre");
+    expectRect(rectOf("Canvas/Centre/Dot"), {{687.5f, 382.5f}, {692.5f, 387.5f}}, "dot");
+}
+
+TEST_F(Layout, ViewsFollowTreeOrderAndSkipHiddenObjects) {
+    Object& panel = *world.scene().find("Canvas/Panel");
+    panel.add<Image>().setEnabled(false);
+    world.scene().find("Canvas/Badge")->setShown(false);
+    world.frame(1.0 / 60);
+    std::vector<std::string> order;
+    for (const WidgetView& view : ui.views()) order.push_back(view.object->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas", "Centre", "Panel", "Bar"}));
+    // A switched-off image is not drawn, but the panel's children are.
+    EXPECT_EQ(ui.views()[2].image, nullptr);
+    EXPECT_FALSE(ui.screenRectOf(*world.scene().find("Canvas/Badge")));
+}
+
+}  // namespace
+}  // namespace longshot
