@@ -5,6 +5,7 @@
 #include "platform/effects/effects_classes.h"
 #include "platform/navigation/navigation_classes.h"
 #include "platform/scene/class_registry.h"
+#include "platform/ui/ui_classes.h"
 
 namespace longshot {
 

@@ -81,6 +81,11 @@ Harness::Harness(HarnessOptions options)
     soundOutput_ = output.get();
     audio_ = std::make_unique<AudioEngine>(soundClips(content), std::move(output));
     world_.addSystem(*audio_);
+
+    // Input and widgets join the world themselves when made.
+    inputSystem_ = std::make_unique<InputSystem>(world_, &scriptedInput_);
+    ui_ = std::make_unique<UiSystem>(world_, *inputSystem_);
+    gestures_ = std::make_unique<UiScript>(world_, *ui_, scriptedInput_, kFrameSeconds);
 }
 
 Harness::~Harness() {

@@ -11,10 +11,14 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_input.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_files.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_flush.h"
+#include "platform/ui/ui_script.h"
+#include "platform/ui/ui_system.h"
 
 namespace longshot {
 
@@ -44,6 +48,10 @@ public:
     ProgressStore& store() { return *store_; }
     AudioEngine& audio() { return *audio_; }
     NavigationWorld& navigation() { return navigation_; }
+    ScriptedInput& input() { return scriptedInput_; }
+    UiSystem& ui() { return *ui_; }
+    // Taps, slider drags, drags on touch controls and key presses through the real input path.
+    UiScript& gestures() { return *gestures_; }
     // What the sound output recorded: every sound that began.
     const NullAudioBackend& soundOutput() const { return *soundOutput_; }
     DeviceClock& clock() { return clock_; }
@@ -65,6 +73,10 @@ private:
     std::unique_ptr<SceneFiles> scenes_;
     NullAudioBackend* soundOutput_ = nullptr;
     std::unique_ptr<AudioEngine> audio_;
+    ScriptedInput scriptedInput_;
+    std::unique_ptr<InputSystem> inputSystem_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<UiScript> gestures_;
 };
 
 // Where the game's content lives: $LONGSHOT_CONTENT, else the source tree's content folder.

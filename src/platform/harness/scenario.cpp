@@ -113,6 +113,7 @@ private:
 ScenarioRunner::ScenarioRunner(Harness& harness, std::ostream& out) : harness_(harness), out_(out) {
     addCoreCommands();
     addStoreAndClockCommands();
+    addGestureCommands();
 }
 
 void ScenarioRunner::addCommand(const std::string& name, Command command) {
@@ -262,6 +263,34 @@ void ScenarioRunner::addStoreAndClockCommands() {
     addPrint("clock", [&h](const ScenarioArguments& args) {
         expectCount(args, 0, "print clock");
         return formatClockTime(h.clock().now());
+    });
+}
+
+void ScenarioRunner::addGestureCommands() {
+    Harness& h = harness_;
+    auto check = [](const std::string& error) {
+        if (!error.empty()) throw ScenarioError(error);
+    };
+    addCommand("tap", [&h, check](const ScenarioArguments& args) {
+        expectCount(args, 1, "tap PATH");
+        check(h.gestures().tap(args[0]));
+    });
+    addCommand("slider", [&h, check](const ScenarioArguments& args) {
+        expectCount(args, 2, "slider PATH VALUE");
+        check(h.gestures().slider(args[0],
+                                  static_cast<float>(parseScenarioNumber(args[1], "the value"))));
+    });
+    addCommand("drag", [&h, check](const ScenarioArguments& args) {
+        if (args.size() != 5 || args[3] != "frames")
+            throw ScenarioError("usage: drag CONTROL DX DY frames N");
+        const glm::vec2 by(parseScenarioNumber(args[1], "DX"), parseScenarioNumber(args[2], "DY"));
+        const int frames = parseScenarioInteger(args[4], "the number of frames");
+        if (frames < 1) throw ScenarioError("a drag takes at least one frame");
+        check(h.gestures().drag(args[0], by, frames));
+    });
+    addCommand("key", [&h, check](const ScenarioArguments& args) {
+        expectCount(args, 1, "key NAME");
+        check(h.gestures().key(args[0]));
     });
 }
 

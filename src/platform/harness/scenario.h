@@ -7,6 +7,8 @@
 //     set flag General.complete true                    timescale 0.5
 //     store set int energy 5       store delete-all     print store energy
 //     clock 2026-12-23 10:00:00    clock +3m            print clock
+//     tap Canvas/Main/PlayButton   slider Canvas/Zoom 12
+//     drag cam 10 -4 frames 5      key A
 //
 // Parts of the runtime add their own commands (store, clock, tap, ...) with addCommand and
 // their own print subjects with addPrint. Lines starting with '#' are comments.
@@ -53,6 +55,7 @@ public:
 private:
     void addCoreCommands();
     void addStoreAndClockCommands();
+    void addGestureCommands();
 
     Harness& harness_;
     std::ostream& out_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/harness/scenario.h"
+#include "platform/ui/ui_classes.h"
 
 namespace longshot {
 namespace {
@@ -16,23 +17,27 @@ struct Dial : Behaviour {
     Ref<Object> pointer;
     static bool locked;
     void onFrame() override { angle += frameTime() * 10.0; }
+    void Turn() { ++turns; }
     static void describe(ClassTable<Dial>& t) {
         t.field("turns", &Dial::turns);
         t.field("angle", &Dial::angle);
         t.field("label", &Dial::label);
         t.field("pointer", &Dial::pointer);
         t.staticField("locked", &Dial::locked);
+        t.operation("Turn", &Dial::Turn);
     }
 };
 bool Dial::locked = false;
 
+// Button bindings name their classes in the game's registry, so the dial joins it.
 const ClassRegistry& dialRegistry() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-        r.add<Dial>("Dial");
-        return r;
+    static const bool registered = [] {
+        registerUiClasses(classRegistry());
+        classRegistry().add<Dial>("Dial");
+        return true;
     }();
-    return registry;
+    (void)registered;
+    return classRegistry();
 }
 
 struct ScenarioRun {
@@ -131,6 +136,21 @@ print store energy
               "store energy = missing\n");
 }
 
+TEST(Scenario, TappingAButtonCallsItsOperation) {
+    const ScenarioRun run = runScenario(R"(scene panel
+frames 1
+tap Canvas/TurnButton
+tap Canvas/TurnButton
+print field Board/Dial Dial.turns
+key A
+drag cam 10 0 frames 2
+)");
+    EXPECT_EQ(run.out, "field Board/Dial Dial.turns = 2\n");
+    // The scene has no "cam" control: the drag line fails, after the key press went through.
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("test.scn:7:"), std::string::npos) << run.errors;
+}
+
 TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
     struct Case {
         const char* script;
@@ -153,6 +173,10 @@ TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
         {"store set number energy 5\n", "test.scn:1: "},
         {"store set int energy five\n", "test.scn:1: "},
         {"clock tomorrow\n", "test.scn:1: usage: clock"},
+        {"scene panel\ntap Canvas/Nothing\n", "test.scn:2: "},
+        {"scene panel\nslider Canvas/TurnButton 3\n", "test.scn:2: "},
+        {"scene panel\nkey Hyper\n", "test.scn:2: "},
+        {"scene panel\ndrag cam 1 2 frames 0\n", "test.scn:2: a drag takes at least one frame"},
         {"set field Board/Dial \"open\n", "test.scn:1: a quoted word has no closing quote"},
     };
     for (const Case& c : cases) {
