@@ -6,6 +6,7 @@
 #include "platform/navigation/navigation_classes.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
+#include "progress/progress_classes.h"
 
 namespace longshot {
 

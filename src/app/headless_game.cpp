@@ -14,6 +14,7 @@ int runHeadlessGame(const Options& options, std::ostream& out) {
         options.dataFolder.empty() ? defaultDataFolder().string() : options.dataFolder;
     setup.locale = options.locale;
     setup.systemClock = true;
+    setup.developerKeys = options.devKeys;
     Harness game(setup);
     if (!game.loadScene(SceneId::byIndex(0))) return 1;
     // Until the missions are in, the game runs its start scene for a while and says so.

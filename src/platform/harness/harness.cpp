@@ -65,9 +65,12 @@ Harness::Harness(HarnessOptions options)
     : dataFolder_(chooseDataFolder(options.dataFolder, ownsDataFolder_)),
       store_(std::make_unique<ProgressStore>(dataFolder_)),
       storeFlush_(*store_),
-      clock_(makeClock(options)) {
+      clock_(makeClock(options)),
+      developerKeys_{options.developerKeys} {
     world_.provide(*store_);
     world_.provide(clock_);
+    world_.provide(developerKeys_);
+    world_.provide<AdvertisingService>(adverts_);
     world_.addSystem(storeFlush_);
     world_.addSystem(navigation_);
     const std::string content =

@@ -11,10 +11,12 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
+#include "platform/input/developer_keys.h"
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_files.h"
+#include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_flush.h"
 #include "platform/ui/ui_script.h"
@@ -28,6 +30,7 @@ struct HarnessOptions {
     const ClassRegistry* registry = nullptr;  // null: the game's registry
     std::string locale;                       // empty: from the environment, else en-US
     bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
+    bool developerKeys = true;                // the test keys that wipe or spend progress
 };
 
 // Where a harness clock stands until a test or scenario moves it.
@@ -48,6 +51,8 @@ public:
     ProgressStore& store() { return *store_; }
     AudioEngine& audio() { return *audio_; }
     NavigationWorld& navigation() { return navigation_; }
+    // Adverts are shown by a stand-in that records every request.
+    LocalAdvertising& adverts() { return adverts_; }
     ScriptedInput& input() { return scriptedInput_; }
     UiSystem& ui() { return *ui_; }
     // Taps, slider drags, drags on touch controls and key presses through the real input path.
@@ -68,6 +73,8 @@ private:
     std::unique_ptr<ProgressStore> store_;
     StoreFlush storeFlush_;
     DeviceClock clock_;
+    DeveloperKeys developerKeys_;
+    LocalAdvertising adverts_;
     NavigationWorld navigation_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;

@@ -1,0 +1,37 @@
+// The advertising look-up and the local stand-in.
+#include "platform/services/advertising.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace longshot {
+
+AdvertisingService* advertisingOf(const World& world) {
+    return world.service<AdvertisingService>();
+}
+
+int LocalAdvertising::count(Request request) const {
+    return static_cast<int>(std::ranges::count(requests_, request));
+}
+
+void LocalAdvertising::record(Request request) {
+    requests_.push_back(request);
+    if (request == Request::Banner) bannerShown_ = true;
+    if (request == Request::HideBanner) bannerShown_ = false;
+    logInfo(std::string("advert: ") + requestName(request));
+}
+
+const char* requestName(LocalAdvertising::Request request) {
+    switch (request) {
+        case LocalAdvertising::Request::Rewarded: return "rewarded";
+        case LocalAdvertising::Request::Banner: return "banner";
+        case LocalAdvertising::Request::HideBanner: return "hide banner";
+        case LocalAdvertising::Request::Interstitial: return "interstitial";
+    }
+    return "unknown";
+}
+
+}  // namespace longshot

@@ -1,0 +1,87 @@
+#include "progress/energy_manager.h"
+
+#include "platform/clock/device_clock.h"
+#include "platform/input/developer_keys.h"
+#include "platform/input/input_system.h"
+#include "platform/services/advertising.h"
+#include "platform/store/progress_store.h"
+#include "progress/energy.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+void EnergyManager::describe(ClassTable<EnergyManager>& t) {
+    t.field("energyTitle", &EnergyManager::energyTitle);
+    t.field("energyTimer", &EnergyManager::energyTimer);
+    t.field("energyBar", &EnergyManager::energyBar);
+    t.field("energy", &EnergyManager::energy);
+    t.field("currentEnergyTextBox", &EnergyManager::currentEnergyTextBox);
+    t.field("regionEnergy", &EnergyManager::regionEnergy);
+    t.operation("CheckForenergy", &EnergyManager::CheckForenergy);
+    t.operation("StartReenergying", &EnergyManager::StartReenergying);
+    t.operation("Reduceenergy", &EnergyManager::Reduceenergy);
+    t.operation("AddRewardEnergy", &EnergyManager::AddRewardEnergy);
+}
+
+bool EnergyManager::services(ProgressStore*& store, DeviceClock*& clock) const {
+    store = world().service<ProgressStore>();
+    clock = world().service<DeviceClock>();
+    return store && clock;
+}
+
+void EnergyManager::showValue(const std::string& text) {
+    if (currentEnergyTextBox) currentEnergyTextBox->text = text;
+    if (regionEnergy) regionEnergy->text = text;
+}
+
+void EnergyManager::onSceneStart() {
+    ProgressStore* store;
+    DeviceClock* clock;
+    if (services(store, clock)) startEnergy(*store, *clock);
+}
+
+void EnergyManager::CheckForenergy() {
+    ProgressStore* store;
+    DeviceClock* clock;
+    if (services(store, clock)) catchUpEnergy(*store, *clock);
+}
+
+void EnergyManager::StartReenergying() {
+    ProgressStore* store;
+    DeviceClock* clock;
+    if (!services(store, clock)) return;
+    if (std::optional<std::string> countdown = refillEnergyStep(*store, *clock);
+        countdown && energyTimer)
+        energyTimer->text = *countdown;
+}
+
+void EnergyManager::Reduceenergy() {
+    ProgressStore* store;
+    DeviceClock* clock;
+    if (services(store, clock)) spendEnergyPoint(*store, *clock);
+}
+
+void EnergyManager::AddRewardEnergy() {
+    AdvertisingService* adverts = advertisingOf(world());
+    ProgressStore* store = world().service<ProgressStore>();
+    if (!adverts || !store || !adverts->isRewardedReady()) return;
+    adverts->showRewarded();
+    // Paid at once: the advert service reports nothing back when the advert ends.
+    const std::int32_t now = addRewardEnergy(*store);
+    if (currentEnergyTextBox) currentEnergyTextBox->text = energyValueText(now);
+}
+
+void EnergyManager::onFrame() {
+    ProgressStore* store;
+    DeviceClock* clock;
+    if (!services(store, clock)) return;
+    const bool spendKey = developerKeysOn(world()) && inputOf(world()).keyPressed(Key::Space);
+    const EnergyDisplay display = updateEnergyDisplay(*store, *clock, spendKey);
+    showValue(display.valueText);
+    energy = display.energy;
+    if (energyTitle) energyTitle->text = std::string(display.title);
+    if (display.timer && energyTimer) energyTimer->text = *display.timer;
+    if (display.barFill && energyBar) energyBar->setFillAmount(*display.barFill);
+}
+
+}  // namespace longshot

@@ -1,0 +1,41 @@
+// EnergyManager: the energy display of the front-end screens — value, bar, title and the
+// countdown to the next unit — with the first-run grant and the catch-up when the screen starts.
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace longshot {
+
+class DeviceClock;
+class ProgressStore;
+
+class EnergyManager : public Behaviour {
+public:
+    Ref<Label> energyTitle;
+    Ref<Label> energyTimer;
+    Ref<Image> energyBar;
+    int energy = 0;
+    Ref<Label> currentEnergyTextBox;
+    Ref<Label> regionEnergy;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    void CheckForenergy();
+    void StartReenergying();
+    void Reduceenergy();
+    void AddRewardEnergy();
+
+    static void describe(ClassTable<EnergyManager>& t);
+
+private:
+    // Both services, or false when the world lacks one (then nothing happens).
+    bool services(ProgressStore*& store, DeviceClock*& clock) const;
+    void showValue(const std::string& text);
+};
+
+}  // namespace longshot
