@@ -4,6 +4,7 @@
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/navigation/navigation_classes.h"
+#include "platform/physics/physics_classes.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"

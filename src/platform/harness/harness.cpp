@@ -85,7 +85,8 @@ Harness::Harness(HarnessOptions options)
     audio_ = std::make_unique<AudioEngine>(soundClips(content), std::move(output));
     world_.addSystem(*audio_);
 
-    // Input and widgets join the world themselves when made.
+    // Physics, input and widgets join the world themselves when made.
+    physics_ = std::make_unique<PhysicsWorld>(world_);
     inputSystem_ = std::make_unique<InputSystem>(world_, &scriptedInput_);
     ui_ = std::make_unique<UiSystem>(world_, *inputSystem_);
     gestures_ = std::make_unique<UiScript>(world_, *ui_, scriptedInput_, kFrameSeconds);

@@ -15,6 +15,7 @@
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
 #include "platform/navigation/navigation_world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/scene_files.h"
 #include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
@@ -51,6 +52,7 @@ public:
     ProgressStore& store() { return *store_; }
     AudioEngine& audio() { return *audio_; }
     NavigationWorld& navigation() { return navigation_; }
+    PhysicsWorld& physics() { return *physics_; }
     // Adverts are shown by a stand-in that records every request.
     LocalAdvertising& adverts() { return adverts_; }
     ScriptedInput& input() { return scriptedInput_; }
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<SceneFiles> scenes_;
     NullAudioBackend* soundOutput_ = nullptr;
     std::unique_ptr<AudioEngine> audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
     ScriptedInput scriptedInput_;
     std::unique_ptr<InputSystem> inputSystem_;
     std::unique_ptr<UiSystem> ui_;

@@ -1,0 +1,107 @@
+// Bullet-side records of the physics world: what each collider, body and joint is inside the
+// simulation, and the simulation itself. Only the physics sources include this file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/object.h"
+#include "platform/physics/bullet_math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/ragdoll_rig.h"
+
+namespace longshot {
+namespace physics_detail {
+
+// What a Bullet collision object's user pointer points at.
+enum class SlotKind : int { Collider = 1, Body = 2 };
+
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Pose&) const = default;
+};
+Pose worldPoseOf(const Object& object);
+btTransform toTransform(const Pose& pose);
+
+// What a collider's Bullet shape was made from; any change makes a new shape.
+struct ShapeKey {
+    ColliderShapeKind kind = ColliderShapeKind::Box;
+    glm::vec3 halfExtents{0.0f};
+    bool trigger = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct BodySlot;
+
+struct ColliderSlot {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;  // never reused, so a remembered contact cannot match a newcomer
+    std::unique_ptr<btConvexShape> shape;
+    ShapeKey key;
+    // In the world either alone, as a collision object of its own, or as a part of the body
+    // on its object (solid colliders of an object with a rigid body).
+    std::unique_ptr<btCollisionObject> alone;
+    Pose alonePose;  // world pose given to `alone`
+    BodySlot* body = nullptr;
+    Pose partPose;  // pose in the body's object frame
+    // Trigger volumes: the colliders touched at the last step, and the pose of that step.
+    std::vector<std::uint64_t> touching;
+    std::optional<btTransform> lastStepPose;
+};
+
+struct BodySlot {
+    RigidBody* body = nullptr;
+    btCompoundShape compound;
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<ColliderSlot*> parts;
+    btTransform centerOfMass = btTransform::getIdentity();  // in the object's frame
+    Pose followed;  // the object pose the body last took from or gave to its object
+    bool inWorld = false;
+    bool partsChanged = true;
+    bool settingsChanged = false;
+};
+
+struct JointSlot {
+    RagdollJoint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BodySlot* own = nullptr;
+    BodySlot* connected = nullptr;
+};
+
+// The collider behind a collision object; `childIndex` picks a part of a body (-1: unknown).
+ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex);
+// The scene object a collision object stands for.
+Object* objectOf(const btCollisionObject* object);
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    static physics_detail::BodySlot* slotOf(const RigidBody& body);
+    // Gives a body entering the simulation what was asked of it while it was out.
+    static void handOverPending(RigidBody& body, btRigidBody& rigid);
+    // Ties the joint's two bodies together once both are in the simulation.
+    static void buildJoint(Impl& w, physics_detail::JointSlot& slot);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics;
+
+    std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders;
+    std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;
+    std::vector<std::unique_ptr<physics_detail::JointSlot>> joints;
+    std::vector<Ref<RagdollRig>> rigsToStart;
+    std::uint64_t nextColliderId = 1;
+};
+
+}  // namespace longshot

@@ -1,0 +1,471 @@
+// The physics world: registration of colliders, bodies and joints, keeping Bullet in line with
+// the scene, and the fixed step (follow, simulate, write back, contacts).
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/physics/physics_internals.h"
+#include "platform/physics/ragdoll_joint.h"
+#include "platform/physics/rigid_body.h"
+
+namespace longshot {
+
+using namespace physics_detail;
+
+namespace physics_detail {
+
+Pose worldPoseOf(const Object& object) {
+    return {object.position(), object.rotation()};
+}
+btTransform toTransform(const Pose& pose) {
+    return toBullet(pose.position, pose.rotation);
+}
+
+ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == static_cast<int>(SlotKind::Collider))
+        return static_cast<ColliderSlot*>(object->getUserPointer());
+    const auto* body = static_cast<const BodySlot*>(object->getUserPointer());
+    const int count = body->compound.getNumChildShapes();
+    if (childIndex < 0 || childIndex >= count) childIndex = count == 1 ? 0 : -1;
+    if (childIndex < 0) return nullptr;
+    return static_cast<ColliderSlot*>(body->compound.getChildShape(childIndex)->getUserPointer());
+}
+
+Object* objectOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == static_cast<int>(SlotKind::Collider))
+        return &static_cast<ColliderSlot*>(object->getUserPointer())->collider->object();
+    return &static_cast<BodySlot*>(object->getUserPointer())->body->object();
+}
+
+}  // namespace physics_detail
+
+PhysicsWorld::Impl::Impl()
+    : dispatcher(&configuration), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
+    dynamics.setGravity(btVector3(0, -kGravity, 0));
+    // Resting colliders keep their boxes; moved ones are updated one by one.
+    dynamics.setForceUpdateAllAabbs(false);
+    // Ragdolls' chains of joints come to rest only with more solver passes than the default.
+    dynamics.getSolverInfo().m_numIterations = 20;
+}
+
+BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
+    return body.slot_;
+}
+
+void PhysicsWorld::Impl::handOverPending(RigidBody& body, btRigidBody& rigid) {
+    if (body.pendingVelocity_) rigid.setLinearVelocity(toBullet(*body.pendingVelocity_));
+    if (body.pendingAngularVelocity_)
+        rigid.setAngularVelocity(toBullet(*body.pendingAngularVelocity_));
+    rigid.applyCentralImpulse(toBullet(body.pendingImpulse_));
+    rigid.applyCentralForce(toBullet(body.pendingForce_));
+    body.pendingVelocity_.reset();
+    body.pendingAngularVelocity_.reset();
+    body.pendingImpulse_ = body.pendingForce_ = glm::vec3(0.0f);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (int i = dynamics.getNumConstraints() - 1; i >= 0; --i)
+        dynamics.removeConstraint(dynamics.getConstraint(i));
+    btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
+    for (int i = objects.size() - 1; i >= 0; --i) dynamics.removeCollisionObject(objects[i]);
+}
+
+namespace {
+
+// Broadphase groups: triggers pair with nothing (their contacts are queried), resting
+// colliders only with moving bodies.
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kBodyGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ kStaticGroup ^ kTriggerGroup;
+constexpr int kBodyMask = btBroadphaseProxy::AllFilter ^ kTriggerGroup;
+
+template <class Slot>
+void eraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
+    std::erase_if(slots, [slot](const auto& s) { return s.get() == slot; });
+}
+
+bool bodyActive(const RigidBody& body) {
+    return body.enabled() && body.object().shown();
+}
+
+// The body whose parts the solid colliders on `object` are, when it is taking part.
+BodySlot* activeBodyOn(const Object& object) {
+    for (const auto& component : object.components()) {
+        auto* body = dynamic_cast<RigidBody*>(component.get());
+        if (body && bodyActive(*body)) {
+            if (BodySlot* slot = PhysicsWorld::Impl::slotOf(*body)) return slot;
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<btConvexShape> makeShape(const WorldShape& shape) {
+    // Degenerate sizes would break Bullet's shape maths; a hair of thickness is kept.
+    const glm::vec3 half = glm::max(shape.halfExtents, glm::vec3(1e-4f));
+    switch (shape.kind) {
+        case ColliderShapeKind::Box:
+            return std::make_unique<btBoxShape>(toBullet(half));
+        case ColliderShapeKind::Sphere:
+            return std::make_unique<btSphereShape>(half.x);
+        case ColliderShapeKind::Capsule:
+            return std::make_unique<btCapsuleShape>(half.x, 2.0f * (half.y - half.x));
+    }
+    return nullptr;
+}
+
+float volumeOf(const WorldShape& shape) {
+    const glm::vec3 h = shape.halfExtents;
+    constexpr float kPi = 3.14159265f;
+    switch (shape.kind) {
+        case ColliderShapeKind::Box:
+            return 8.0f * h.x * h.y * h.z;
+        case ColliderShapeKind::Sphere:
+            return 4.0f / 3.0f * kPi * h.x * h.x * h.x;
+        case ColliderShapeKind::Capsule:
+            return kPi * h.x * h.x * (2.0f * (h.y - h.x) + 4.0f / 3.0f * h.x);
+    }
+    return 0.0f;
+}
+
+void dropJointsOf(PhysicsWorld::Impl& w, const BodySlot& body) {
+    for (auto& joint : w.joints) {
+        if (!joint->constraint || (joint->own != &body && joint->connected != &body)) continue;
+        w.dynamics.removeConstraint(joint->constraint.get());
+        joint->constraint.reset();
+        joint->own = joint->connected = nullptr;
+    }
+}
+
+void leaveWorld(PhysicsWorld::Impl& w, BodySlot& body) {
+    if (!body.inWorld) return;
+    dropJointsOf(w, body);
+    w.dynamics.removeRigidBody(body.rigid.get());
+    body.inWorld = false;
+}
+
+void unplace(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+    if (slot.alone) {
+        w.dynamics.removeCollisionObject(slot.alone.get());
+        slot.alone.reset();
+    }
+    if (slot.body) {
+        slot.body->compound.removeChildShape(slot.shape.get());
+        std::erase(slot.body->parts, &slot);
+        slot.body->partsChanged = true;
+        slot.body = nullptr;
+    }
+}
+
+void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& shape) {
+    slot.alone = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *slot.alone;
+    object.setCollisionShape(slot.shape.get());
+    object.setUserPointer(&slot);
+    object.setUserIndex(static_cast<int>(SlotKind::Collider));
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (slot.key.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setActivationState(ISLAND_SLEEPING);
+    slot.alonePose = {shape.center, shape.rotation};
+    object.setWorldTransform(toTransform(slot.alonePose));
+    if (slot.key.trigger)
+        w.dynamics.addCollisionObject(&object, kTriggerGroup, 0);
+    else
+        w.dynamics.addCollisionObject(&object, kStaticGroup, kStaticMask);
+}
+
+void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+    Collider& collider = *slot.collider;
+    if (!collider.active()) {
+        unplace(w, slot);
+        slot.touching.clear();
+        slot.lastStepPose.reset();
+        return;
+    }
+    BodySlot* wantedBody = collider.trigger ? nullptr : activeBodyOn(collider.object());
+    const WorldShape local = collider.shapeInObject();
+    const ShapeKey key{local.kind, local.halfExtents, collider.trigger};
+    const bool rightPlace = wantedBody ? slot.body == wantedBody : slot.alone != nullptr;
+    if (!rightPlace || !(key == slot.key) || !slot.shape) {
+        unplace(w, slot);
+        slot.key = key;
+        slot.shape = makeShape(local);
+        slot.shape->setUserPointer(&slot);
+        if (wantedBody) {
+            slot.body = wantedBody;
+            slot.partPose = {local.center, local.rotation};
+            wantedBody->parts.push_back(&slot);
+            wantedBody->partsChanged = true;
+        } else {
+            placeAlone(w, slot, collider.worldShape());
+        }
+        return;
+    }
+    if (slot.body) {
+        const Pose partPose{local.center, local.rotation};
+        if (!(partPose == slot.partPose)) {
+            slot.partPose = partPose;
+            slot.body->partsChanged = true;
+        }
+        return;
+    }
+    const WorldShape placed = collider.worldShape();
+    const Pose pose{placed.center, placed.rotation};
+    if (pose == slot.alonePose) return;
+    slot.alonePose = pose;
+    slot.alone->setWorldTransform(toTransform(pose));
+    w.dynamics.updateSingleAabb(slot.alone.get());
+}
+
+// Rebuilds the body's shape from its parts, its centre of mass at their volumes' middle.
+void rebuildParts(BodySlot& body) {
+    while (body.compound.getNumChildShapes() > 0)
+        body.compound.removeChildShapeByIndex(body.compound.getNumChildShapes() - 1);
+    glm::vec3 weighted{0.0f};
+    float volume = 0.0f;
+    for (const ColliderSlot* part : body.parts) {
+        const float v = std::max(volumeOf(part->collider->shapeInObject()), 1e-9f);
+        weighted += part->partPose.position * v;
+        volume += v;
+    }
+    const glm::vec3 center = volume > 0.0f ? weighted / volume : glm::vec3(0.0f);
+    for (ColliderSlot* part : body.parts) {
+        const Pose childPose{part->partPose.position - center, part->partPose.rotation};
+        body.compound.addChildShape(toTransform(childPose), part->shape.get());
+    }
+    body.centerOfMass = btTransform(btQuaternion::getIdentity(), toBullet(center));
+    body.partsChanged = false;
+}
+
+void applySettings(PhysicsWorld::Impl& w, BodySlot& slot) {
+    const RigidBody& body = *slot.body;
+    btRigidBody& rigid = *slot.rigid;
+    int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.kinematic()) {
+        rigid.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.setMassProps(0, btVector3(0, 0, 0));
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        rigid.setCollisionFlags(flags);
+        btVector3 inertia(0, 0, 0);
+        if (slot.compound.getNumChildShapes() > 0)
+            slot.compound.calculateLocalInertia(body.mass(), inertia);
+        rigid.setMassProps(body.mass(), inertia);
+        rigid.forceActivationState(ACTIVE_TAG);
+    }
+    rigid.setFlags(body.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    rigid.setGravity(body.useGravity() ? w.dynamics.getGravity() : btVector3(0, 0, 0));
+    rigid.setDamping(std::clamp(body.drag(), 0.0f, 1.0f),
+                     std::clamp(body.angularDrag(), 0.0f, 1.0f));
+    // Without it round parts (heads, limbs) roll on the spot for ever.
+    rigid.setRollingFriction(std::max(body.rollingFriction(), 0.0f));
+    rigid.setSpinningFriction(std::max(body.rollingFriction(), 0.0f));
+    rigid.updateInertiaTensor();
+    slot.settingsChanged = false;
+}
+
+void enterWorld(PhysicsWorld::Impl& w, BodySlot& slot) {
+    applySettings(w, slot);
+    btRigidBody& rigid = *slot.rigid;
+    slot.followed = worldPoseOf(slot.body->object());
+    const btTransform pose = toTransform(slot.followed) * slot.centerOfMass;
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+    w.dynamics.addRigidBody(&rigid, kBodyGroup, kBodyMask);
+    // Adding hands the world's gravity to every body; ours may not want it.
+    rigid.setGravity(slot.body->useGravity() ? w.dynamics.getGravity() : btVector3(0, 0, 0));
+    slot.inWorld = true;
+    if (!slot.body->kinematic()) PhysicsWorld::Impl::handOverPending(*slot.body, rigid);
+}
+
+void syncBody(PhysicsWorld::Impl& w, BodySlot& slot) {
+    if (!bodyActive(*slot.body)) {
+        leaveWorld(w, slot);
+        return;
+    }
+    if (!slot.rigid) {
+        btRigidBody::btRigidBodyConstructionInfo info(slot.body->mass(), nullptr, &slot.compound);
+        slot.rigid = std::make_unique<btRigidBody>(info);
+        slot.rigid->setUserPointer(&slot);
+        slot.rigid->setUserIndex(static_cast<int>(SlotKind::Body));
+    }
+    if (slot.partsChanged || slot.settingsChanged) {
+        // Bullet wants a body out of the world while its shape or mass changes.
+        leaveWorld(w, slot);
+        if (slot.partsChanged) rebuildParts(slot);
+    }
+    if (!slot.inWorld) {
+        enterWorld(w, slot);
+        return;
+    }
+    const Pose now = worldPoseOf(slot.body->object());
+    if (now == slot.followed) return;
+    // Kinematic bodies follow their objects; dynamic ones were moved by the game: teleport.
+    slot.followed = now;
+    btRigidBody& rigid = *slot.rigid;
+    const btTransform pose = toTransform(now) * slot.centerOfMass;
+    rigid.setWorldTransform(pose);
+    if (!slot.body->kinematic()) {
+        rigid.setInterpolationWorldTransform(pose);
+        rigid.activate(true);
+    }
+    w.dynamics.updateSingleAabb(&rigid);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+    world_.addSystem(*this);
+    if (world_.scene().begun()) adoptScene(world_.scene());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    releaseAll();
+    world_.removeSystem(*this);
+}
+
+PhysicsWorld* PhysicsWorld::of(const World& world) {
+    return world.system<PhysicsWorld>();
+}
+
+void PhysicsWorld::adoptScene(Scene& scene) {
+    std::vector<Component*> components;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i)
+        scene.root(i)->collectInChildren(components);
+    for (Component* component : components) {
+        if (auto* collider = dynamic_cast<Collider*>(component)) attach(*collider);
+        if (auto* body = dynamic_cast<RigidBody*>(component)) attach(*body);
+        if (auto* joint = dynamic_cast<RagdollJoint*>(component)) attach(*joint);
+        if (auto* rig = dynamic_cast<RagdollRig*>(component)) startLater(*rig);
+    }
+}
+
+void PhysicsWorld::releaseAll() {
+    for (auto& slot : impl_->colliders) {
+        slot->collider->physics_ = nullptr;
+        slot->collider->slot_ = nullptr;
+    }
+    for (auto& slot : impl_->bodies) {
+        slot->body->physics_ = nullptr;
+        slot->body->slot_ = nullptr;
+    }
+    for (auto& slot : impl_->joints) {
+        slot->joint->physics_ = nullptr;
+        slot->joint->slot_ = nullptr;
+    }
+    impl_ = std::make_unique<Impl>();
+}
+
+void PhysicsWorld::onSceneLoaded(World&, Scene&) {
+    releaseAll();
+}
+
+void PhysicsWorld::attach(Collider& collider) {
+    if (collider.physics_) return;
+    auto slot = std::make_unique<ColliderSlot>();
+    slot->collider = &collider;
+    slot->id = impl_->nextColliderId++;
+    collider.physics_ = this;
+    collider.slot_ = slot.get();
+    impl_->colliders.push_back(std::move(slot));
+}
+
+void PhysicsWorld::detach(Collider& collider) {
+    ColliderSlot* slot = collider.slot_;
+    unplace(*impl_, *slot);
+    eraseSlot(impl_->colliders, slot);
+    collider.physics_ = nullptr;
+    collider.slot_ = nullptr;
+}
+
+void PhysicsWorld::attach(RigidBody& body) {
+    if (body.physics_) return;
+    auto slot = std::make_unique<BodySlot>();
+    slot->body = &body;
+    body.physics_ = this;
+    body.slot_ = slot.get();
+    impl_->bodies.push_back(std::move(slot));
+}
+
+void PhysicsWorld::detach(RigidBody& body) {
+    BodySlot* slot = body.slot_;
+    leaveWorld(*impl_, *slot);
+    // Its parts stand alone from the next look at the world on.
+    for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) unplace(*impl_, *part);
+    for (auto& joint : impl_->joints)
+        if (joint->own == slot || joint->connected == slot) joint->own = joint->connected = nullptr;
+    eraseSlot(impl_->bodies, slot);
+    body.physics_ = nullptr;
+    body.slot_ = nullptr;
+}
+
+void PhysicsWorld::attach(RagdollJoint& joint) {
+    if (joint.physics_) return;
+    auto slot = std::make_unique<JointSlot>();
+    slot->joint = &joint;
+    joint.physics_ = this;
+    joint.slot_ = slot.get();
+    impl_->joints.push_back(std::move(slot));
+}
+
+void PhysicsWorld::detach(RagdollJoint& joint) {
+    JointSlot* slot = joint.slot_;
+    if (slot->constraint) impl_->dynamics.removeConstraint(slot->constraint.get());
+    eraseSlot(impl_->joints, slot);
+    joint.physics_ = nullptr;
+    joint.slot_ = nullptr;
+}
+
+void PhysicsWorld::startLater(RagdollRig& rig) {
+    impl_->rigsToStart.emplace_back(&rig);
+}
+
+void PhysicsWorld::sync() {
+    Impl& w = *impl_;
+    for (auto& slot : w.colliders) syncCollider(w, *slot);
+    for (auto& slot : w.bodies) syncBody(w, *slot);
+    for (auto& slot : w.joints)
+        if (!slot->constraint) Impl::buildJoint(w, *slot);
+}
+
+void PhysicsWorld::startRigs() {
+    std::vector<Ref<RagdollRig>> rigs;
+    rigs.swap(impl_->rigsToStart);
+    for (const Ref<RagdollRig>& rig : rigs)
+        if (rig) rig->giveSpawnImpulse();
+}
+
+void PhysicsWorld::writeBackBodies() {
+    std::vector<std::pair<int, BodySlot*>> moved;
+    for (auto& slot : impl_->bodies) {
+        if (!slot->inWorld || slot->body->kinematic() || !slot->rigid->isActive()) continue;
+        int depth = 0;
+        for (const Object* o = slot->body->object().parent(); o; o = o->parent()) ++depth;
+        moved.emplace_back(depth, slot.get());
+    }
+    // Parents first: a child's world pose is only final once its parent stands still.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, slot] : moved) {
+        Object& object = slot->body->object();
+        const btTransform pose = slot->rigid->getWorldTransform() * slot->centerOfMass.inverse();
+        object.setPosition(toGlm(pose.getOrigin()));
+        object.setRotation(toGlm(pose.getRotation()));
+        slot->followed = worldPoseOf(object);
+    }
+}
+
+void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
+    sync();
+    startRigs();
+    impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
+    writeBackBodies();
+    sync();
+    impl_->dynamics.updateAabbs();
+    reportContacts();
+}
+
+}  // namespace longshot

@@ -1,0 +1,84 @@
+// The physics world: one Bullet simulation for the running scene. It takes its turn on every
+// fixed step (colliders follow their objects, bodies move, trigger volumes report contacts)
+// and answers ray casts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/world.h"
+
+namespace longshot {
+
+class Collider;
+class RigidBody;
+class RagdollJoint;
+class RagdollRig;
+
+inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+// The closest solid collider along a ray.
+struct RayHit {
+    Collider* collider = nullptr;
+    Object* object = nullptr;  // the collider's object
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;  // from the ray's origin to `point`
+};
+
+class PhysicsWorld : public FrameSystem {
+public:
+    static constexpr float kGravity = 9.81f;  // units per second squared, downwards
+
+    // Joins `world` as one of its systems, and takes in the colliders and bodies of a scene
+    // already running. It leaves the world again when destroyed, so it must not outlive it.
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics world of `world`, or null when it has none.
+    static PhysicsWorld* of(const World& world);
+
+    void onSceneLoaded(World& world, Scene& scene) override;
+    void onPhysicsStep(World& world, double stepSeconds) override;
+
+    // The closest solid, shown, switched-on collider that the ray from `origin` along
+    // `direction` meets within `maxDistance`, on a layer in `layerMask` (bit 1 << layer).
+    // Trigger volumes let rays through. Colliders are where their objects are now.
+    std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  std::uint32_t layerMask = kAllLayers);
+
+    struct Impl;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    friend class RagdollJoint;
+    friend class RagdollRig;
+
+    void attach(Collider& collider);
+    void detach(Collider& collider);
+    void attach(RigidBody& body);
+    void detach(RigidBody& body);
+    void attach(RagdollJoint& joint);
+    void detach(RagdollJoint& joint);
+    void startLater(RagdollRig& rig);
+
+    // Brings the simulation in line with the scene: who is in, shapes, poses.
+    void sync();
+    void startRigs();
+    void writeBackBodies();
+    // Finds what each trigger volume began to touch since the last step, then tells them.
+    void reportContacts();
+    void adoptScene(Scene& scene);
+    void releaseAll();
+
+    World& world_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace longshot

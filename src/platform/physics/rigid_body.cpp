@@ -1,0 +1,138 @@
+// Rigid bodies: their settings, velocities, forces and impulses, inside the simulation or
+// waiting to enter it.
+#include "platform/physics/rigid_body.h"
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics_internals.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+namespace {
+btRigidBody* simulated(physics_detail::BodySlot* slot) {
+    return slot && slot->inWorld ? slot->rigid.get() : nullptr;
+}
+}  // namespace
+
+void RigidBody::setMass(float mass) {
+    if (!(mass > 0.0f)) {
+        logWarning("RigidBody on " + object().path() + ": mass " + std::to_string(mass) +
+                   " refused, it must be above 0; it stays " + std::to_string(mass_));
+        return;
+    }
+    mass_ = mass;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+void RigidBody::setKinematic(bool kinematic) {
+    kinematic_ = kinematic;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+void RigidBody::setUseGravity(bool useGravity) {
+    useGravity_ = useGravity;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+void RigidBody::setDrag(float drag) {
+    drag_ = drag;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+void RigidBody::setAngularDrag(float angularDrag) {
+    angularDrag_ = angularDrag;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+void RigidBody::setRollingFriction(float friction) {
+    rollingFriction_ = friction;
+    if (slot_) slot_->settingsChanged = true;
+}
+
+glm::vec3 RigidBody::velocity() const {
+    if (btRigidBody* rigid = simulated(slot_)) return toGlm(rigid->getLinearVelocity());
+    return pendingVelocity_.value_or(glm::vec3(0.0f));
+}
+
+void RigidBody::setVelocity(glm::vec3 velocity) {
+    btRigidBody* rigid = simulated(slot_);
+    if (!rigid) {
+        pendingVelocity_ = velocity;
+        return;
+    }
+    rigid->setLinearVelocity(toBullet(velocity));
+    rigid->activate(true);
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+    if (btRigidBody* rigid = simulated(slot_)) return toGlm(rigid->getAngularVelocity());
+    return pendingAngularVelocity_.value_or(glm::vec3(0.0f));
+}
+
+void RigidBody::setAngularVelocity(glm::vec3 velocity) {
+    btRigidBody* rigid = simulated(slot_);
+    if (!rigid) {
+        pendingAngularVelocity_ = velocity;
+        return;
+    }
+    rigid->setAngularVelocity(toBullet(velocity));
+    rigid->activate(true);
+}
+
+void RigidBody::addForce(glm::vec3 force) {
+    btRigidBody* rigid = simulated(slot_);
+    if (!rigid) {
+        pendingForce_ += force;
+        return;
+    }
+    rigid->applyCentralForce(toBullet(force));
+    rigid->activate(true);
+}
+
+void RigidBody::addImpulse(glm::vec3 impulse) {
+    btRigidBody* rigid = simulated(slot_);
+    if (!rigid) {
+        pendingImpulse_ += impulse;
+        return;
+    }
+    rigid->applyCentralImpulse(toBullet(impulse));
+    rigid->activate(true);
+}
+
+void RigidBody::addImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
+    btRigidBody* rigid = simulated(slot_);
+    if (!rigid) {
+        // Not simulated yet: there is no turn to give, only the push.
+        pendingImpulse_ += impulse;
+        return;
+    }
+    rigid->applyImpulse(toBullet(impulse), toBullet(worldPoint) - rigid->getCenterOfMassPosition());
+    rigid->activate(true);
+}
+
+bool RigidBody::sleeping() const {
+    btRigidBody* rigid = simulated(slot_);
+    return rigid && !kinematic_ && !rigid->isActive();
+}
+
+void RigidBody::onAttach() {
+    if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->attach(*this);
+}
+
+void RigidBody::onDetach() {
+    if (physics_) physics_->detach(*this);
+}
+
+void RigidBody::describe(ClassTable<RigidBody>& t) {
+    t.property("mass", &RigidBody::mass, &RigidBody::setMass);
+    t.property("kinematic", &RigidBody::kinematic, &RigidBody::setKinematic);
+    t.property("useGravity", &RigidBody::useGravity, &RigidBody::setUseGravity);
+    t.property("drag", &RigidBody::drag, &RigidBody::setDrag);
+    t.property("angularDrag", &RigidBody::angularDrag, &RigidBody::setAngularDrag);
+    t.property("rollingFriction", &RigidBody::rollingFriction, &RigidBody::setRollingFriction);
+    t.property("velocity", &RigidBody::velocity, &RigidBody::setVelocity);
+    t.property("angularVelocity", &RigidBody::angularVelocity, &RigidBody::setAngularVelocity);
+}
+
+}  // namespace longshot

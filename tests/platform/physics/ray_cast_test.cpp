@@ -1,0 +1,102 @@
+// Ray casts: the nearest solid hit, what rays pass by, and hits on rigid bodies' parts.
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+#include "platform/physics/rigid_body.h"
+
+namespace longshot {
+namespace {
+
+class RayCastTest : public PhysicsFixture {};
+
+TEST_F(RayCastTest, HitsTheNearestOfTwoStackedBoxesAndPassesThroughTriggers) {
+    box("Trigger", {0, 7, 0}, {4, 1, 4}, true);
+    Object& upper = box("Upper", {0, 5, 0}, {2, 1, 2});
+    box("Lower", {0, 3, 0}, {2, 1, 2});
+
+    const auto hit = physics.rayCast({0.2f, 10, 0}, {0, -1, 0}, 10000);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &upper);
+    EXPECT_EQ(hit->collider, upper.get<BoxCollider>());
+    EXPECT_NEAR(hit->point.y, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit->point.x, 0.2f, 1e-3f);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+
+    // Too short to reach it.
+    EXPECT_FALSE(physics.rayCast({0, 10, 0}, {0, -1, 0}, 4.4f));
+}
+
+TEST_F(RayCastTest, HiddenSwitchedOffAndMaskedCollidersTakeNoHit) {
+    Object& near = box("Near", {0, 0, 5}, {1, 1, 1});
+    Object& far = box("Far", {0, 0, 10}, {1, 1, 1});
+    auto nearestHit = [&]() -> Object* {
+        const auto hit = physics.rayCast({0, 0, 0}, {0, 0, 1}, 100);
+        return hit ? hit->object : nullptr;
+    };
+    ASSERT_EQ(nearestHit(), &near);
+
+    near.setShown(false);
+    EXPECT_EQ(nearestHit(), &far);
+    near.setShown(true);
+    near.get<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(nearestHit(), &far);
+    near.get<BoxCollider>()->setEnabled(true);
+    EXPECT_EQ(nearestHit(), &near);
+
+    // A hidden parent hides the children's colliders too.
+    Object& parent = scene().createObject("Parent");
+    far.setParent(&parent);
+    near.setParent(&parent);
+    parent.setShown(false);
+    EXPECT_EQ(nearestHit(), nullptr);
+    parent.setShown(true);
+
+    near.layer = 3;
+    EXPECT_EQ(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100, ~(1u << 3))->object, &far);
+    EXPECT_EQ(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100, 1u << 3)->object, &near);
+}
+
+TEST_F(RayCastTest, CollidersAreWhereTheirObjectsAreNow) {
+    Object& target = box("Target", {0, 0, 5}, {1, 1, 1});
+    target.setPosition({3, 0, 5});
+    EXPECT_FALSE(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100));
+    const auto hit = physics.rayCast({3, 0, 0}, {0, 0, 1}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+
+    target.setLocalScale({1, 1, 4});
+    EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
+}
+
+TEST_F(RayCastTest, TellsWhichColliderOfABodyWasHit) {
+    // A person-like body: two solid colliders and a trigger on one rigid body.
+    Object& person = scene().createObject("Person");
+    person.setPosition({0, 0, 10});
+    auto& legs = person.add<BoxCollider>();
+    legs.center = {0, 0.5f, 0};
+    legs.size = {0.4f, 1, 0.4f};
+    auto& head = person.add<SphereCollider>();
+    head.center = {0, 1.6f, 0};
+    head.radius = 0.125f;
+    auto& reach = person.add<SphereCollider>();
+    reach.trigger = true;
+    reach.radius = 3;
+    auto& body = person.add<RigidBody>();
+    body.setKinematic(true);
+
+    EXPECT_EQ(physics.rayCast({0, 1.6f, 0}, {0, 0, 1}, 100)->collider, &head);
+    EXPECT_EQ(physics.rayCast({0, 0.5f, 0}, {0, 0, 1}, 100)->collider, &legs);
+    EXPECT_FALSE(physics.rayCast({0, 2.5f, 0}, {0, 0, 1}, 100));
+}
+
+TEST_F(RayCastTest, ADegenerateRayHitsNothing) {
+    box("Box", {0, 0, 5}, {1, 1, 1});
+    EXPECT_FALSE(physics.rayCast({0, 0, 0}, {0, 0, 0}, 100));
+    EXPECT_FALSE(physics.rayCast({0, 0, 0}, {0, 0, 1}, 0));
+    EXPECT_FALSE(physics.rayCast({0, 0, 0}, {0, 0, 1}, -5));
+    EXPECT_TRUE(physics.rayCast({0, 0, 0}, {0, 0, 1}, std::numeric_limits<float>::infinity()));
+}
+
+}  // namespace
+}  // namespace longshot
