@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
 
 namespace longshot {
 
@@ -15,11 +16,29 @@ namespace {
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolygons = 512;
 
+// The corners of a collider's shape as a box: a sphere or capsule counts as the box around it.
+std::array<glm::vec3, 8> cornersOf(const WorldShape& shape) {
+    std::array<glm::vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                             (i & 4) ? 1.0f : -1.0f);
+        corners[i] = shape.center + shape.rotation * (sign * shape.halfExtents);
+    }
+    return corners;
+}
+
+// Ground comes from colliders marked walkable or as obstacles, and from NavSurface marks for
+// ground that has no collider of its own.
 void collectBoxes(const Object& object, std::vector<NavBox>& boxes) {
     for (const auto& component : object.components()) {
-        const auto* surface = dynamic_cast<const NavSurface*>(component.get());
-        if (!surface || !surface->enabled() || !(surface->walkable || surface->obstacle)) continue;
-        boxes.push_back({surface->worldCorners(), surface->obstacle});
+        if (!component->enabled()) continue;
+        if (const auto* surface = dynamic_cast<const NavSurface*>(component.get())) {
+            if (surface->walkable || surface->obstacle)
+                boxes.push_back({surface->worldCorners(), surface->obstacle});
+        } else if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+            if (!collider->trigger && (collider->walkable || collider->navObstacle))
+                boxes.push_back({cornersOf(collider->worldShape()), collider->navObstacle});
+        }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) collectBoxes(*object.child(i), boxes);
 }

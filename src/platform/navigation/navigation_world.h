@@ -1,5 +1,6 @@
 // The navigation world: the walkable mesh of the current scene, built when the scene loads
-// from its NavSurface boxes, and the path and nearest-point queries agents and behaviours ask.
+// from the colliders marked walkable or as obstacles (and NavSurface marks), and the path and
+// nearest-point queries agents and behaviours ask.
 #pragma once
 
 #include <memory>

@@ -7,11 +7,12 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_world.h"
+#include "platform/physics/collider.h"
 
 namespace longshot {
 namespace {
 
-// A 20 x 20 ground with its top at y = 0 and a wall along z from -8 to 4 at x = 0, so the
+// A 20 x 20 ground with its top at y = 0 and a wall collider along z from -8 to 4 at x = 0, so the
 // way from the west half to the east half leads round the wall's north end.
 class NavigationTest : public ::testing::Test {
 protected:
@@ -24,8 +25,9 @@ protected:
 
         Object& wall = world.scene().createObject("Wall");
         wall.setPosition({0.0f, 1.0f, -2.0f});
-        auto& wallBox = wall.add<NavSurface>();
-        wallBox.obstacle = true;
+        // Colliders mark obstacles as well as NavSurface boxes do.
+        auto& wallBox = wall.add<BoxCollider>();
+        wallBox.navObstacle = true;
         wallBox.size = {1.0f, 2.0f, 12.0f};
         EXPECT_TRUE(navigation.rebuild(world.scene()));
     }
