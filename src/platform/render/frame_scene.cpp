@@ -1,0 +1,150 @@
+// Gathering a frame: a walk over the shown objects, then each camera's own lists.
+#include "platform/render/frame_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/effects/particle_emitter.h"
+#include "platform/render/lighting.h"
+#include "platform/render/primitive_geometry.h"
+
+namespace longshot {
+
+namespace {
+
+struct Gatherer {
+    FrameScene& out;
+    std::vector<const Camera*> cameras;
+    bool haveSettings = false;
+
+    void visit(const Object& object) {
+        if (!object.shown()) return;
+        for (const auto& component : object.components()) {
+            if (!component->enabled()) continue;
+            if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
+                addMesh(*mesh);
+            else if (auto* camera = dynamic_cast<const Camera*>(component.get()))
+                cameras.push_back(camera);
+            else if (auto* light = dynamic_cast<const DirectionalLight*>(component.get()))
+                addLight(*light);
+            else if (auto* settings = dynamic_cast<const RenderSettings*>(component.get()))
+                addSettings(*settings);
+            else if (auto* emitter = dynamic_cast<const ParticleEmitter*>(component.get()))
+                addParticles(*emitter);
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.child(i));
+    }
+
+    void addMesh(const MeshRenderer& mesh) {
+        MeshItem item;
+        item.source = &mesh;
+        item.primitive = mesh.primitive;
+        item.model = mesh.shapeMatrix();
+        // Capsule geometry is made for the nearest aspect step, so its ends stay round.
+        if (mesh.primitive == Primitive::Capsule) item.capsuleAspect = capsuleAspectStep(mesh.size);
+        item.color = mesh.color.toVec4();
+        item.emissive = glm::vec3(mesh.emissive.toVec4());
+        item.unlit = mesh.unlit;
+        item.transparent = mesh.transparent;
+        item.castsShadow = mesh.castShadows && !mesh.transparent;
+        item.layer = mesh.object().layer;
+        item.centre = glm::vec3(item.model[3]);
+        // Every primitive fits in the unit cube: half its diagonal, as the model sizes it.
+        item.radius =
+            0.5f * std::sqrt(glm::dot(glm::vec3(item.model[0]), glm::vec3(item.model[0])) +
+                             glm::dot(glm::vec3(item.model[1]), glm::vec3(item.model[1])) +
+                             glm::dot(glm::vec3(item.model[2]), glm::vec3(item.model[2])));
+        out.meshes.push_back(item);
+    }
+
+    void addLight(const DirectionalLight& light) {
+        if (out.light.present) return;  // one sun: the first one shown
+        out.light.present = true;
+        out.light.direction = light.object().forward();
+        out.light.color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
+        out.light.shadows = light.shadows;
+    }
+
+    void addSettings(const RenderSettings& settings) {
+        if (haveSettings) return;
+        haveSettings = true;
+        SceneEnvironment& env = out.environment;
+        env.ambient = glm::vec3(settings.ambientColor.toVec4());
+        env.fog = settings.fog && settings.fogEnd > settings.fogStart;
+        env.fogColor = glm::vec3(settings.fogColor.toVec4());
+        env.fogStart = settings.fogStart;
+        env.fogEnd = settings.fogEnd;
+    }
+
+    void addParticles(const ParticleEmitter& emitter) {
+        const int layer = emitter.object().layer;
+        for (const Particle& p : emitter.particles())
+            out.particles.push_back({p.position, p.size, p.colour.toVec4(), layer});
+    }
+};
+
+void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass& pass) {
+    pass.camera = &camera;
+    pass.view = camera.viewMatrix();
+    pass.projection = camera.projectionMatrix(aspect);
+    pass.position = camera.object().position();
+    pass.clear = camera.clear;
+    pass.clearColor = camera.clearColor.toVec4();
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshItem& item = frame.meshes[i];
+        if (!camera.seesLayer(item.layer)) continue;
+        if (!sphereInView(viewProjection, item.centre, item.radius)) continue;
+        (item.transparent ? pass.transparent : pass.opaque).push_back(i);
+    }
+    std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
+        const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
+        if (x.primitive != y.primitive) return x.primitive < y.primitive;
+        return x.capsuleAspect < y.capsuleAspect;
+    });
+    auto viewDepth = [&](std::uint32_t i) {
+        return (pass.view * glm::vec4(frame.meshes[i].centre, 1.0f)).z;
+    };
+    std::ranges::stable_sort(pass.transparent, [&](std::uint32_t a, std::uint32_t b) {
+        return viewDepth(a) > viewDepth(b);
+    });
+    for (std::uint32_t i = 0; i < frame.particles.size(); ++i)
+        if (camera.seesLayer(frame.particles[i].layer)) pass.particles.push_back(i);
+}
+
+}  // namespace
+
+void FrameScene::clear() {
+    meshes.clear();
+    particles.clear();
+    light = {};
+    environment = {};
+    cameras.clear();
+}
+
+bool sphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const glm::vec4& plane : planes) {
+        const float length = glm::length(glm::vec3(plane));
+        if (length <= 0.0f) continue;
+        if ((glm::dot(glm::vec3(plane), centre) + plane.w) / length < -radius) return false;
+    }
+    return true;
+}
+
+void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {
+    out.clear();
+    Gatherer gatherer{out, {}, false};
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) gatherer.visit(*scene.root(i));
+    std::ranges::stable_sort(gatherer.cameras,
+                             [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    out.cameras.resize(gatherer.cameras.size());
+    for (std::size_t i = 0; i < gatherer.cameras.size(); ++i)
+        fillPass(out, *gatherer.cameras[i], aspect, out.cameras[i]);
+}
+
+}  // namespace longshot

@@ -1,0 +1,8 @@
+// The OpenGL entry points: the core profile's prototypes, resolved by the system's libGL.
+// Phones build against OpenGL ES 3.0's header instead; the calls used are common to both.
+#pragma once
+
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#include <GL/glcorearb.h>

@@ -1,0 +1,502 @@
+// The OpenGL renderer: resources, the camera passes, shadows, particles and the interface.
+#include "platform/render/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/display_settings.h"
+#include "platform/render/primitive_geometry.h"
+#include "platform/ui/ui_system.h"
+
+namespace longshot {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+constexpr AtlasRegion kFontRegion{{0, 0}, {kAtlasSize, kAtlasSize / 2}};
+constexpr AtlasRegion kSpriteRegion{{0, kAtlasSize / 2}, {kAtlasSize, kAtlasSize / 2}};
+// Shadows reach this far from the camera; beyond it everything is lit.
+constexpr float kShadowDistance = 80.0f;
+// How far behind the camera's view the shadow map still takes casters (a tall building).
+constexpr float kCasterReach = 60.0f;
+
+GLint uniform(GLuint program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
+
+void setFloatAttribute(GLuint index, int count, GLsizei stride, std::size_t offset,
+                       bool perInstance) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(index, perInstance ? 1 : 0);
+}
+
+// Points the instance attributes of the bound vertex array at `first` in the instance buffer.
+void pointInstances(GLuint buffer, std::size_t first, std::size_t stride) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t base = first * stride;
+    const auto s = static_cast<GLsizei>(stride);
+    for (GLuint column = 0; column < 4; ++column)
+        setFloatAttribute(2 + column, 4, s, base + column * 16, true);
+    for (GLuint column = 0; column < 3; ++column)
+        setFloatAttribute(6 + column, 3, s, base + 64 + column * 12, true);
+    setFloatAttribute(9, 4, s, base + 100, true);
+    setFloatAttribute(10, 4, s, base + 116, true);
+}
+
+int aspectKey(float aspect) {
+    return static_cast<int>(std::lround(aspect * 10.0f));
+}
+
+// The matrix that turns normals with the shape. A shape flat along one axis (a plane of
+// height 0) has no inverse there; that axis takes the direction across the other two.
+glm::mat3 normalMatrix(const glm::mat4& model) {
+    glm::mat3 m(model);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (glm::length(m[axis]) > 1e-6f) continue;
+        const glm::vec3 across = glm::cross(m[(axis + 1) % 3], m[(axis + 2) % 3]);
+        glm::vec3 unit(0.0f);
+        unit[axis] = 1.0f;
+        m[axis] = glm::length(across) > 1e-12f ? glm::normalize(across) : unit;
+    }
+    return glm::transpose(glm::inverse(m));
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(ShaderDialect dialect, std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    if (!renderer->init(dialect, error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
+    dialect_ = dialect;
+    meshProgram_ = buildProgram(meshShaders(), dialect, error);
+    if (meshProgram_) shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
+    if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
+    if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
+    if (!uiProgram_) return false;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+
+    glGenBuffers(1, &instanceBuffer_);
+    for (int p = 0; p < 7; ++p)
+        if (static_cast<Primitive>(p) != Primitive::Capsule)
+            shapes_[p] = upload(primitiveGeometry(static_cast<Primitive>(p)));
+
+    // Particles: one quad, placed and coloured per instance.
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenBuffers(1, &particleCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    setFloatAttribute(0, 2, 0, 0, false);
+    glGenBuffers(1, &particleBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    setFloatAttribute(1, 4, 8 * sizeof(float), 0, true);
+    setFloatAttribute(2, 4, 8 * sizeof(float), 4 * sizeof(float), true);
+
+    glGenVertexArrays(1, &uiVao_);
+    glBindVertexArray(uiVao_);
+    glGenBuffers(1, &uiBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    setFloatAttribute(0, 2, stride, offsetof(UiVertex, position), false);
+    setFloatAttribute(1, 2, stride, offsetof(UiVertex, local), false);
+    setFloatAttribute(2, 2, stride, offsetof(UiVertex, uv), false);
+    setFloatAttribute(3, 4, stride, offsetof(UiVertex, color), false);
+    setFloatAttribute(4, 4, stride, offsetof(UiVertex, shape), false);
+    setFloatAttribute(5, 2, stride, offsetof(UiVertex, size), false);
+    glBindVertexArray(0);
+
+    AtlasBitmap atlas(kAtlasSize, kAtlasSize);
+    std::string fontError;
+    font_ = FontAtlas::bake(defaultFontFile(), atlas, kFontRegion, fontError);
+    if (!font_) logError("labels will show no text: " + fontError);
+    sprites_ = std::make_unique<SpriteSheet>(atlas, kSpriteRegion);
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    auto releaseMesh = [](GpuMesh& m) {
+        if (!m.vao) return;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    };
+    for (GpuMesh& m : shapes_) releaseMesh(m);
+    for (auto& [key, m] : capsules_) releaseMesh(m);
+    const GLuint buffers[] = {instanceBuffer_, particleCorners_, particleBuffer_, uiBuffer_};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {particleVao_, uiVao_};
+    glDeleteVertexArrays(2, arrays);
+    glDeleteTextures(1, &atlasTexture_);
+    for (GLuint program : {meshProgram_, shadowProgram_, particleProgram_, uiProgram_})
+        glDeleteProgram(program);
+}
+
+GlRenderer::GpuMesh GlRenderer::upload(const MeshGeometry& geometry) {
+    GpuMesh mesh;
+    glGenVertexArrays(1, &mesh.vao);
+    glBindVertexArray(mesh.vao);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    setFloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position), false);
+    setFloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), false);
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+    glBindVertexArray(0);
+    return mesh;
+}
+
+GlRenderer::GpuMesh& GlRenderer::meshFor(Primitive primitive, float capsuleAspect) {
+    if (primitive != Primitive::Capsule) return shapes_[static_cast<int>(primitive)];
+    auto [it, made] = capsules_.try_emplace(aspectKey(capsuleAspect));
+    if (made) it->second = upload(primitiveGeometry(Primitive::Capsule, capsuleAspect));
+    return it->second;
+}
+
+void GlRenderer::setOutput(glm::ivec2 size, GLuint framebuffer) {
+    outputSize_ = glm::max(size, glm::ivec2(1));
+    outputFramebuffer_ = framebuffer;
+}
+
+void GlRenderer::onRender(World& world) {
+    render(world.scene(), world.system<UiSystem>());
+}
+
+void GlRenderer::render(const Scene& scene, const UiSystem* ui) {
+    const float aspect = static_cast<float>(outputSize_.x) / static_cast<float>(outputSize_.y);
+    gatherFrame(scene, aspect, frame_);
+
+    const QualityLevel& quality = displaySettings().quality();
+    const glm::ivec2 viewSize = glm::max(
+        glm::ivec2(glm::round(glm::vec2(outputSize_) * quality.renderScale)), glm::ivec2(1));
+    const int samples = std::min(quality.antiAliasing, maxSamples_);
+    const bool direct = viewSize == outputSize_ && samples == 0;
+    GLuint target = outputFramebuffer_;
+    if (!direct) {
+        sceneTarget_.resize(viewSize, samples);
+        target = sceneTarget_.framebuffer();
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, viewSize.x, viewSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (frame_.cameras.empty()) {
+        // Nothing looks at the scene: a black screen under the interface.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (std::size_t i = 0; i < frame_.cameras.size(); ++i)
+        drawCamera(frame_.cameras[i], target, viewSize, i == 0);
+
+    if (!direct) present(target, viewSize);
+    if (ui) drawUi(*ui);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::present(GLuint from, glm::ivec2 fromSize) {
+    GLuint source = from;
+    if (sceneTarget_.samples() > 0 && fromSize != outputSize_) {
+        // Multisamples resolve at their own size before they can be scaled.
+        resolveTarget_.resize(fromSize, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
+        glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, fromSize.x, fromSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolveTarget_.framebuffer();
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, outputSize_.x, outputSize_.y,
+                      GL_COLOR_BUFFER_BIT, fromSize == outputSize_ ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+}
+
+void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
+    instances_.clear();
+    batches_.clear();
+    for (std::uint32_t index : list) {
+        const MeshItem& item = frame_.meshes[index];
+        Instance instance;
+        std::memcpy(instance.model, glm::value_ptr(item.model), sizeof(instance.model));
+        const glm::mat3 normal = normalMatrix(item.model);
+        std::memcpy(instance.normal, glm::value_ptr(normal), sizeof(instance.normal));
+        std::memcpy(instance.color, glm::value_ptr(item.color), sizeof(instance.color));
+        const glm::vec4 emissive(item.emissive, item.unlit ? 1.0f : 0.0f);
+        std::memcpy(instance.emissive, glm::value_ptr(emissive), sizeof(instance.emissive));
+        const bool sameMesh =
+            !batches_.empty() && batches_.back().primitive == item.primitive &&
+            (item.primitive != Primitive::Capsule ||
+             aspectKey(batches_.back().capsuleAspect) == aspectKey(item.capsuleAspect));
+        if (sameMesh)
+            ++batches_.back().count;
+        else
+            batches_.push_back({item.primitive, item.capsuleAspect,
+                                static_cast<std::uint32_t>(instances_.size()), 1});
+        instances_.push_back(instance);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::drawBatches(bool withMaterial) {
+    for (const Batch& batch : batches_) {
+        const GpuMesh& mesh = meshFor(batch.primitive, batch.capsuleAspect);
+        glBindVertexArray(mesh.vao);
+        pointInstances(instanceBuffer_, batch.first, sizeof(Instance));
+        if (withMaterial && isDoubleSided(batch.primitive))
+            glDisable(GL_CULL_FACE);
+        else if (withMaterial)
+            glEnable(GL_CULL_FACE);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+}
+
+glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
+    const Camera& camera = *pass.camera;
+    const float aspect = static_cast<float>(outputSize_.x) / static_cast<float>(outputSize_.y);
+    // A sphere around the near part of the camera's view, seen along the light.
+    const float nearPlane = glm::max(camera.nearClip, 1e-4f);
+    const glm::mat4 nearView = glm::perspectiveLH_NO(
+        glm::radians(glm::clamp(camera.fieldOfView, 0.1f, 179.0f)), aspect, nearPlane,
+        glm::max(std::min(camera.farClip, kShadowDistance), nearPlane * 1.001f));
+    const glm::mat4 inverse = glm::inverse(nearView * pass.view);
+    glm::vec3 corners[8];
+    glm::vec3 centre(0.0f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 ndc(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
+        const glm::vec4 world = inverse * ndc;
+        corners[i] = glm::vec3(world) / world.w;
+        centre += corners[i] / 8.0f;
+    }
+    float radius = 0.0f;
+    for (const glm::vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius);
+
+    const glm::vec3 along = glm::normalize(frame_.light.direction);
+    const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // Whole shadow texels as the camera moves, so the edges do not crawl.
+    const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), along, up);
+    glm::vec3 inLight = glm::vec3(turn * glm::vec4(centre, 1.0f));
+    const float texel = 2.0f * radius / static_cast<float>(mapSize);
+    inLight.x = std::floor(inLight.x / texel) * texel;
+    inLight.y = std::floor(inLight.y / texel) * texel;
+    centre = glm::vec3(glm::inverse(turn) * glm::vec4(inLight, 1.0f));
+
+    const glm::vec3 eye = centre - along * (radius + kCasterReach);
+    const glm::mat4 lightView = glm::lookAtLH(eye, centre, up);
+    const glm::mat4 lightProjection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
+    const glm::mat4 lightViewProjection = lightProjection * lightView;
+
+    std::vector<std::uint32_t> casters;
+    for (std::uint32_t i = 0; i < frame_.meshes.size(); ++i) {
+        const MeshItem& item = frame_.meshes[i];
+        if (item.castsShadow && camera.seesLayer(item.layer) &&
+            sphereInView(lightViewProjection, item.centre, item.radius))
+            casters.push_back(i);
+    }
+    std::ranges::stable_sort(casters, [&](std::uint32_t a, std::uint32_t b) {
+        const MeshItem &x = frame_.meshes[a], &y = frame_.meshes[b];
+        return x.primitive != y.primitive ? x.primitive < y.primitive
+                                          : x.capsuleAspect < y.capsuleAspect;
+    });
+
+    shadowMap_.resize(mapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+    glViewport(0, 0, mapSize, mapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    collectBatches(casters);
+    drawBatches(false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    shadowNormalOffset_ = 1.5f * texel;
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    return toTexture * lightViewProjection;
+}
+
+void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size,
+                            bool firstPass) {
+    const QualityLevel& quality = displaySettings().quality();
+    const bool shadows =
+        quality.shadows && frame_.light.present && frame_.light.shadows && !pass.opaque.empty();
+    glm::mat4 shadowMatrix(0.0f);
+    if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    GLbitfield clearBits = 0;
+    if (pass.clear == CameraClear::Colour || firstPass) clearBits |= GL_COLOR_BUFFER_BIT;
+    if (pass.clear != CameraClear::Nothing || firstPass) clearBits |= GL_DEPTH_BUFFER_BIT;
+    const glm::vec4 clearColor =
+        pass.clear == CameraClear::Colour ? pass.clearColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
+    if (clearBits) glClear(clearBits);
+
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    const SceneEnvironment& env = frame_.environment;
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uniform(meshProgram_, "uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix));
+    glUniform1f(uniform(meshProgram_, "uShadowNormalOffset"), shadows ? shadowNormalOffset_ : 0.0f);
+    const glm::vec3 toLight = -glm::normalize(frame_.light.direction);
+    glUniform3fv(uniform(meshProgram_, "uLightDirection"), 1, glm::value_ptr(toLight));
+    const glm::vec3 lightColor = frame_.light.present ? frame_.light.color : glm::vec3(0.0f);
+    glUniform3fv(uniform(meshProgram_, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(uniform(meshProgram_, "uAmbient"), 1, glm::value_ptr(env.ambient));
+    glUniform3fv(uniform(meshProgram_, "uCameraPosition"), 1, glm::value_ptr(pass.position));
+    glUniform3fv(uniform(meshProgram_, "uFogColor"), 1, glm::value_ptr(env.fogColor));
+    const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
+    glUniform2fv(uniform(meshProgram_, "uFogRange"), 1, glm::value_ptr(fogRange));
+    glUniform1i(uniform(meshProgram_, "uShadowMode"), shadows ? (quality.softShadows ? 2 : 1) : 0);
+    glUniform1f(uniform(meshProgram_, "uShadowTexel"),
+                shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glUniform1i(uniform(meshProgram_, "uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glCullFace(GL_BACK);
+    collectBatches(pass.opaque);
+    drawBatches(true);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!pass.particles.empty()) {
+        drawParticles(pass, viewProjection);
+        glUseProgram(meshProgram_);
+    }
+    // Far to near; neighbours of one mesh still share a draw.
+    collectBatches(pass.transparent);
+    drawBatches(true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProjection) {
+    particleData_.clear();
+    for (std::uint32_t index : pass.particles) {
+        const ParticleItem& p = frame_.particles[index];
+        particleData_.insert(particleData_.end(), {p.position.x, p.position.y, p.position.z, p.size,
+                                                   p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+    glUseProgram(particleProgram_);
+    glUniformMatrix4fv(uniform(particleProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    const glm::mat4 cameraWorld = glm::inverse(pass.view);
+    glUniform3fv(uniform(particleProgram_, "uCameraRight"), 1,
+                 glm::value_ptr(glm::vec3(cameraWorld[0])));
+    glUniform3fv(uniform(particleProgram_, "uCameraUp"), 1,
+                 glm::value_ptr(glm::vec3(cameraWorld[1])));
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData_.size() * sizeof(float)),
+                 particleData_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.particles.size()));
+}
+
+void GlRenderer::drawUi(const UiSystem& ui) {
+    uiMesh_.build(ui.views(), *sprites_, font_.get());
+    if (uiMesh_.vertices().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+    glViewport(0, 0, outputSize_.x, outputSize_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram_);
+    // The interface is laid out for the UI system's screen; it is drawn over the whole output.
+    glUniform2fv(uniform(uiProgram_, "uScreenSize"), 1, glm::value_ptr(ui.screenSize()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glUniform1i(uniform(uiProgram_, "uAtlas"), 0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(uiMesh_.vertices().size() * sizeof(UiVertex)),
+                 uiMesh_.vertices().data(), GL_STREAM_DRAW);
+    const glm::vec2 toOutput = glm::vec2(outputSize_) / ui.screenSize();
+    for (const UiDrawRange& range : uiMesh_.ranges()) {
+        if (range.clip) {
+            const ScreenRect& c = *range.clip;
+            glEnable(GL_SCISSOR_TEST);
+            const glm::ivec2 min(glm::floor(c.min * toOutput));
+            const glm::ivec2 max(glm::ceil(c.max * toOutput));
+            glScissor(min.x, outputSize_.y - max.y, std::max(max.x - min.x, 0),
+                      std::max(max.y - min.y, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(range.first),
+                     static_cast<GLsizei>(range.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels() const {
+    const glm::ivec2 size = outputSize_;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, outputFramebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(size.x) * size.y * 3);
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* from =
+            rgba.data() + static_cast<std::size_t>(size.y - 1 - y) * size.x * 4;
+        std::uint8_t* to = rgb.data() + static_cast<std::size_t>(y) * size.x * 3;
+        for (int x = 0; x < size.x; ++x) std::memcpy(to + x * 3, from + x * 4, 3);
+    }
+    return rgb;
+}
+
+}  // namespace longshot

@@ -1,0 +1,304 @@
+// Shader sources and their compilation.
+#include "platform/render/gl_shaders.h"
+
+#include <vector>
+
+namespace longshot {
+
+namespace {
+
+constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 when unlit
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;  // moves the shadow look-up off the surface (no acne)
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vEmissive;
+out vec4 vShadow;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = iColor;
+    vEmissive = iEmissive;
+    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr std::string_view kMeshFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vEmissive;
+in vec4 vShadow;
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;  // start, end; end <= start: no fog
+uniform int uShadowMode; // 0 none, 1 hard, 2 soft
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+layout(location = 0) out vec4 fragColor;
+
+float litShare() {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    if (uShadowMode == 1) return texture(uShadowMap, p);
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+    return sum / 9.0;
+}
+
+void main() {
+    vec3 color = vColor.rgb;
+    if (vEmissive.a < 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, uLightDirection), 0.0);
+        float shadow = (uShadowMode > 0 && diffuse > 0.0) ? litShare() : 1.0;
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
+        color *= uAmbient + uLightColor * diffuse * shadow + vec3(rim) * uAmbient;
+    }
+    color += vEmissive.rgb;
+    if (uFogRange.y > uFogRange.x) {
+        float distance = length(vWorld - uCameraPosition);
+        float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        color = mix(color, uFogColor, fog);
+    }
+    fragColor = vec4(color, vColor.a);
+}
+)";
+
+constexpr std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view kShadowFragment = R"(
+void main() {}
+)";
+
+constexpr std::string_view kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;     // -0.5 .. 0.5
+layout(location = 1) in vec4 iPlacement;  // centre, size
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = iPlacement.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * iPlacement.w;
+    vCorner = aCorner * 2.0;
+    vColor = iColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr std::string_view kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, d));
+    if (alpha <= 0.003) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+constexpr std::string_view kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec2 aSize;
+uniform vec2 uScreenSize;
+out vec2 vLocal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec2 vSize;
+void main() {
+    vLocal = aLocal;
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vSize = aSize;
+    vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
+// 7 icon mask, 8 glyph. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise from
+// twelve o'clock.
+constexpr std::string_view kUiFragment = R"(
+in vec2 vLocal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec2 vSize;
+uniform sampler2D uAtlas;
+layout(location = 0) out vec4 fragColor;
+
+float edge(float signedDistance) { return clamp(0.5 - signedDistance, 0.0, 1.0); }
+
+float ellipseDistance(vec2 local, float radius) {
+    vec2 q = (local - 0.5) * 2.0;
+    float d = length(q);
+    float pixels = max(fwidth(d), 1e-4);
+    return (d - radius) / pixels;
+}
+
+float coverage(int shape) {
+    vec2 p = (vLocal - 0.5) * vSize;  // pixels from the centre
+    float shortSide = min(vSize.x, vSize.y);
+    if (shape == 1) {
+        float r = shortSide * 0.25;
+        vec2 q = abs(p) - (vSize * 0.5 - r);
+        return edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
+    }
+    if (shape == 2) return edge(ellipseDistance(vLocal, 1.0));
+    if (shape == 3) return edge(ellipseDistance(vLocal, 1.0)) * (1.0 - edge(ellipseDistance(vLocal, 0.8)));
+    if (shape == 4) {
+        float thickness = max(2.0, shortSide * 0.015);
+        float gap = shortSide * 0.06;
+        float lines = max(edge(abs(p.x) - thickness * 0.5) * step(gap, abs(p.y)),
+                          edge(abs(p.y) - thickness * 0.5) * step(gap, abs(p.x)));
+        float centreDot = edge(length(p) - thickness);
+        return max(lines, centreDot);
+    }
+    if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
+    if (shape == 6) return vLocal.y;
+    if (shape >= 7) return texture(uAtlas, vUv).r;
+    return 1.0;
+}
+
+float filled(int method, float amount) {
+    if (method == 1) return step(vLocal.x, amount);
+    if (method == 2) return step(1.0 - vLocal.y, amount);
+    if (method == 3) {
+        vec2 q = vLocal - 0.5;
+        float turn = atan(q.x, -q.y) / 6.2831853;  // clockwise from up, on a y-down screen
+        if (turn < 0.0) turn += 1.0;
+        return step(turn, amount);
+    }
+    return 1.0;
+}
+
+void main() {
+    int shape = int(vShape.x + 0.5);
+    float alpha = vColor.a * coverage(shape) * filled(int(vShape.y + 0.5), vShape.z);
+    if (alpha <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+GLuint compile(GLenum kind, const std::string& source, std::string& error) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length) + 1);
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        error = log.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+std::string shaderSource(ShaderDialect dialect, std::string_view body) {
+    std::string header = dialect == ShaderDialect::Desktop330
+                             ? "#version 330 core\n"
+                             : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                               "precision highp sampler2DShadow;\n";
+    return header + std::string(body);
+}
+
+const ShaderSources& meshShaders() {
+    static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
+    return s;
+}
+const ShaderSources& shadowShaders() {
+    static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};
+    return s;
+}
+const ShaderSources& particleShaders() {
+    static const ShaderSources s{"particle", kParticleVertex, kParticleFragment};
+    return s;
+}
+const ShaderSources& uiShaders() {
+    static const ShaderSources s{"ui", kUiVertex, kUiFragment};
+    return s;
+}
+
+GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, shaderSource(dialect, sources.vertex), error);
+    if (!vertex) {
+        error = std::string(sources.name) + " vertex shader: " + error;
+        return 0;
+    }
+    const GLuint fragment =
+        compile(GL_FRAGMENT_SHADER, shaderSource(dialect, sources.fragment), error);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        error = std::string(sources.name) + " fragment shader: " + error;
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<std::size_t>(length) + 1);
+        glGetProgramInfoLog(program, length, nullptr, log.data());
+        error = std::string(sources.name) + " program: " + log.data();
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+}  // namespace longshot

@@ -1,0 +1,35 @@
+// The renderer's shader programs. Each source is written once, without its version line, so
+// that it compiles both as GLSL 3.30 core (desktop) and as GLSL ES 3.00 (phones).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/gl_api.h"
+
+namespace longshot {
+
+enum class ShaderDialect { Desktop330, Es300 };
+
+// The source with the dialect's version line (and default precisions for ES) in front.
+std::string shaderSource(ShaderDialect dialect, std::string_view body);
+
+struct ShaderSources {
+    std::string_view name;
+    std::string_view vertex;
+    std::string_view fragment;
+};
+
+// Lit and unlit meshes, with fog and the shadow map.
+const ShaderSources& meshShaders();
+// Depth only, into the shadow map.
+const ShaderSources& shadowShaders();
+// Camera-facing particles.
+const ShaderSources& particleShaders();
+// Images and text of the user interface.
+const ShaderSources& uiShaders();
+
+// Compiles and links; 0 with the compiler's log in `error` on failure.
+GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error);
+
+}  // namespace longshot

@@ -1,0 +1,32 @@
+// Scene light: one directional light (sun) shining along its object's forward, and the
+// scene's ambient light and distance fog.
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class DirectionalLight : public Component {
+public:
+    Color color{255, 244, 230, 255};
+    float intensity = 1.0f;
+    bool shadows = true;  // cast at the quality levels that draw shadows
+
+    static void describe(ClassTable<DirectionalLight>& t);
+};
+
+// Linear fog: nothing before `fogStart`, only fog from `fogEnd` on (distances from the camera).
+class RenderSettings : public Component {
+public:
+    Color ambientColor{102, 107, 122, 255};
+    bool fog = false;
+    Color fogColor{160, 170, 185, 255};
+    float fogStart = 60.0f;
+    float fogEnd = 400.0f;
+
+    static void describe(ClassTable<RenderSettings>& t);
+};
+
+}  // namespace longshot

@@ -1,0 +1,10 @@
+// The render component classes scene files may name.
+#pragma once
+
+namespace longshot {
+
+class ClassRegistry;
+
+void registerRenderClasses(ClassRegistry& registry);
+
+}  // namespace longshot

@@ -1,0 +1,38 @@
+// Text layout: coloured runs set in the font at a size inside a rectangle, broken into lines
+// at the rectangle's width when wrapping, and aligned; the result is one quad per glyph.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/color.h"
+#include "platform/render/font_atlas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/screen_rect.h"
+
+namespace longshot {
+
+struct GlyphQuad {
+    ScreenRect rect;  // pixels, y down
+    glm::vec2 uvMin{0.0f};
+    glm::vec2 uvMax{0.0f};
+    Color color;
+};
+
+struct TextStyle {
+    float fontSize = 24.0f;  // em size in pixels
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool wrap = true;
+};
+
+// Appends the glyphs of `runs` to `out`; returns the number of lines.
+int layoutText(const FontAtlas& font, std::span<const TextRun> runs, const TextStyle& style,
+               const ScreenRect& rect, std::vector<GlyphQuad>& out);
+
+// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+
+}  // namespace longshot

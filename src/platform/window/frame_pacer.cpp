@@ -1,0 +1,58 @@
+// The frame pacer: deadlines one period apart, slept towards, reset after a late frame.
+#include "platform/window/frame_pacer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace longshot {
+
+namespace {
+
+constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+// The system's sleep overshoots by up to about a millisecond; the rest is waited by yielding.
+constexpr double kSleepMargin = 0.0015;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void sleepSeconds(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+FramePacer::FramePacer() : FramePacer(steadySeconds, sleepSeconds) {}
+
+FramePacer::FramePacer(Clock now, Sleep sleep) : now_(std::move(now)), sleep_(std::move(sleep)) {}
+
+double FramePacer::beginFrame(int framesPerSecond) {
+    double now = now_();
+    if (frameStart_ < 0.0) {
+        frameStart_ = now;
+        due_ = now;
+        return kFirstFrameSeconds;
+    }
+    if (framesPerSecond > 0) {
+        const double period = 1.0 / framesPerSecond;
+        due_ += period;
+        // Late by more than a whole frame: start counting from now.
+        if (now > due_ + period) due_ = now;
+        while (now < due_) {
+            const double left = due_ - now;
+            if (left > kSleepMargin)
+                sleep_(left - kSleepMargin);
+            else
+                std::this_thread::yield();
+            now = now_();
+        }
+    } else {
+        due_ = now;
+    }
+    const double elapsed = now - frameStart_;
+    frameStart_ = now;
+    return elapsed;
+}
+
+}  // namespace longshot

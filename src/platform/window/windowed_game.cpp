@@ -1,0 +1,132 @@
+// The window glue: systems borrowed or brought for the run, the paced loop, screenshots.
+#include "platform/window/windowed_game.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input_system.h"
+#include "platform/render/display_settings.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/render/gl_targets.h"
+#include "platform/render/png_file.h"
+#include "platform/ui/ui_system.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/game_window.h"
+#include "platform/window/sdl_input_source.h"
+
+namespace longshot {
+
+namespace {
+
+constexpr double kScreenshotFrameSeconds = 1.0 / 40.0;
+
+// The window, the renderer in the world's render turn, and the input and user-interface
+// systems the world lacks, for as long as a run lasts.
+class WindowRun {
+public:
+    WindowRun(World& world, const WindowOptions& options) : world_(world) {
+        std::string whyNot;
+        window_ = GameWindow::open(options, whyNot);
+        if (!window_) {
+            logError("cannot open a window: " + whyNot);
+            return;
+        }
+        renderer_ = GlRenderer::create(window_->dialect(), whyNot);
+        if (!renderer_) {
+            logError("cannot start the renderer: " + whyNot);
+            return;
+        }
+        input_ = world.system<InputSystem>();
+        if (!input_) {
+            ownInput_.emplace(world);
+            input_ = &*ownInput_;
+        }
+        ui_ = world.system<UiSystem>();
+        if (!ui_) {
+            ownUi_.emplace(world, *input_, glm::vec2(options.size));
+            ui_ = &*ownUi_;
+        }
+        world.addSystem(*renderer_);
+    }
+
+    ~WindowRun() {
+        if (renderer_) world_.removeSystem(*renderer_);
+        ownUi_.reset();
+        ownInput_.reset();
+        renderer_.reset();  // while the context still exists
+    }
+
+    bool ready() const { return renderer_ != nullptr; }
+    GameWindow& window() { return *window_; }
+    GlRenderer& renderer() { return *renderer_; }
+    InputSystem& input() { return *input_; }
+
+    // The output and the interface's screen follow the size of what is drawn to.
+    void setOutput(glm::ivec2 size, GLuint framebuffer) {
+        renderer_->setOutput(size, framebuffer);
+        ui_->setScreenSize(glm::vec2(size));
+    }
+
+private:
+    World& world_;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    InputSystem* input_ = nullptr;
+    UiSystem* ui_ = nullptr;
+    std::optional<InputSystem> ownInput_;
+    std::optional<UiSystem> ownUi_;
+};
+
+}  // namespace
+
+int runWindowed(World& world, const WindowedGameOptions& options) {
+    WindowRun run(world, {"Longshot", options.size, options.fullscreen, false});
+    if (!run.ready()) return 1;
+    SdlInputSource device(run.window().handle());
+    InputSource* previousSource = run.input().source();
+    run.input().setSource(&device);
+
+    FramePacer pacer;
+    while (!device.quitRequested() && !world.quitRequested()) {
+        const DisplaySettings& settings = displaySettings();
+        run.window().setVerticalSync(settings.verticalSync());
+        run.window().setScreenSleep(settings.screenSleep());
+        const double realSeconds = pacer.beginFrame(settings.targetFrameRate());
+        run.setOutput(run.window().drawableSize(), 0);
+        world.frame(realSeconds);
+        run.window().present();
+    }
+    run.input().setSource(previousSource);
+    return 0;
+}
+
+int takeScreenshot(World& world, const ScreenshotOptions& options) {
+    if (!options.scene.empty()) {
+        if (!world.loadSceneNow(SceneId::byName(options.scene))) {
+            logError("no scene \"" + options.scene + "\" to take a screenshot of");
+            return 1;
+        }
+    } else if (world.scene().buildIndex() < 0 && world.scene().rootCount() == 0) {
+        if (!world.loadSceneNow(SceneId::byIndex(0))) {
+            logError("cannot load the start scene for a screenshot");
+            return 1;
+        }
+    }
+    WindowRun run(world, {"Longshot", {64, 64}, false, true});
+    if (!run.ready()) return 1;
+    const glm::ivec2 size = glm::max(options.size, glm::ivec2(1));
+    ColorDepthTarget picture;
+    picture.resize(size, 0);
+    run.setOutput(size, picture.framebuffer());
+    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kScreenshotFrameSeconds);
+    std::string error;
+    if (!writePng(options.file, run.renderer().readPixels(), size, error)) {
+        logError("screenshot: " + error);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace longshot

@@ -1,0 +1,34 @@
+// Running a world in a window: the game loop of `longshot`, and screenshots of a scene drawn
+// off screen. Both use the world's input and user-interface systems when it has them and
+// bring their own for the run when it has not.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace longshot {
+
+class World;
+
+struct WindowedGameOptions {
+    bool fullscreen = false;
+    glm::ivec2 size{1280, 720};
+};
+
+// Plays the world's current scene (and the scenes it changes to) until the window is closed
+// or the game asks to quit. Returns the process exit code: 0, or 1 when no window could open.
+int runWindowed(World& world, const WindowedGameOptions& options = {});
+
+struct ScreenshotOptions {
+    std::string file;   // PNG
+    std::string scene;  // by name; empty: the current scene, or scene 0 when none is loaded
+    int frames = 1;     // frames run (1/40 s each) before the picture is taken
+    glm::ivec2 size{1280, 720};
+};
+
+// Renders `frames` frames off screen and writes the last one. Returns 0, 1 when the scene
+// cannot be loaded or the picture cannot be made or written (with a line on the error log).
+int takeScreenshot(World& world, const ScreenshotOptions& options);
+
+}  // namespace longshot

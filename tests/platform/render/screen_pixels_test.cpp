@@ -1,0 +1,170 @@
+// The fixture scene drawn by the OpenGL renderer and read back as a screenshot: the red box
+// where the camera looks (the block on a layer the camera leaves out must not hide it), the
+// label's text in its rectangle, the half-filled bar, at every quality level.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <stb_image.h>
+
+#include "platform/core/world.h"
+#include "platform/effects/effects_classes.h"
+#include "platform/render/display_settings.h"
+#include "platform/render/render_classes.h"
+#include "platform/scene/class_registry.h"
+#include "platform/scene/scene_files.h"
+#include "platform/ui/ui_classes.h"
+#include "platform/window/windowed_game.h"
+#include "test_display.h"
+
+namespace longshot {
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    glm::ivec3 at(int x, int y) const {
+        const unsigned char* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    bool isRed(int x, int y) const {
+        const glm::ivec3 c = at(x, y);
+        return c.r > 140 && c.g < 60 && c.b < 60;
+    }
+    bool isWhite(int x, int y) const {
+        const glm::ivec3 c = at(x, y);
+        return c.r > 235 && c.g > 235 && c.b > 235;
+    }
+};
+
+class ScreenPixelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        if (!ensureTestDisplay(whyNot)) GTEST_SKIP() << "no display for OpenGL: " << whyNot;
+        registerUiClasses(registry_);
+        registerRenderClasses(registry_);
+        registerEffectsClasses(registry_);
+        scenes_ = std::make_unique<SceneFiles>(LONGSHOT_TEST_DATA_DIR "/content", registry_);
+        world_.setLibrary(scenes_.get());
+        file_ = (std::filesystem::temp_directory_path() /
+                 ("longshot-shot-" + std::to_string(::getpid()) + ".png"))
+                    .string();
+    }
+    void TearDown() override {
+        std::filesystem::remove(file_);
+        displaySettings().setQualityLevel(DisplaySettings::kDefaultQualityLevel);
+    }
+
+    Picture shoot(glm::ivec2 size = {1280, 720}) {
+        ScreenshotOptions options;
+        options.file = file_;
+        options.scene = "fixture";
+        options.frames = 2;
+        options.size = size;
+        EXPECT_EQ(takeScreenshot(world_, options), 0);
+        Picture picture;
+        int channels = 0;
+        unsigned char* data =
+            stbi_load(file_.c_str(), &picture.width, &picture.height, &channels, 3);
+        if (!data) {
+            ADD_FAILURE() << "the screenshot cannot be read back";
+            return picture;
+        }
+        picture.rgb.assign(data,
+                           data + static_cast<std::size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+        return picture;
+    }
+
+    ClassRegistry registry_;
+    std::unique_ptr<SceneFiles> scenes_;
+    World world_;
+    std::string file_;
+};
+
+TEST_F(ScreenPixelsTest, RedBoxLabelAndHalfFilledBar) {
+    const Picture picture = shoot();
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+
+    // The box stands where the camera looks; the black block in front of it is on layer 8,
+    // which the camera's mask leaves out.
+    EXPECT_TRUE(picture.isRed(640, 360));
+    EXPECT_TRUE(picture.isRed(640 + 30, 360 - 30));
+    EXPECT_FALSE(picture.isRed(640, 60)) << "sky above the box";
+
+    // The label "Longshot ready" at (40, 40) to (540, 120): white and orange text on the sky.
+    const glm::ivec3 sky = picture.at(600, 20);
+    int textPixels = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 40; x < 540; ++x)
+            if (glm::length(glm::vec3(picture.at(x, y) - sky)) > 60.0f) ++textPixels;
+    EXPECT_GT(textPixels, 1500);
+    EXPECT_LT(textPixels, 500 * 80 / 2) << "text, not a filled block";
+    const glm::ivec3 orange{255, 165, 0};
+    int orangePixels = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 40; x < 540; ++x)
+            if (glm::length(glm::vec3(picture.at(x, y) - orange)) < 40.0f) ++orangePixels;
+    EXPECT_GT(orangePixels, 100) << "the coloured run";
+
+    // The bar at (40, 600) to (440, 660), filled from the left to one half.
+    int whiteColumns = 0;
+    for (int x = 40; x < 440; ++x) whiteColumns += picture.isWhite(x, 630) ? 1 : 0;
+    EXPECT_NEAR(whiteColumns, 200, 2);
+    EXPECT_TRUE(picture.isWhite(45, 605));
+    EXPECT_TRUE(picture.isWhite(235, 655));
+    EXPECT_FALSE(picture.isWhite(245, 630));
+    EXPECT_FALSE(picture.isWhite(435, 630));
+}
+
+TEST_F(ScreenPixelsTest, EveryQualityLevelDrawsTheScene) {
+    for (int level = 0; level < static_cast<int>(qualityLevels().size()); ++level) {
+        SCOPED_TRACE("quality level " + std::to_string(level));
+        displaySettings().setQualityLevel(level);
+        const Picture picture = shoot();
+        ASSERT_EQ(picture.width, 1280);
+        EXPECT_TRUE(picture.isRed(640, 360));
+        // The interface is drawn at full resolution whatever the 3D view's scale.
+        int whiteColumns = 0;
+        for (int x = 40; x < 440; ++x) whiteColumns += picture.isWhite(x, 630) ? 1 : 0;
+        EXPECT_NEAR(whiteColumns, 200, 2);
+    }
+}
+
+TEST_F(ScreenPixelsTest, ShadowsFallOnTheGroundAtTheLevelsThatHaveThem) {
+    // Levels 2 and 3 differ in shadows (and finer multisampling); the ground around the
+    // shapes' feet darkens where their shadows fall.
+    displaySettings().setQualityLevel(2);
+    const Picture plain = shoot();
+    displaySettings().setQualityLevel(3);
+    const Picture shadowed = shoot();
+    auto darkened = [](const Picture& from, const Picture& to) {
+        int count = 0;
+        for (int y = 400; y < 560; ++y) {
+            for (int x = 150; x < 1130; ++x) {
+                const glm::ivec3 a = from.at(x, y), b = to.at(x, y);
+                if ((a.r + a.g + a.b) - (b.r + b.g + b.b) > 60) ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(darkened(plain, shadowed), 3000);
+    EXPECT_LT(darkened(shadowed, plain), 300) << "nothing brightens but edges";
+}
+
+TEST_F(ScreenPixelsTest, ScreenshotOfAnUnknownSceneFails) {
+    ScreenshotOptions options;
+    options.file = file_;
+    options.scene = "nowhere";
+    EXPECT_EQ(takeScreenshot(world_, options), 1);
+    EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+}  // namespace
+}  // namespace longshot
