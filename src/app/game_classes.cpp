@@ -5,6 +5,7 @@
 #include "platform/effects/effects_classes.h"
 #include "platform/navigation/navigation_classes.h"
 #include "platform/physics/physics_classes.h"
+#include "platform/render/render_classes.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"
@@ -12,7 +13,14 @@
 namespace longshot {
 
 void registerGameClasses(ClassRegistry& registry) {
+    registerAnimationClasses(registry);
     registerAudioClasses(registry);
+    registerEffectsClasses(registry);
+    registerNavigationClasses(registry);
+    registerPhysicsClasses(registry);
+    registerRenderClasses(registry);
+    registerUiClasses(registry);
+    registerProgressClasses(registry);
 }
 
 }  // namespace longshot

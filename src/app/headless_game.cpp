@@ -7,7 +7,7 @@
 
 namespace longshot {
 
-int runHeadlessGame(const Options& options, std::ostream& out) {
+HarnessOptions playerSetup(const Options& options) {
     HarnessOptions setup;
     setup.contentFolder = options.contentFolder;
     setup.dataFolder =
@@ -15,7 +15,11 @@ int runHeadlessGame(const Options& options, std::ostream& out) {
     setup.locale = options.locale;
     setup.systemClock = true;
     setup.developerKeys = options.devKeys;
-    Harness game(setup);
+    return setup;
+}
+
+int runHeadlessGame(const Options& options, std::ostream& out) {
+    Harness game(playerSetup(options));
     if (!game.loadScene(SceneId::byIndex(0))) return 1;
     // Until the missions are in, the game runs its start scene for a while and says so.
     constexpr double kRunSeconds = 5.0;

@@ -5,8 +5,12 @@
 #include <iosfwd>
 
 #include "app/options.h"
+#include "platform/harness/harness.h"
 
 namespace longshot {
+
+// How a player's game is set up: their data folder, the device clock, the chosen culture.
+HarnessOptions playerSetup(const Options& options);
 
 int runHeadlessGame(const Options& options, std::ostream& out);
 

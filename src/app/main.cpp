@@ -1,4 +1,5 @@
 // longshot: the game in a window, or headless for scenarios and the autoplay bot.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "platform/harness/scenario.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/scene_error.h"
+#include "platform/window/windowed_game.h"
 
 namespace longshot {
 namespace {
@@ -28,6 +30,27 @@ int runScript(const Options& options) {
     Harness harness(setup);
     ScenarioRunner runner(harness, std::cout);
     return runner.run(script, options.script, std::cerr);
+}
+
+int runScreenshot(const Options& options) {
+    HarnessOptions setup;
+    setup.contentFolder = options.contentFolder;
+    setup.dataFolder = options.dataFolder;
+    setup.locale = options.locale;
+    Harness harness(setup);
+    return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
+}
+
+int runInWindow(const Options& options) {
+    Harness game(playerSetup(options));
+    if (!game.loadScene(SceneId::byIndex(0))) return 1;
+    return runWindowed(game.world(), {options.fullscreen});
+}
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
 }
 
 }  // namespace
@@ -50,11 +73,11 @@ int main(int argc, char** argv) {
 
     try {
         if (!options->script.empty()) return runScript(*options);
-        if (!options->screenshot.empty()) {
-            std::cerr << "longshot: this build has no renderer yet, so no screenshot\n";
-            return 2;
+        if (!options->screenshot.empty()) return runScreenshot(*options);
+        if (!options->headless) {
+            if (displayAvailable()) return runInWindow(*options);
+            logWarning("no display to open a window on; playing headless");
         }
-        if (!options->headless) logWarning("this build has no window yet; playing headless");
         return runHeadlessGame(*options, std::cout);
     } catch (const SceneError& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';
