@@ -26,10 +26,14 @@ void LocalAdvertising::record(Request request) {
 
 const char* requestName(LocalAdvertising::Request request) {
     switch (request) {
-        case LocalAdvertising::Request::Rewarded: return "rewarded";
-        case LocalAdvertising::Request::Banner: return "banner";
-        case LocalAdvertising::Request::HideBanner: return "hide banner";
-        case LocalAdvertising::Request::Interstitial: return "interstitial";
+        case LocalAdvertising::Request::Rewarded:
+            return "rewarded";
+        case LocalAdvertising::Request::Banner:
+            return "banner";
+        case LocalAdvertising::Request::HideBanner:
+            return "hide banner";
+        case LocalAdvertising::Request::Interstitial:
+            return "interstitial";
     }
     return "unknown";
 }

@@ -1,0 +1,17 @@
+// The campaign's classes under their scene-file names.
+#include "campaign/campaign_classes.h"
+
+#include "campaign/load_scene.h"
+#include "campaign/loading.h"
+#include "campaign/temporary_level_script.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+void registerCampaignClasses(ClassRegistry& registry) {
+    registry.add<Loading>("Loading");
+    registry.add<LoadScene>("LoadScene");
+    registry.add<TemporaryLevelScript>("TemporaryLevelScript");
+}
+
+}  // namespace longshot

@@ -1,0 +1,10 @@
+// Registration of the campaign's component classes for scene files.
+#pragma once
+
+namespace longshot {
+
+class ClassRegistry;
+
+void registerCampaignClasses(ClassRegistry& registry);
+
+}  // namespace longshot

@@ -1,0 +1,20 @@
+// The delayed start.
+#include "campaign/load_scene.h"
+
+#include "platform/core/world.h"
+
+namespace longshot {
+
+void LoadScene::onSceneStart() {
+    callLater(kDelaySeconds, [this] { Load(); });
+}
+
+void LoadScene::Load() {
+    world().loadScene(SceneId::byIndex(1));
+}
+
+void LoadScene::describe(ClassTable<LoadScene>& t) {
+    t.operation("Load", &LoadScene::Load);
+}
+
+}  // namespace longshot

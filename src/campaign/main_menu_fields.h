@@ -1,0 +1,16 @@
+// The main menu's process-wide fields that missions and the loading scene share: the scene the
+// loading scene goes on to and the current settings. They belong to the main menu; until its
+// screen is built they are kept here, under its name.
+#pragma once
+
+namespace longshot {
+
+struct MainMenu {
+    // Build index the loading scene loads next; 0 (the main menu) in a new process.
+    static inline int leveltoload = 0;
+    // Current settings: quality 1..3 and aim sensitivity.
+    static inline int qualityLevel = 0;
+    static inline float sensitivity = 0.0f;
+};
+
+}  // namespace longshot

@@ -1,0 +1,26 @@
+// The simpler completion check: the mission is won as soon as any one of six targets is dead.
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class CharacterGenericHandler;
+
+class Chapter1CompletionHandler : public Behaviour {
+public:
+    Ref<CharacterGenericHandler> level1Target;
+    Ref<CharacterGenericHandler> level2Target;
+    Ref<CharacterGenericHandler> level3Target;
+    Ref<CharacterGenericHandler> level4Target;
+    Ref<CharacterGenericHandler> level5Target;
+    Ref<CharacterGenericHandler> level6Target;
+
+    void onFrame() override;
+
+    static void describe(ClassTable<Chapter1CompletionHandler>& t);
+};
+
+}  // namespace longshot

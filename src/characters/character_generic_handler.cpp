@@ -1,0 +1,232 @@
+// The target person's every-frame steps: destination rule, state, chaos reaction, death.
+#include "characters/character_generic_handler.h"
+
+#include "characters/mission4.h"
+#include "mission/general.h"
+#include "mission/mission_tables.h"
+#include "mission/player_controller.h"
+#include "mission/raycasting.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+
+namespace longshot {
+
+void CharacterGenericHandler::onSceneStart() {
+    once = false;
+    thisMover = object().get<BezierMover>();
+    thisAnimation = object().get<AnimationPlayer>();
+    health = 100.0f;
+    dead = false;
+}
+
+void CharacterGenericHandler::onFrame() {
+    if (destination) destinationRule();
+    applyState();
+    if (Player_Controller::chaosNow) chaosReaction();
+    if (dead && !once) death();
+    if (health <= 0.0f) dead = true;
+}
+
+void CharacterGenericHandler::setMoverOn(bool on) {
+    if (thisMover) thisMover->setEnabled(on);
+}
+
+void CharacterGenericHandler::setMoverSpeed(float speed) {
+    if (thisMover) thisMover->speed = speed;
+}
+
+void CharacterGenericHandler::crossFade(const std::string& clip, float seconds) {
+    if (thisAnimation) thisAnimation->crossFade(clip, seconds);
+}
+
+void CharacterGenericHandler::stopAnimation() {
+    if (thisAnimation) thisAnimation->stop();
+}
+
+void CharacterGenericHandler::startOnce(RoutineHandle& handle, Routine routine) {
+    if (handle && scene().routines().isRunning(handle)) return;
+    handle = start(std::move(routine));
+}
+
+void CharacterGenericHandler::destinationRule() {
+    const Object& current = destination2 ? *destination2 : *destination;
+    distance = glm::distance(object().position(), current.position());
+    switch (storedMission(world())) {
+        case 1:
+        case 2:
+        case 5:
+        case 7:
+        case 9:
+            if (distance <= 1.0f) {
+                setMoverOn(false);
+                General::fail = true;
+            }
+            break;
+        case 3:
+        case 8:
+        case 10:
+        case 13:
+            if (distance <= 1.0f) {
+                setMoverOn(false);
+                releventState = "shoot";
+            }
+            break;
+        case 4:
+        case 11:
+            crateRule();
+            break;
+        case 6:
+            if (distance <= 3.0f) {
+                stopAnimation();
+                setMoverOn(false);
+                General::fail = true;
+            }
+            break;
+        case 14:
+            if (distance <= 2.0f) {
+                crossFade("rifleidle", AnimationPlayer::kDefaultFadeSeconds);
+                setMoverOn(false);
+                General::fail = true;
+            }
+            break;
+        case 15:
+            if (distance <= 2.0f) {
+                crossFade("idle", AnimationPlayer::kDefaultFadeSeconds);
+                setMoverOn(false);
+                General::fail = true;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CharacterGenericHandler::crateRule() {
+    if (Mission4::explode) startOnce(failing_, FailingRoutine());
+    if (distance <= 1.0f) {
+        setMoverSpeed(0.0f);
+        setMoverOn(false);
+        releventState = "work";
+        destination2 = scene().findWithTag("wtf");
+        startOnce(destinationChanging_, DestinationChanging());
+    }
+    if (Mission4::chutiyap) {
+        releventState = "running";
+        if (distance <= 1.0f) General::fail = true;
+    }
+}
+
+void CharacterGenericHandler::applyState() {
+    if (characterClass == 1) applyUnarmedState();
+    if (characterClass == 2) applyRiflemanState();
+}
+
+void CharacterGenericHandler::applyUnarmedState() {
+    const std::string& state = releventState;
+    if (state == "idle") crossFade("idle");
+    if (state == "talking") crossFade("talking");
+    if (state == "running") {
+        setMoverOn(true);
+        setMoverSpeed(storedMission(world()) == 15 ? 3.0f : 2.0f);
+        crossFade("run");
+    }
+    if (state == "walking") {
+        setMoverOn(true);
+        setMoverSpeed(1.0f);
+        crossFade("walk");
+    }
+    if (state == "work") {
+        setMoverOn(false);
+        crossFade("work");
+    }
+    if (state == "shoot") {
+        crossFade("shoot");
+        if (Object* player = scene().findWithTag("MainCamera")) object().lookAt(player->position());
+    }
+}
+
+void CharacterGenericHandler::applyRiflemanState() {
+    const std::string& state = releventState;
+    if (state == "idle") crossFade("rifleidle");
+    if (state == "talking") crossFade("talking");
+    if (state == "running") {
+        crossFade("riflerun");
+        setMoverOn(true);
+        setMoverSpeed(2.0f);
+    }
+    if (state == "walking") {
+        setMoverSpeed(1.0f);
+        setMoverOn(true);
+        crossFade("riflewalk");
+    }
+    // The rifleman's mover is left as it is while he works.
+    if (state == "work") crossFade("work");
+    if (state == "shoot") {
+        startOnce(soldierShooting_, SoldierShooting());
+        setMoverOn(false);
+        crossFade("shoot");
+        if (lookingDirection) object().lookAt(lookingDirection->position());
+    }
+}
+
+void CharacterGenericHandler::chaosReaction() {
+    if (characterClass == 1) {
+        releventState = "running";
+    } else if (characterClass == 2) {
+        if (destination && soldierType == "runner")
+            releventState = "running";
+        else if (soldierType == "stopper" && destination)
+            releventState = "shoot";
+        else if (!destination)
+            releventState = "shoot";
+    }
+}
+
+void CharacterGenericHandler::death() {
+    setMoverOn(false);
+    releventState.clear();
+    stopAnimation();
+    if (thisRagdoll) scene().spawn(*thisRagdoll, object().position(), object().rotation());
+    object().setShown(false);
+    Raycasting::numberOfTargets -= 1;
+    once = true;
+}
+
+Routine CharacterGenericHandler::FailingRoutine() {
+    co_await seconds(1.0);
+    General::fail = true;
+}
+
+Routine CharacterGenericHandler::DestinationChanging() {
+    co_await seconds(2.0);
+    destination = destination2;
+}
+
+Routine CharacterGenericHandler::SoldierShooting() {
+    co_await seconds(randomRange(0.05f, 0.1f));
+    if (muzzleFlash) muzzleFlash->setShown(true);
+    co_await seconds(randomRange(0.05f, 0.1f));
+    if (muzzleFlash) muzzleFlash->setShown(false);
+    soldierShooting_ = start(SoldierShooting());
+}
+
+void CharacterGenericHandler::describe(ClassTable<CharacterGenericHandler>& t) {
+    t.field("characterClass", &CharacterGenericHandler::characterClass);
+    t.field("thisMover", &CharacterGenericHandler::thisMover);
+    t.field("thisAnimation", &CharacterGenericHandler::thisAnimation);
+    t.field("blood", &CharacterGenericHandler::blood);
+    t.field("bloodPoint", &CharacterGenericHandler::bloodPoint);
+    t.field("health", &CharacterGenericHandler::health);
+    t.field("dead", &CharacterGenericHandler::dead);
+    t.field("destination", &CharacterGenericHandler::destination);
+    t.field("releventState", &CharacterGenericHandler::releventState);
+    t.field("thisRagdoll", &CharacterGenericHandler::thisRagdoll);
+    t.field("lookingDirection", &CharacterGenericHandler::lookingDirection);
+    t.field("muzzleFlash", &CharacterGenericHandler::muzzleFlash);
+    t.field("soldierType", &CharacterGenericHandler::soldierType);
+    t.field("distance", &CharacterGenericHandler::distance);
+    t.field("once", &CharacterGenericHandler::once);
+    t.field("destination2", &CharacterGenericHandler::destination2);
+}
+
+}  // namespace longshot

@@ -1,0 +1,29 @@
+// The characters' and mission scripts' classes under their scene-file names.
+#include "characters/characters_classes.h"
+
+#include "characters/ai_way_points.h"
+#include "characters/bezier_mover.h"
+#include "characters/boss_car_script.h"
+#include "characters/chapter1_completion_handler.h"
+#include "characters/character_generic_handler.h"
+#include "characters/do_not_kill_cafcs.h"
+#include "characters/mission4.h"
+#include "characters/mission_completion_script.h"
+#include "characters/on_enable_script.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+void registerCharactersClasses(ClassRegistry& registry) {
+    registry.add<CharacterGenericHandler>("CharacterGenericHandler");
+    registry.add<BezierMover>("BezierMover");
+    registry.add<AIWayPoints>("AIWayPoints");
+    registry.add<MissionCompletionScript>("MissionCompletionScript");
+    registry.add<Chapter1CompletionHandler>("Chapter1CompletionHandler");
+    registry.add<Mission4>("Mission4");
+    registry.add<BossCarScript>("BossCarScript");
+    registry.add<DoNotKillCafcs>("DoNotKillCafcs");
+    registry.add<OnEnableScript>("OnEnableScript");
+}
+
+}  // namespace longshot

@@ -1,0 +1,37 @@
+// The crate target: once he stands still at the crate he either runs off 5 s later (missions
+// 4 and 11) or, if still alive after 5 s, blows the crate up and the mission fails.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class CharacterGenericHandler;
+
+class Mission4 : public Behaviour {
+public:
+    // Process-wide: the crate blew up; the crate target has finished working and runs.
+    static inline bool explode = false;
+    static inline bool chutiyap = false;
+
+    std::shared_ptr<const Template> explosion;
+    Ref<CharacterGenericHandler> character;
+    Ref<Object> crate;
+    bool once = false;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    static void describe(ClassTable<Mission4>& t);
+
+private:
+    Routine ChutiyapRoutine();
+    Routine Explode();
+};
+
+}  // namespace longshot

@@ -1,0 +1,76 @@
+// The per-mission completion check: the mission is won on the first frame on which every
+// target listed for the stored mission is dead (in missions 4 and 11, with the crate intact).
+#pragma once
+
+#include <span>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class CharacterGenericHandler;
+
+class MissionCompletionScript : public Behaviour {
+public:
+    using TargetField = Ref<CharacterGenericHandler> MissionCompletionScript::*;
+
+    Ref<CharacterGenericHandler> mission1Char;
+    Ref<CharacterGenericHandler> mission2Char;
+    Ref<CharacterGenericHandler> mission3Char1;
+    Ref<CharacterGenericHandler> mission3Char2;
+    Ref<CharacterGenericHandler> mission3Char3;
+    Ref<CharacterGenericHandler> mission4Char;
+    Ref<CharacterGenericHandler> mission5Char;
+    Ref<CharacterGenericHandler> mission6Char1;
+    Ref<CharacterGenericHandler> mission6Char2;
+    Ref<CharacterGenericHandler> mission6Char3;
+    Ref<CharacterGenericHandler> mission7Char1;
+    Ref<CharacterGenericHandler> mission7Char2;
+    Ref<CharacterGenericHandler> mission8Char1;
+    Ref<CharacterGenericHandler> mission8Char2;
+    Ref<CharacterGenericHandler> mission8Char3;
+    Ref<CharacterGenericHandler> mission9Char;
+    Ref<CharacterGenericHandler> mission10Char1;
+    Ref<CharacterGenericHandler> mission10Char2;
+    Ref<CharacterGenericHandler> mission10Char3;
+    Ref<CharacterGenericHandler> mission11Char;
+    Ref<CharacterGenericHandler> mission12Char1;
+    Ref<CharacterGenericHandler> mission12Char2;
+    Ref<CharacterGenericHandler> mission13Char1;
+    Ref<CharacterGenericHandler> mission13Char2;
+    Ref<CharacterGenericHandler> mission13Char3;
+    Ref<CharacterGenericHandler> mission14Char1;
+    Ref<CharacterGenericHandler> mission14Char2;
+    Ref<CharacterGenericHandler> mission15Char1;
+    Ref<CharacterGenericHandler> mission15Char2;
+    Ref<CharacterGenericHandler> mission16Char1;
+    Ref<CharacterGenericHandler> mission16Char2;
+    Ref<CharacterGenericHandler> mission17Char1;
+    Ref<CharacterGenericHandler> mission17Char2;
+    Ref<CharacterGenericHandler> mission17Char3;
+    Ref<CharacterGenericHandler> mission17Char4;
+    Ref<CharacterGenericHandler> mission18Char1;
+    Ref<CharacterGenericHandler> mission18Char2;
+    Ref<CharacterGenericHandler> mission18Char3;
+    Ref<CharacterGenericHandler> mission18Char4;
+    Ref<CharacterGenericHandler> mission18Char5;
+    Ref<CharacterGenericHandler> mission19Char1;
+    Ref<CharacterGenericHandler> mission19Char2;
+    Ref<CharacterGenericHandler> mission19Char3;
+    Ref<CharacterGenericHandler> mission20Char1;
+    Ref<CharacterGenericHandler> mission20Char2;
+    Ref<CharacterGenericHandler> mission20Char3;
+    Ref<CharacterGenericHandler> mission21Char1;
+    Ref<CharacterGenericHandler> mission21Char2;
+
+    void onFrame() override;
+
+    // The fields of the targets that must be dead in the mission; empty outside 1..21.
+    static std::span<const TargetField> targetsOf(int mission);
+
+    static void describe(ClassTable<MissionCompletionScript>& t);
+};
+
+}  // namespace longshot

@@ -1,0 +1,201 @@
+// The bullet: launch, the flight's frames with the time-scale ramp, and the contact.
+#include "mission/action_bullet.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "characters/character_generic_handler.h"
+#include "mission/player_controller.h"
+#include "mission/raycasting.h"
+#include "platform/core/random.h"
+#include "platform/core/space.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigid_body.h"
+
+namespace longshot {
+
+namespace {
+
+void setShown(const Ref<Object>& object, bool shown) {
+    if (object) object->setShown(shown);
+}
+
+}  // namespace
+
+void Action_Bullet::onSceneStart() {
+    thisCol = object().get<BoxCollider>();
+    init = false;
+    world().setTimeScale(kLaunchTimeScale);
+    travelingSound = object().get<AudioSource>();
+    rando = randomRange(1, 4);
+    Object* headShotObject = scene().findWithTag("headshot");
+    headShot = headShotObject ? headShotObject->get<AudioSource>() : nullptr;
+    targetParent = Raycasting::targetparent;
+    speed = kLaunchSpeed;
+    once = false;
+    target = scene().findWithTag("target");
+    Camera = scene().findWithTag("MainCamera");
+    interfaceObject = scene().findWithTag("canvas");
+    // The canvas keeps the unscoped overlay as the first child of its third child.
+    Object* overlays = interfaceObject ? interfaceObject->child(2) : nullptr;
+    noScopePanel = overlays ? overlays->child(0) : nullptr;
+    setShown(noScopePanel, false);
+    setShown(interfaceObject, false);
+    setShown(Camera, false);
+    deathTime = kImpactSeconds;
+    if (target) {
+        target->setPosition(Raycasting::target);
+        target->setParent(targetParent.get());
+    }
+    if (Raycasting::headShot || Raycasting::bodyShot) {
+        faceMarker();
+        Raycasting::headShot = false;
+        Raycasting::bodyShot = false;
+    }
+    slowMo = false;
+    ChangingBulletColor();
+}
+
+void Action_Bullet::ChangingBulletColor() {
+    const Color* bullet[] = {&orange, &blue, &red};
+    const Color* trail[] = {&tOrange, &tblue, &tRed};
+    if (rando < 1 || rando > 3) return;
+    if (bulletBack) bulletBack->color = *bullet[rando - 1];
+    if (trailColor) trailColor->color = *trail[rando - 1];
+}
+
+void Action_Bullet::faceMarker() {
+    if (target) object().lookAt(target->position());
+}
+
+Routine Action_Bullet::launchRamp() {
+    co_await seconds(0.0005);
+    if (init) co_return;
+    if (world().timeScale() < kFlightTimeScale)
+        world().setTimeScale(world().timeScale() + 2.0 * frameTime());
+    if (world().timeScale() >= kFlightTimeScale) {
+        world().setTimeScale(kFlightTimeScale);
+        init = true;
+    }
+}
+
+void Action_Bullet::onFrame() {
+    if (target) distance = glm::distance(object().position(), target->position());
+    start(launchRamp());
+    ChangingBulletColor();
+    if (distance > kClosingDistance && target) faceMarker();
+    if (distance < kClosingDistance) {
+        faceMarker();
+        world().setTimeScale(kClosingTimeScale);
+    }
+    const bool impactView = effectCam && effectCam->object().shown();
+    if (impactView && hitGameObject) {
+        world().setTimeScale(kFlightTimeScale);
+        effectCam->object().lookAt(hitGameObject->position());
+    }
+
+    const float step = speed * static_cast<float>(frameTime());
+    object().setPosition(object().position() + object().forward() * step);
+    if (bulletMesh) {
+        // The spin is a fixed turn per frame, whatever the time scale.
+        bulletMesh->setLocalRotation(bulletMesh->localRotation() *
+                                     glm::angleAxis(glm::radians(speed * 200.0f), kForward));
+    }
+
+    if (!impactView) return;
+    if (!once) {
+        if (hitGameObject) effectCam->object().lookAt(hitGameObject->position());
+        once = true;
+    }
+    if (deathTime > 0.0f) {
+        if (!slowMo) {
+            world().setTimeScale(kFlightTimeScale);
+            slowMo = true;
+        }
+        deathTime -= static_cast<float>(frameTime());
+        world().setTimeScale(world().timeScale() + 0.00001);
+    }
+    if (deathTime <= 0.0f) {
+        world().setTimeScale(1.0);
+        setShown(Camera, true);
+        setShown(interfaceObject, true);
+        world().setTimeScale(1.0);
+        setShown(noScopePanel, true);
+        scene().destroy(object().parent() ? *object().parent() : object());
+    }
+}
+
+void Action_Bullet::damageCharacter(Object& hitPart) {
+    for (Object* part = &hitPart; part; part = part->parent()) {
+        if (auto* character = part->get<CharacterGenericHandler>()) {
+            character->health -= kDamage;
+            return;
+        }
+    }
+}
+
+void Action_Bullet::spawnAt(const std::shared_ptr<const Template>& effect, const Object& at) {
+    if (effect) scene().spawn(*effect, at.position(), at.rotation());
+}
+
+void Action_Bullet::onContact(const Contact& contact) {
+    if (!contact.other) return;
+    if (target) target->setParent(nullptr);
+    if (effectCam) effectCam->object().setShown(true);
+    hitGameObject = contact.other;
+    Object& touched = *contact.other;
+    if (touched.tag == "head") {
+        Raycasting::headShot = true;
+        damageCharacter(touched);
+        if (headShot) headShot->play();
+    }
+    if (touched.tag == "body") {
+        Raycasting::headShot = false;
+        damageCharacter(touched);
+    }
+    if (thisCol) thisCol->setEnabled(false);
+    Player_Controller::detected = 2;
+    if (travelingSound) travelingSound->stop();
+    target = nullptr;
+    speed = 0.0f;
+    setShown(interfaceObject, true);
+    if (RigidBody* body = object().get<RigidBody>()) object().removeComponent(*body);
+    spawnAt(impactEffect, touched);
+    spawnAt(bloodeffect, touched);
+    spawnAt(bloodeffect, touched);
+    setShown(bulletMesh, false);
+    world().setTimeScale(kFlightTimeScale);
+}
+
+void Action_Bullet::describe(ClassTable<Action_Bullet>& t) {
+    t.staticField("hitGameObject", &Action_Bullet::hitGameObject);
+
+    t.field("speed", &Action_Bullet::speed);
+    t.field("bulletMesh", &Action_Bullet::bulletMesh);
+    t.field("thisCol", &Action_Bullet::thisCol);
+    t.field("travelingSound", &Action_Bullet::travelingSound);
+    t.field("effectCam", &Action_Bullet::effectCam);
+    t.field("impactEffect", &Action_Bullet::impactEffect);
+    t.field("bloodeffect", &Action_Bullet::bloodeffect);
+    t.field("bulletBack", &Action_Bullet::bulletBack);
+    t.field("trailColor", &Action_Bullet::trailColor);
+    t.field("orange", &Action_Bullet::orange);
+    t.field("blue", &Action_Bullet::blue);
+    t.field("red", &Action_Bullet::red);
+    t.field("tOrange", &Action_Bullet::tOrange);
+    t.field("tblue", &Action_Bullet::tblue);
+    t.field("tRed", &Action_Bullet::tRed);
+    t.field("rando", &Action_Bullet::rando);
+    t.field("headShot", &Action_Bullet::headShot);
+    t.field("target", &Action_Bullet::target);
+    t.field("targetParent", &Action_Bullet::targetParent);
+    t.field("Camera", &Action_Bullet::Camera);
+    t.field("interfaceObject", &Action_Bullet::interfaceObject);
+    t.field("noScopePanel", &Action_Bullet::noScopePanel);
+    t.field("distance", &Action_Bullet::distance);
+    t.field("init", &Action_Bullet::init);
+    t.field("once", &Action_Bullet::once);
+    t.field("slowMo", &Action_Bullet::slowMo);
+    t.field("deathTime", &Action_Bullet::deathTime);
+}
+
+}  // namespace longshot

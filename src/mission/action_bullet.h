@@ -1,0 +1,74 @@
+// The bullet of the last kill: freezes the world, flies with its own camera to the aimed point,
+// kills the character it hits in head or body and shows the impact in slow motion.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/color.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class Action_Bullet : public Behaviour {
+public:
+    static constexpr float kLaunchSpeed = 50.0f;
+    static constexpr double kLaunchTimeScale = 0.0005;
+    static constexpr double kFlightTimeScale = 0.5;
+    static constexpr double kClosingTimeScale = 0.05;
+    static constexpr float kClosingDistance = 5.0f;
+    static constexpr float kImpactSeconds = 1.5f;
+    static constexpr float kDamage = 100.0f;
+
+    // Process-wide: what the last bullet touched.
+    static inline Ref<Object> hitGameObject;
+
+    float speed = kLaunchSpeed;
+    Ref<Object> bulletMesh;
+    Ref<BoxCollider> thisCol;
+    Ref<AudioSource> travelingSound;
+    Ref<longshot::Camera> effectCam;
+    std::shared_ptr<const Template> impactEffect;
+    std::shared_ptr<const Template> bloodeffect;
+    Ref<MeshRenderer> bulletBack;
+    Ref<MeshRenderer> trailColor;
+    Color orange{255, 140, 0, 255};
+    Color blue{40, 120, 255, 255};
+    Color red{230, 30, 30, 255};
+    Color tOrange{255, 170, 60, 160};
+    Color tblue{90, 160, 255, 160};
+    Color tRed{255, 80, 80, 160};
+    int rando = 1;
+    Ref<AudioSource> headShot;
+    Ref<Object> target;
+    Ref<Object> targetParent;
+    Ref<Object> Camera;
+    Ref<Object> interfaceObject;
+    Ref<Object> noScopePanel;
+    float distance = 0.0f;
+    bool init = false;
+    bool once = false;
+    bool slowMo = false;
+    float deathTime = kImpactSeconds;
+
+    void onSceneStart() override;
+    void onFrame() override;
+    void onContact(const Contact& contact) override;
+
+    static void describe(ClassTable<Action_Bullet>& t);
+
+private:
+    void ChangingBulletColor();
+    void faceMarker();
+    void damageCharacter(Object& hitPart);
+    void spawnAt(const std::shared_ptr<const Template>& effect, const Object& at);
+    Routine launchRamp();
+};
+
+}  // namespace longshot

@@ -1,0 +1,423 @@
+// The level controller: creation, scene start, the every-frame steps, the damage and gunfire
+// routines, pause, settings and leaving the scene.
+#include "mission/general.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "campaign/main_menu_fields.h"
+#include "characters/mission4.h"
+#include "mission/mission_tables.h"
+#include "mission/player_controller.h"
+#include "mission/raycasting.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/render/display_settings.h"
+#include "platform/services/advertising.h"
+#include "platform/store/progress_store.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+namespace {
+
+void setShown(const Ref<Object>& object, bool shown) {
+    if (object) object->setShown(shown);
+}
+
+bool isShown(const Ref<Object>& object) {
+    return object && object->shown();
+}
+
+}  // namespace
+
+ProgressStore* General::store() const {
+    return world().service<ProgressStore>();
+}
+
+int General::currentMission() const {
+    return storedMission(world());
+}
+
+void General::playOnEndAudio(const std::string& clip) {
+    if (endAudio) endAudio->playOnce(clip);
+}
+
+void General::onCreate() {
+    bg = false;
+    damageDelay = 4.0f;
+    setGlobalAudioPause(world(), false);
+    if (volumeBar) volumeBar->setValue(globalVolume(world()));
+    nextBool = false;
+    Mission4::explode = false;
+    completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
+    Player_Controller::chaosNow = false;
+    LevelStarter();
+}
+
+void General::LevelStarter() {
+    const int mission = currentMission();
+    logInfo("Mission Selected " + std::to_string(mission));
+    // Mission 21 has content of its own too (element 20); without it it could never be won.
+    if (mission >= 1 && mission <= kChapterOneMissions &&
+        mission <= static_cast<int>(levels.size()))
+        setShown(levels[mission - 1], true);
+}
+
+void General::onSceneStart() {
+    if (bgSoundCalm) bgSoundCalm->play();
+    damageOff = false;
+    health = 100.0f;
+    damage = false;
+    bonus = false;
+    world().setTimeScale(1.0);
+    uiDelay = 3.0f;
+    complete = false;
+    fail = false;
+    pause = false;
+    once = false;
+    if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
+    audio = false;
+    if (!player) {
+        if (Object* tagged = scene().findWithTag("Player"))
+            player = tagged->get<Player_Controller>();
+    }
+}
+
+void General::onFrame() {
+    if (isShown(bloodUi)) start(StoppingBlood());
+
+    if (isReturnFireMission(currentMission()) && Player_Controller::chaosNow && !damage) {
+        damageRoutine_ = start(DamagePlayer());
+        start(ShootingDealy());
+        playOnEndAudio(attackClip);
+        damage = true;
+    }
+
+    if (heathFg) heathFg->setFillAmount(health / 100.0f);
+
+    if (health <= 0.0f) {
+        setGlobalAudioPause(world(), true);
+        if (shootingSound) {
+            shootingSound->stop();
+            shootingSound->setVolume(0.0f);
+        }
+        start(FailingFourteen());
+    }
+
+    if (volumeBar) setGlobalVolume(world(), volumeBar->value());
+
+    if (Player_Controller::chaosNow && !bg) {
+        if (bgSoundCalm) bgSoundCalm->stop();
+        if (bgSoundChaos) bgSoundChaos->play();
+        bg = true;
+    }
+
+    ZoomXValue();
+
+    if (Raycasting::headShot) {
+        bonus = true;
+        start(showHeadShotImage());
+        Raycasting::headShot = false;
+    }
+
+    if (volumeBar) {
+        setGlobalVolume(world(), volumeBar->value());
+        if (store()) store()->writeFloat(keys::kVolume, volumeBar->value());
+    }
+
+    SetQualityLevel();
+
+    if (store()) {
+        MainMenu::sensitivity = store()->readFloat(keys::kSensitivity);
+        if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
+    }
+
+    SensitivitySettings();
+
+    if (complete) {
+        stop(damageRoutine_);
+        if (shootingSound) shootingSound->stop();
+        setShown(crosshairPanel, false);
+        if (uiDelay > 0.0f) {
+            if (!object().get<AudioSource>() && !audio) {
+                start(EndAudioDelay());
+                audio = true;
+            }
+            uiDelay -= static_cast<float>(frameTime());
+        }
+        if (uiDelay <= 0.0f) CompleteFunction();
+    }
+
+    if (fail) {
+        stop(damageRoutine_);
+        if (shootingSound) {
+            shootingSound->setVolume(0.0f);
+            shootingSound->stop();
+        }
+        setGlobalAudioPause(world(), true);
+        if (uiDelay > 0.0f) uiDelay -= static_cast<float>(frameTime());
+        if (uiDelay <= 0.0f) FailedFunction();
+    }
+}
+
+void General::ZoomXValue() {
+    if (!zoomer || !zoomX) return;
+    // Adding 0 turns a rounded -0 into 0.
+    const double factor = std::round(zoomer->value() / -2.5 + 12.0) + 0.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f X", factor);
+    zoomX->text = text;
+}
+
+void General::SetQualityLevel() {
+    // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
+    const int choice = MainMenu::qualityLevel;
+    if (choice < 1 || choice > 3) return;
+    displaySettings().setQualityLevel((choice - 1) * 2);
+    const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
+    for (int level = 1; level <= 3; ++level)
+        if (*markers[level - 1]) (*markers[level - 1])->setEnabled(level == choice);
+}
+
+void General::SensitivitySettings() {
+    if (!cameraMover) return;
+    cameraMover->setSensitivity(isShown(scopePanel) ? 0.75f : MainMenu::sensitivity);
+}
+
+Routine General::StoppingBlood() {
+    co_await seconds(1.0);
+    setShown(bloodUi, false);
+}
+
+Routine General::DamagePlayer() {
+    if (damageOff) co_return;
+    co_await seconds(damageDelay);
+    health -= returnFireDamage(currentMission());
+    playOnEndAudio(damageClip);
+    setShown(bloodUi, true);
+    damageDelay = 2.0f;
+    co_await seconds(2.0);
+    damageRoutine_ = start(DamagePlayer());
+}
+
+Routine General::ShootingDealy() {
+    co_await seconds(2.0);
+    start(ShootingSound());
+}
+
+Routine General::ShootingSound() {
+    co_await seconds(randomRange(0.25f, 1.25f));
+    if (shootingSound) shootingSound->play();
+    co_await seconds(randomRange(0.25f, 1.25f));
+    if (shootingSound) shootingSound->stop();
+    start(ShootingSound());
+}
+
+Routine General::FailingFourteen() {
+    co_await seconds(0.5);
+    FailedFunction();
+}
+
+Routine General::showHeadShotImage() {
+    setShown(headShot, true);
+    co_await seconds(2.0);
+    setShown(headShot, false);
+}
+
+Routine General::EndAudioDelay() {
+    if (complete) {
+        co_await seconds(1.0);
+        playOnEndAudio(completedClip);
+    }
+    if (fail) {
+        logInfo("This");
+        playOnEndAudio(failedClip);
+    }
+}
+
+void General::FailedFunction() {
+    world().setTimeScale(0.0);
+    setShown(failedUi, true);
+}
+
+void General::PauseFunction() {
+    if (ProgressStore* progress = store()) {
+        const int pauses = progress->readInt(keys::kPauseAd);
+        progress->writeInt(keys::kPauseAd, pauses + 1);
+        if (pauses % 2 == 0) ShowAds();
+    }
+    pause = true;
+    world().setTimeScale(0.0);
+    setGlobalAudioPause(world(), true);
+    setShown(pauseUi, true);
+}
+
+void General::ShowAds() {
+    AdvertisingService* adverts = advertisingOf(world());
+    if (!adverts) return;
+    adverts->showBanner();
+    // A player who bought the removal of adverts sees no interstitial, and no banner either.
+    if (store() && store()->readInt(keys::kRemoveAds) == 1)
+        adverts->hideBanner();
+    else
+        adverts->showInterstitial();
+}
+
+void General::Resumefunction() {
+    pause = false;
+    world().setTimeScale(1.0);
+    setGlobalAudioPause(world(), false);
+    setShown(pauseUi, false);
+}
+
+void General::SettingsFunction() {
+    setGlobalAudioPause(world(), true);
+    world().setTimeScale(0.0);
+    setShown(settingsUi, true);
+}
+
+void General::SettingsClose() {
+    setGlobalAudioPause(world(), false);
+    world().setTimeScale(1.0);
+    setShown(settingsUi, false);
+}
+
+namespace {
+
+void chooseQuality(ProgressStore* store, int level) {
+    MainMenu::qualityLevel = level;
+    if (store) store->writeInt(keys::kQuality, level);
+}
+
+}  // namespace
+
+void General::LowQuality() {
+    chooseQuality(store(), 1);
+}
+void General::MediumQuality() {
+    chooseQuality(store(), 2);
+}
+void General::HighQuality() {
+    chooseQuality(store(), 3);
+}
+
+void General::IncreaseVolume() {
+    const float volume = globalVolume(world());
+    if (volume < 1.0f) setGlobalVolume(world(), volume + 0.1f);
+}
+
+void General::DecreaseVolume() {
+    const float volume = globalVolume(world());
+    if (volume > 0.0f) setGlobalVolume(world(), volume - 0.1f);
+}
+
+void General::reloadActiveScene() {
+    world().loadScene(SceneId::byIndex(scene().buildIndex()));
+}
+
+void General::RestartButton() {
+    reloadActiveScene();
+}
+void General::RestartFunction() {
+    reloadActiveScene();
+}
+
+void General::MainMenuFunction() {
+    MainMenu::leveltoload = 0;
+    world().loadScene(SceneId::byName("loading"));
+}
+
+void General::Shoot() {
+    logError("Shoot");
+    if (player) player->ShootButtonFunction();
+}
+
+void General::ZoomSoundPlay() {
+    if (zoomSound) zoomSound->playOnce(zoomIn);
+}
+
+void General::describe(ClassTable<General>& t) {
+    t.staticField("complete", &General::complete);
+    t.staticField("fail", &General::fail);
+    t.staticField("pause", &General::pause);
+    t.staticField("nextBool", &General::nextBool);
+    t.staticField("damageOff", &General::damageOff);
+
+    t.field("levels", &General::levels);
+    t.field("crosshairPanel", &General::crosshairPanel);
+    t.field("scopePanel", &General::scopePanel);
+    t.field("pauseUi", &General::pauseUi);
+    t.field("settingsUi", &General::settingsUi);
+    t.field("failedUi", &General::failedUi);
+    t.field("completePanel", &General::completePanel);
+    t.field("headShot", &General::headShot);
+    t.field("bloodUi", &General::bloodUi);
+    t.field("heathFg", &General::heathFg);
+    t.field("zoomer", &General::zoomer);
+    t.field("zoomX", &General::zoomX);
+    t.field("volumeBar", &General::volumeBar);
+    t.field("sensitivitybar", &General::sensitivitybar);
+    t.field("qualityLevel1", &General::qualityLevel1);
+    t.field("qualityLevel2", &General::qualityLevel2);
+    t.field("qualityLevel3", &General::qualityLevel3);
+    t.field("cameraMover", &General::cameraMover);
+    t.field("player", &General::player);
+    t.field("endAudio", &General::endAudio);
+    t.field("attackClip", &General::attackClip);
+    t.field("damageClip", &General::damageClip);
+    t.field("completedClip", &General::completedClip);
+    t.field("failedClip", &General::failedClip);
+    t.field("shootingSound", &General::shootingSound);
+    t.field("bgSoundCalm", &General::bgSoundCalm);
+    t.field("bgSoundChaos", &General::bgSoundChaos);
+    t.field("zoomSound", &General::zoomSound);
+    t.field("zoomIn", &General::zoomIn);
+    t.field("health", &General::health);
+    t.field("damageDelay", &General::damageDelay);
+    t.field("damage", &General::damage);
+    t.field("bg", &General::bg);
+    t.field("bonus", &General::bonus);
+    t.field("uiDelay", &General::uiDelay);
+    t.field("audio", &General::audio);
+    t.field("once", &General::once);
+    t.field("doubleRewardPaid", &General::doubleRewardPaid);
+    t.field("completionCash", &General::completionCash);
+    t.field("completionGold", &General::completionGold);
+    t.field("overallXp", &General::overallXp);
+    t.field("bonusCash", &General::bonusCash);
+    t.field("bonusGold", &General::bonusGold);
+    t.field("totalCash", &General::totalCash);
+    t.field("totalGold", &General::totalGold);
+    t.field("basicCash", &General::basicCash);
+    t.field("basicGold", &General::basicGold);
+    t.field("cashBonus", &General::cashBonus);
+    t.field("goldBonus", &General::goldBonus);
+    t.field("combinedCash", &General::combinedCash);
+    t.field("combinedGold", &General::combinedGold);
+    t.field("xpLevel", &General::xpLevel);
+
+    t.operation("PauseFunction", &General::PauseFunction);
+    t.operation("Resumefunction", &General::Resumefunction);
+    t.operation("RestartButton", &General::RestartButton);
+    t.operation("RestartFunction", &General::RestartFunction);
+    t.operation("MainMenuFunction", &General::MainMenuFunction);
+    t.operation("SettingsFunction", &General::SettingsFunction);
+    t.operation("SettingsClose", &General::SettingsClose);
+    t.operation("LowQuality", &General::LowQuality);
+    t.operation("MediumQuality", &General::MediumQuality);
+    t.operation("HighQuality", &General::HighQuality);
+    t.operation("IncreaseVolume", &General::IncreaseVolume);
+    t.operation("DecreaseVolume", &General::DecreaseVolume);
+    t.operation("Shoot", &General::Shoot);
+    t.operation("ZoomSoundPlay", &General::ZoomSoundPlay);
+    t.operation("CompleteFunction", &General::CompleteFunction);
+    t.operation("DoubleReward", &General::DoubleReward);
+    t.operation("NextFunction", &General::NextFunction);
+    t.operation("StartNextMission", &General::StartNextMission);
+}
+
+}  // namespace longshot

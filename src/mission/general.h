@@ -1,0 +1,145 @@
+// The level controller of a mission scene: prepares the stored mission, runs the mission's
+// panels, health and return fire, and turns the end flags into the completed or failed panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+#include "platform/ui/drag_control.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+namespace longshot {
+
+class Player_Controller;
+class ProgressStore;
+
+class General : public Behaviour {
+public:
+    // Process-wide end flags of the mission; they outlive the scene.
+    static inline bool complete = false;
+    static inline bool fail = false;
+    static inline bool pause = false;
+    static inline bool nextBool = false;
+    static inline bool damageOff = false;
+
+    // Mission content: element i belongs to mission i + 1.
+    std::vector<Ref<Object>> levels;
+    Ref<Object> crosshairPanel;
+    Ref<Object> scopePanel;
+    Ref<Object> pauseUi;
+    Ref<Object> settingsUi;
+    Ref<Object> failedUi;
+    Ref<Object> completePanel;
+    Ref<Object> headShot;
+    Ref<Object> bloodUi;
+    Ref<Image> heathFg;
+    Ref<Slider> zoomer;
+    Ref<Label> zoomX;
+    Ref<Slider> volumeBar;
+    Ref<Slider> sensitivitybar;
+    Ref<Image> qualityLevel1;
+    Ref<Image> qualityLevel2;
+    Ref<Image> qualityLevel3;
+    Ref<DragControl> cameraMover;
+    Ref<Player_Controller> player;
+
+    Ref<AudioSource> endAudio;
+    std::string attackClip;
+    std::string damageClip;
+    std::string completedClip;
+    std::string failedClip;
+    Ref<AudioSource> shootingSound;
+    Ref<AudioSource> bgSoundCalm;
+    Ref<AudioSource> bgSoundChaos;
+    Ref<AudioSource> zoomSound;
+    std::string zoomIn;
+
+    float health = 100.0f;
+    float damageDelay = 4.0f;
+    bool damage = false;
+    bool bg = false;
+    bool bonus = false;
+    float uiDelay = 3.0f;
+    bool audio = false;
+    bool once = false;
+    // The doubled reward has been paid for this mission (it pays once).
+    bool doubleRewardPaid = false;
+
+    // Rewards of the completed mission and the completed panel's labels.
+    int completionCash = 0;
+    int completionGold = 0;
+    int overallXp = 0;
+    int bonusCash = 0;
+    int bonusGold = 0;
+    int totalCash = 0;
+    int totalGold = 0;
+    Ref<Label> basicCash;
+    Ref<Label> basicGold;
+    Ref<Label> cashBonus;
+    Ref<Label> goldBonus;
+    Ref<Label> combinedCash;
+    Ref<Label> combinedGold;
+    Ref<Label> xpLevel;
+
+    void onCreate() override;
+    void onSceneStart() override;
+    void onFrame() override;
+
+    // Buttons and controls of the mission.
+    void PauseFunction();
+    void Resumefunction();
+    void RestartButton();
+    void RestartFunction();
+    void MainMenuFunction();
+    void SettingsFunction();
+    void SettingsClose();
+    void LowQuality();
+    void MediumQuality();
+    void HighQuality();
+    void IncreaseVolume();
+    void DecreaseVolume();
+    void Shoot();
+    void ZoomSoundPlay();
+    void ShowAds();
+    void FailedFunction();
+
+    // The completed panel (general_rewards.cpp).
+    void CompleteFunction();
+    void DoubleReward();
+    void NextFunction();
+    void StartNextMission();
+
+    static void describe(ClassTable<General>& t);
+
+private:
+    void LevelStarter();
+    void ZoomXValue();
+    void SetQualityLevel();
+    void SensitivitySettings();
+    void CompletionPrefs();
+    void LevelCompletionRewards();
+    void ShowRewardLabels();
+
+    Routine StoppingBlood();
+    Routine DamagePlayer();
+    Routine ShootingDealy();
+    Routine ShootingSound();
+    Routine FailingFourteen();
+    Routine showHeadShotImage();
+    Routine EndAudioDelay();
+
+    ProgressStore* store() const;
+    int currentMission() const;
+    void reloadActiveScene();
+    void playOnEndAudio(const std::string& clip);
+
+    RoutineHandle damageRoutine_;
+};
+
+}  // namespace longshot

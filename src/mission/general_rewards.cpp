@@ -1,0 +1,96 @@
+// The level controller's completed panel: the payout, unlocks, the doubled reward and the
+// buttons that continue with the next mission or play the same one again.
+#include <string>
+
+#include "mission/general.h"
+#include "mission/mission_tables.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/services/advertising.h"
+#include "platform/store/progress_store.h"
+#include "progress/balance.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+void General::CompleteFunction() {
+    world().setTimeScale(0.0);
+    if (!once) {
+        ShowAds();
+        CompletionPrefs();
+        LevelCompletionRewards();
+        if (ProgressStore* progress = store()) {
+            addToBalance(*progress, keys::kGold, totalGold);
+            addToBalance(*progress, keys::kCash, totalCash);
+            addToBalance(*progress, keys::kXp, overallXp);
+        }
+        once = true;
+    }
+    ShowRewardLabels();
+    if (completePanel) completePanel->setShown(true);
+}
+
+void General::CompletionPrefs() {
+    ProgressStore* progress = store();
+    if (!progress) return;
+    const std::optional<MissionUnlock> unlock = missionUnlock(currentMission());
+    if (!unlock) return;
+    progress->writeInt(unlock->unlockKey, 1);
+    progress->writeInt(keys::kNextMission, unlock->nextMission);
+}
+
+void General::LevelCompletionRewards() {
+    const MissionReward reward = missionReward(currentMission());
+    completionCash = reward.cash;
+    completionGold = reward.gold;
+    overallXp = reward.xp;
+    bonusCash = bonus ? reward.headshotCash : 0;
+    bonusGold = bonus ? reward.headshotGold : 0;
+    totalCash = completionCash + bonusCash;
+    totalGold = completionGold + bonusGold;
+}
+
+void General::ShowRewardLabels() {
+    auto write = [](const Ref<Label>& label, const std::string& text) {
+        if (label) label->text = text;
+    };
+    write(basicCash, std::to_string(completionCash));
+    write(basicGold, std::to_string(completionGold));
+    write(cashBonus, std::to_string(bonusCash));
+    write(goldBonus, std::to_string(bonusGold));
+    write(combinedCash, std::to_string(totalCash));
+    write(combinedGold, std::to_string(totalGold));
+    const int level = store() ? store()->readInt(keys::kXpLevel) : 0;
+    write(xpLevel, "Level " + std::to_string(level));
+}
+
+void General::DoubleReward() {
+    AdvertisingService* adverts = advertisingOf(world());
+    if (!adverts || !adverts->isRewardedReady()) return;
+    // The doubled reward belongs to a paid mission and is paid once.
+    if (!once || doubleRewardPaid) return;
+    adverts->showRewarded();
+    totalCash *= 2;
+    totalGold *= 2;
+    if (ProgressStore* progress = store()) {
+        addToBalance(*progress, keys::kGold, totalGold);
+        addToBalance(*progress, keys::kCash, totalCash);
+    }
+    doubleRewardPaid = true;
+    ShowRewardLabels();
+}
+
+void General::NextFunction() {
+    nextBool = true;
+    if (ProgressStore* progress = store()) progress->writeInt(keys::kContinueButton, 1);
+    world().loadScene(SceneId::byIndex(0));
+}
+
+void General::StartNextMission() {
+    ProgressStore* progress = store();
+    if (!progress || progress->readInt(keys::kEnergy) < 1) return;
+    addToBalance(*progress, keys::kEnergy, -1);
+    reloadActiveScene();
+}
+
+}  // namespace longshot

@@ -1,0 +1,27 @@
+// The mission-play classes under their scene-file names.
+#include "mission/mission_classes.h"
+
+#include "mission/action_bullet.h"
+#include "mission/general.h"
+#include "mission/player_controller.h"
+#include "mission/raycasting.h"
+#include "mission/scope_controller.h"
+#include "mission/smooth_follow.h"
+#include "mission/weapons_controller.h"
+#include "mission/zoom_sound_handler.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+void registerMissionClasses(ClassRegistry& registry) {
+    registry.add<General>("General");
+    registry.add<Player_Controller>("Player_Controller");
+    registry.add<ScopeController>("ScopeController");
+    registry.add<WeaponsController>("WeaponsController");
+    registry.add<ZoomSoundHandler>("ZoomSoundHandler");
+    registry.add<Raycasting>("Raycasting");
+    registry.add<Action_Bullet>("Action_Bullet");
+    registry.add<SmoothFollow>("SmoothFollow");
+}
+
+}  // namespace longshot

@@ -1,0 +1,123 @@
+// The ray caster: scene start, the detection rule on every physics step, the bullet launch.
+#include "mission/raycasting.h"
+
+#include "characters/character_generic_handler.h"
+#include "characters/do_not_kill_cafcs.h"
+#include "characters/tutorial_script.h"
+#include "mission/mission_tables.h"
+#include "mission/player_controller.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+
+namespace longshot {
+
+namespace {
+
+// The component on the object or on the nearest of its parents that carries one.
+template <class T>
+T* findUpwards(Object* object) {
+    for (; object; object = object->parent())
+        if (T* found = object->get<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void Raycasting::onSceneStart() {
+    numberOfTargets = 0;
+    callLater(0.5, [this] { setpoint(); });
+    shoot = false;
+    bodyShot = false;
+    headShot = false;
+    CharactersCheck();
+}
+
+void Raycasting::CharactersCheck() {
+    numberOfTargets = startingTargets(storedMission(world()));
+}
+
+void Raycasting::setpoint() {
+    instantiationPoint = scene().findWithTag("bp");
+}
+
+void Raycasting::onFixedStep() {
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!physics) return;
+    hit = physics->rayCast(object().position(), object().forward(), kRayLength);
+    if (!hit) {
+        Player_Controller::detected = 0;
+    } else if (hit->object->tag == "body" || hit->object->tag == "head") {
+        onTargetHit(*hit);
+    } else if (hit->object->tag == "pedestrian") {
+        onPedestrianHit(*hit);
+    } else {
+        Player_Controller::shootNow = false;
+    }
+    if (Player_Controller::shootNow) {
+        // A shot into empty space.
+        Player_Controller::chaosNow = true;
+        waitForChaos = 0.2f;
+        start(chaosHandler());
+    }
+}
+
+void Raycasting::onTargetHit(const RayHit& targetHit) {
+    if (storedMission(world()) == 1) TutorialScript::aimed = 3;
+    if (numberOfTargets < 2) {
+        Player_Controller::detected = 1;
+        if (!Player_Controller::shootNow) return;
+        shoot = true;
+        bodyShot = true;
+        target = targetHit.point;
+        targetparent = targetHit.object->parent();
+        waitForChaos = 4.0f;
+        start(chaosHandler());
+        Player_Controller::shootNow = false;
+    } else {
+        Player_Controller::detected = 0;
+        if (!Player_Controller::shootNow) return;
+        headShot = targetHit.object->tag == "head";
+        if (auto* character = findUpwards<CharacterGenericHandler>(targetHit.object))
+            character->dead = true;
+        Player_Controller::shootNow = false;
+    }
+}
+
+void Raycasting::onPedestrianHit(const RayHit& pedestrianHit) {
+    Player_Controller::detected = 0;
+    if (!Player_Controller::shootNow) return;
+    if (auto* person = findUpwards<DoNotKillCafcs>(pedestrianHit.object)) person->dead = true;
+    Player_Controller::shootNow = false;
+}
+
+Routine Raycasting::chaosHandler() {
+    co_await seconds(waitForChaos);
+    Player_Controller::chaosNow = true;
+}
+
+void Raycasting::onFrame() {
+    if (!shoot) return;
+    // A shot in the first half second comes before the delayed look-up of the spawn point.
+    if (!instantiationPoint) setpoint();
+    if (bullet && instantiationPoint) {
+        const glm::vec3 at = instantiationPoint->position() - glm::vec3(0.0f, kBulletDrop, 0.0f);
+        scene().spawn(*bullet, at, instantiationPoint->rotation());
+    }
+    shoot = false;
+}
+
+void Raycasting::describe(ClassTable<Raycasting>& t) {
+    t.staticField("numberOfTargets", &Raycasting::numberOfTargets);
+    t.staticField("shoot", &Raycasting::shoot);
+    t.staticField("bodyShot", &Raycasting::bodyShot);
+    t.staticField("headShot", &Raycasting::headShot);
+    t.staticField("target", &Raycasting::target);
+    t.staticField("targetparent", &Raycasting::targetparent);
+
+    t.field("bullet", &Raycasting::bullet);
+    t.field("instantiationPoint", &Raycasting::instantiationPoint);
+    t.field("waitForChaos", &Raycasting::waitForChaos);
+    t.operation("setpoint", &Raycasting::setpoint);
+}
+
+}  // namespace longshot

@@ -1,0 +1,53 @@
+// The ray caster on the line of sight: knows what the crosshair is on and resolves each shot,
+// killing at once while two or more targets live and launching the bullet for the last one.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class Raycasting : public Behaviour {
+public:
+    static constexpr float kRayLength = 10000.0f;
+    static constexpr float kBulletDrop = 0.4f;
+
+    // Process-wide: targets still alive; a bullet to spawn on the next frame; the bullet is
+    // aimed at a target; the last kill was a headshot; where the bullet flies and at whom.
+    static inline int numberOfTargets = 0;
+    static inline bool shoot = false;
+    static inline bool bodyShot = false;
+    static inline bool headShot = false;
+    static inline glm::vec3 target{0.0f};
+    static inline Ref<Object> targetparent;
+
+    std::optional<RayHit> hit;
+    std::shared_ptr<const Template> bullet;
+    Ref<Object> instantiationPoint;
+    float waitForChaos = 0.0f;
+
+    void onSceneStart() override;
+    void onFixedStep() override;
+    void onFrame() override;
+
+    // Takes the object tagged "bp" as the bullets' spawn point.
+    void setpoint();
+
+    static void describe(ClassTable<Raycasting>& t);
+
+private:
+    void CharactersCheck();
+    void onTargetHit(const RayHit& targetHit);
+    void onPedestrianHit(const RayHit& pedestrianHit);
+    Routine chaosHandler();
+};
+
+}  // namespace longshot

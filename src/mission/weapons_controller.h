@@ -1,0 +1,24 @@
+// The rifle display: which rifle model of the display the mission shows.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class WeaponsController : public Behaviour {
+public:
+    std::vector<Ref<Object>> weapons;  // element n is rifle n; element 0 is never shown
+
+    void onCreate() override;
+
+    static void describe(ClassTable<WeaponsController>& t);
+
+private:
+    void SelectedWeapon();
+};
+
+}  // namespace longshot

@@ -1,0 +1,28 @@
+// Zoom clicks: a click each frame the player's camera narrows or widens its view.
+#pragma once
+
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/render/camera.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class ZoomSoundHandler : public Behaviour {
+public:
+    Ref<Camera> zoomCamera;
+    Ref<AudioSource> zoomSound;
+    std::string zoomIn;
+    std::string zoomOut;
+    float currentFov = 0.0f;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    static void describe(ClassTable<ZoomSoundHandler>& t);
+};
+
+}  // namespace longshot

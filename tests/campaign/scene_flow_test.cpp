@@ -1,0 +1,97 @@
+// Scene flow: the loading scene carries on to MainMenu.leveltoload, the mission shortcuts start
+// a mission through it, and the delayed start goes to it after 3 s.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "campaign/campaign_classes.h"
+#include "campaign/loading.h"
+#include "campaign/main_menu_fields.h"
+#include "platform/harness/harness.h"
+#include "platform/scene/class_registry.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_classes.h"
+#include "progress/keys.h"
+
+namespace longshot::testing {
+namespace {
+
+ClassRegistry& campaignRegistry() {
+    static ClassRegistry& registry = []() -> ClassRegistry& {
+        registerUiClasses(classRegistry());
+        registerCampaignClasses(classRegistry());
+        return classRegistry();
+    }();
+    return registry;
+}
+
+class SceneFlow : public ::testing::Test {
+protected:
+    SceneFlow() : harness_(options()) {}
+
+    static HarnessOptions options() {
+        HarnessOptions options;
+        options.contentFolder = LONGSHOT_TEST_DATA_DIR "/content";
+        options.registry = &campaignRegistry();
+        return options;
+    }
+    // Frames until the scene of this build index is up, or a limit. The scene file is read on
+    // another thread, so the frames give it real time.
+    bool runUntilScene(int index, int frameLimit = 2000) {
+        for (int i = 0; i < frameLimit && harness_.scene().buildIndex() != index; ++i) {
+            harness_.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return harness_.scene().buildIndex() == index;
+    }
+
+    Harness harness_;
+};
+
+TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
+    MainMenu::leveltoload = 2;
+    harness_.world().setTimeScale(0.0);
+    ASSERT_TRUE(harness_.loadScene(SceneId::byName("loading")));
+    Loading& loading = *harness_.scene().find("Loader")->get<Loading>();
+    Image& bar = *harness_.scene().find("Canvas/Bar")->get<Image>();
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.7f);  // nothing has been shown yet
+    // The first frame was frozen, so it had no fixed step: the bar waits for one.
+    harness_.frames(1);
+    EXPECT_EQ(harness_.world().timeScale(), 1.0);
+    EXPECT_FLOAT_EQ(loading.progress, 0.0f);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.7f);
+    harness_.frames(2);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), loading.progress);
+    EXPECT_TRUE(runUntilScene(2));
+}
+
+TEST_F(SceneFlow, AShortcutStartsItsMissionThroughTheLoadingScene) {
+    MainMenu::leveltoload = 0;
+    ASSERT_TRUE(harness_.loadScene(SceneId::byIndex(0)));
+    Component* shortcuts =
+        harness_.scene().find("Shortcuts")->componentByClassName("TemporaryLevelScript");
+    const ClassInfo* info = campaignRegistry().find("TemporaryLevelScript");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->operations.size(), 15u);
+    info->operations.at("Level12").call(*shortcuts, nullptr);
+    EXPECT_EQ(harness_.store().readInt(keys::kCurrentMission), 12);
+    EXPECT_EQ(MainMenu::leveltoload, 2);
+    harness_.frames(1);
+    EXPECT_EQ(harness_.scene().name(), "loading");
+    EXPECT_TRUE(runUntilScene(2));
+    EXPECT_EQ(harness_.store().readInt(keys::kEnergy), 0);
+}
+
+TEST_F(SceneFlow, TheDelayedStartGoesToTheLoadingSceneAfterThreeSeconds) {
+    MainMenu::leveltoload = 0;
+    ASSERT_TRUE(harness_.loadScene(SceneId::byName("start")));
+    harness_.seconds(2.9);
+    EXPECT_EQ(harness_.scene().name(), "start");
+    harness_.seconds(0.2);
+    EXPECT_EQ(harness_.scene().name(), "loading");
+    EXPECT_TRUE(runUntilScene(0));
+}
+
+}  // namespace
+}  // namespace longshot::testing

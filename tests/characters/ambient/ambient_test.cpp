@@ -1,0 +1,89 @@
+// Ambient behaviours: spinning props, self-destroying effects, random turns and finger turns.
+#include <gtest/gtest.h>
+
+#include "characters/ambient/facing.h"
+#include "characters/ambient/self_destroyers.h"
+#include "characters/ambient/spinners.h"
+#include "characters/ambient/variation.h"
+#include "platform/core/random.h"
+#include "platform/harness/harness.h"
+
+namespace longshot {
+namespace {
+
+TEST(Ambient, SpinnersTurnAtTheirRates) {
+    Harness harness;
+    Object& prop = harness.scene().createObject("prop");
+    prop.setEulerAngles({10, 20, 0});
+    prop.add<Rotate>();
+    Object& settings = harness.scene().createObject("settings");
+    settings.add<SettingsRotate>();
+    Object& guns = harness.scene().createObject("guns");
+    guns.add<rotatinGuns>();
+    harness.frames(60, 1.0 / 60.0);  // one second: 60 frames, 50 fixed steps
+    EXPECT_NEAR(prop.eulerAngles().x, 10.0f, 0.05f);
+    EXPECT_NEAR(prop.eulerAngles().y, 120.0f, 0.05f);
+    EXPECT_NEAR(settings.localEulerAngles().z, 50.0f, 0.05f);
+    EXPECT_NEAR(guns.localEulerAngles().z, 25.0f, 0.05f);
+}
+
+TEST(Ambient, SelfDestroyersGoOnceAtTheirTimeThoughTheyAskAgainAndAgain) {
+    struct Case {
+        const char* name;
+        double lifetime;
+    };
+    for (const Case& c : {Case{"AutoDestroy", 1.25}, Case{"Effect_AutoDestruct", 0.75},
+                          Case{"Red_destroyThisTimed", 5.0}}) {
+        Harness harness;
+        Object& effect = harness.scene().createObject("effect");
+        if (std::string(c.name) == "AutoDestroy") effect.add<AutoDestroy>();
+        if (std::string(c.name) == "Effect_AutoDestruct") effect.add<Effect_AutoDestruct>();
+        if (std::string(c.name) == "Red_destroyThisTimed") effect.add<Red_destroyThisTimed>();
+        Ref<Object> alive = &effect;
+        const int frames = static_cast<int>(c.lifetime / 0.02);
+        harness.frames(frames - 2, 0.02);
+        EXPECT_TRUE(alive) << c.name;
+        harness.frames(4, 0.02);
+        EXPECT_FALSE(alive) << c.name;
+    }
+}
+
+TEST(Ambient, RandomRotationWithDefaultsTurnsOnlyAboutTheVerticalAxis) {
+    setRandomSeed(7);
+    Harness harness;
+    float lowest = 360.0f, highest = -360.0f;
+    for (int i = 0; i < 200; ++i) {
+        Object& prop = harness.scene().createObject("prop");
+        prop.add<Red_randomRotation>();
+        harness.frames(1);
+        const glm::vec3 forward = prop.forward();
+        EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(prop.up().y, 1.0f, 1e-4f);
+        const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+        lowest = std::min(lowest, yaw);
+        highest = std::max(highest, yaw);
+        harness.scene().destroy(prop);
+    }
+    EXPECT_LT(lowest, -170.0f);  // both ways round
+    EXPECT_GT(highest, 170.0f);
+}
+
+TEST(Ambient, FingerTurnKeepsGoingWhileTheTouchMovesStraightUp) {
+    Harness harness;
+    Object& model = harness.scene().createObject("model");
+    auto& turner = model.add<Torvale_RotateCorn>();
+    turner.rotationSpeed = 2.0f;
+    harness.frames(1);
+    // Down, four moves straight up, lifted: turns only in the frames the touch moved.
+    harness.input().drag({640, 500}, {0, -200}, 4);
+    harness.frames(harness.input().framesQueued() + 1);
+    const float yaw = glm::degrees(std::atan2(model.forward().x, model.forward().z));
+    EXPECT_NEAR(yaw, 8.0f, 1e-3f);
+
+    harness.input().drag({640, 500}, {-40, 0}, 1);  // 40 px to the left adds 40 degrees
+    harness.frames(harness.input().framesQueued() + 1);
+    EXPECT_NEAR(glm::degrees(std::atan2(model.forward().x, model.forward().z)), 50.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace longshot

@@ -1,0 +1,84 @@
+// The bullet's flight: its time-scale timeline from launch to the player's view coming back at
+// exactly 1, the kill and the reload, and a wall hit that harms nobody.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "mission/action_bullet.h"
+#include "mission_world.h"
+
+namespace longshot::testing {
+namespace {
+
+struct Flight {
+    double lowestTimeScale = 1.0;  // the launch freezes the world to 0.0005
+    bool reachedCruise = false;    // the ramp reached 0.5
+    bool closedIn = false;         // 0.05 within 5 units
+    bool impactView = false;
+    bool playerViewHidden = false;  // the player's camera and interface were hidden in flight
+};
+
+// Fires at what the crosshair rests on and follows the bullet, frame by frame, until it is gone.
+Flight fireAndFollow(MissionWorld& mission) {
+    mission.fire();
+    Flight flight;
+    for (int frame = 0; frame < 100 && mission.countNamed("BulletRig") == 0; ++frame)
+        mission.frames(1);
+    EXPECT_EQ(mission.countNamed("BulletRig"), 1u);
+    for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
+        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        mission.frames(1);
+        const double scale = mission.world().timeScale();
+        flight.lowestTimeScale = std::min(flight.lowestTimeScale, scale);
+        if (scale == 0.5) flight.reachedCruise = true;
+        if (scale == 0.05) flight.closedIn = true;
+        if (!mission.shown("Canvas") && !mission.shown("Player/View"))
+            flight.playerViewHidden = true;
+    }
+    return flight;
+}
+
+TEST(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
+    MissionWorld mission;
+    mission.play(1);
+    mission.frames(2);
+    const Flight flight = fireAndFollow(mission);
+    EXPECT_DOUBLE_EQ(flight.lowestTimeScale, 0.0005);
+    EXPECT_TRUE(flight.playerViewHidden);
+    EXPECT_TRUE(flight.reachedCruise);
+    EXPECT_TRUE(flight.closedIn);
+    EXPECT_TRUE(flight.impactView);
+    EXPECT_EQ(mission.countNamed("BulletRig"), 0u);
+    EXPECT_EQ(mission.world().timeScale(), 1.0);
+    EXPECT_TRUE(mission.shown("Canvas"));
+    EXPECT_TRUE(mission.shown("Player/View"));
+    EXPECT_TRUE(mission.shown("Canvas/Overlays/NoScopePanel"));
+
+    EXPECT_TRUE(mission.character("Levels/Mission1/Target").dead);
+    EXPECT_EQ(Action_Bullet::hitGameObject.get(), &mission.object("Levels/Mission1/Target/Body"));
+    // A body shot is no headshot; the completion check has won the mission.
+    EXPECT_FALSE(mission.general().bonus);
+    EXPECT_TRUE(General::complete);
+}
+
+TEST(Bullet, AWallInTheWayEndsTheFlightAndHarmsNobody) {
+    MissionWorld mission;
+    mission.play(2);
+    mission.frames(2);
+    ASSERT_EQ(Player_Controller::detected, 1);
+    const Flight flight = fireAndFollow(mission);
+    EXPECT_TRUE(flight.impactView);
+    EXPECT_EQ(Action_Bullet::hitGameObject.get(), &mission.object("Levels/Mission2/Wall"));
+    EXPECT_FALSE(mission.character("Levels/Mission2/Target").dead);
+    EXPECT_FLOAT_EQ(mission.character("Levels/Mission2/Target").health, 100.0f);
+    EXPECT_EQ(mission.world().timeScale(), 1.0);
+    EXPECT_EQ(mission.countNamed("Impact"), 1u);
+    EXPECT_EQ(mission.countNamed("Blood"), 2u);
+    // The rifle still reloads after the contact and comes back ready.
+    mission.gameSeconds(2.0);
+    EXPECT_TRUE(mission.player().ready);
+    EXPECT_FALSE(General::complete);
+}
+
+}  // namespace
+}  // namespace longshot::testing
