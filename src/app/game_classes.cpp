@@ -1,5 +1,9 @@
 #include "app/game_classes.h"
 
+#include "campaign/campaign_classes.h"
+#include "characters/ambient/ambient_classes.h"
+#include "characters/characters_classes.h"
+#include "mission/mission_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
@@ -21,6 +25,10 @@ void registerGameClasses(ClassRegistry& registry) {
     registerRenderClasses(registry);
     registerUiClasses(registry);
     registerProgressClasses(registry);
+    registerMissionClasses(registry);
+    registerCharactersClasses(registry);
+    registerAmbientClasses(registry);
+    registerCampaignClasses(registry);
 }
 
 }  // namespace longshot
