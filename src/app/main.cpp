@@ -42,7 +42,9 @@ int runScreenshot(const Options& options) {
 }
 
 int runInWindow(const Options& options) {
-    Harness game(playerSetup(options));
+    HarnessOptions setup = playerSetup(options);
+    setup.soundDevice = true;
+    Harness game(setup);
     if (!game.loadScene(SceneId::byIndex(0))) return 1;
     return runWindowed(game.world(), {options.fullscreen});
 }

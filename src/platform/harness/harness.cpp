@@ -45,16 +45,16 @@ DeviceClock makeClock(const HarnessOptions& options) {
 }
 
 // Clips are made once per process: every harness of a test run shares them.
-std::shared_ptr<const ClipBank> soundClips(const std::string& contentFolder) {
-    static std::map<std::string, std::shared_ptr<const ClipBank>> made;
-    std::shared_ptr<const ClipBank>& clips = made[contentFolder];
+std::shared_ptr<const ClipBank> soundClips(const std::string& contentFolder, int sampleRate) {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<const ClipBank>> made;
+    std::shared_ptr<const ClipBank>& clips = made[{contentFolder, sampleRate}];
     if (!clips) {
         const std::filesystem::path recipes =
             std::filesystem::path(contentFolder) / "audio/clips.json";
         // Fixture content may have no sounds; the game's own always does.
         clips = std::make_shared<const ClipBank>(std::filesystem::exists(recipes)
-                                                     ? loadClipBank(recipes, kSampleRate)
-                                                     : ClipBank(kSampleRate));
+                                                     ? loadClipBank(recipes, sampleRate)
+                                                     : ClipBank(sampleRate));
     }
     return clips;
 }
@@ -80,9 +80,16 @@ Harness::Harness(HarnessOptions options)
     world_.setLibrary(scenes_.get());
     sharedClipLibrary().setFolder((std::filesystem::path(content) / "clips").string());
 
-    auto output = std::make_unique<NullAudioBackend>(kSampleRate);
-    soundOutput_ = output.get();
-    audio_ = std::make_unique<AudioEngine>(soundClips(content), std::move(output));
+    std::unique_ptr<AudioBackend> output;
+    if (options.soundDevice) {
+        output = openAudioOutput();  // the null output, with a log line, when no device opens
+    } else {
+        auto recorder = std::make_unique<NullAudioBackend>(kSampleRate);
+        recordedSound_ = recorder.get();
+        output = std::move(recorder);
+    }
+    audio_ =
+        std::make_unique<AudioEngine>(soundClips(content, output->sampleRate()), std::move(output));
     world_.addSystem(*audio_);
 
     // Physics, input and widgets join the world themselves when made.

@@ -32,6 +32,7 @@ struct HarnessOptions {
     std::string locale;                       // empty: from the environment, else en-US
     bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
     bool developerKeys = true;                // the test keys that wipe or spend progress
+    bool soundDevice = false;                 // true: sound to the device; false: recorded
 };
 
 // Where a harness clock stands until a test or scenario moves it.
@@ -59,8 +60,8 @@ public:
     UiSystem& ui() { return *ui_; }
     // Taps, slider drags, drags on touch controls and key presses through the real input path.
     UiScript& gestures() { return *gestures_; }
-    // What the sound output recorded: every sound that began.
-    const NullAudioBackend& soundOutput() const { return *soundOutput_; }
+    // What the sound output recorded, every sound that began; null when sound goes to a device.
+    const NullAudioBackend* recordedSound() const { return recordedSound_; }
     DeviceClock& clock() { return clock_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -80,7 +81,7 @@ private:
     NavigationWorld navigation_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;
-    NullAudioBackend* soundOutput_ = nullptr;
+    NullAudioBackend* recordedSound_ = nullptr;
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<PhysicsWorld> physics_;
     ScriptedInput scriptedInput_;
