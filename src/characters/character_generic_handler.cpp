@@ -2,6 +2,7 @@
 #include "characters/character_generic_handler.h"
 
 #include "characters/mission4.h"
+#include "characters/ragdoll.h"
 #include "mission/general.h"
 #include "mission/mission_tables.h"
 #include "mission/player_controller.h"
@@ -186,7 +187,7 @@ void CharacterGenericHandler::death() {
     setMoverOn(false);
     releventState.clear();
     stopAnimation();
-    if (thisRagdoll) scene().spawn(*thisRagdoll, object().position(), object().rotation());
+    if (thisRagdoll) spawnRagdoll(scene(), *thisRagdoll, object());
     object().setShown(false);
     Raycasting::numberOfTargets -= 1;
     once = true;

@@ -6,10 +6,13 @@
 #include "characters/boss_car_script.h"
 #include "characters/chapter1_completion_handler.h"
 #include "characters/character_generic_handler.h"
+#include "characters/characters_ai.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
 #include "characters/mission_completion_script.h"
 #include "characters/on_enable_script.h"
+#include "characters/ragdoll.h"
+#include "characters/tutorial_script.h"
 #include "platform/scene/class_registry.h"
 
 namespace longshot {
@@ -24,6 +27,10 @@ void registerCharactersClasses(ClassRegistry& registry) {
     registry.add<BossCarScript>("BossCarScript");
     registry.add<DoNotKillCafcs>("DoNotKillCafcs");
     registry.add<OnEnableScript>("OnEnableScript");
+    registry.add<Characters_AI>("Characters_AI");
+    registry.add<Ragdoll>("Ragdoll");
+    registry.add<RagdollHandler>("RagdollHandler");
+    registry.add<TutorialScript>("TutorialScript");
 }
 
 }  // namespace longshot

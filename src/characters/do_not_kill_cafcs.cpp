@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "characters/ragdoll.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 
@@ -44,7 +45,7 @@ void DoNotKillCafcs::die() {
     General::fail = true;
     currentState = "dead";
     if (thisMover) thisMover->setEnabled(false);
-    if (ralaventRagdoll) scene().spawn(*ralaventRagdoll, object().position(), object().rotation());
+    if (ralaventRagdoll) spawnRagdoll(scene(), *ralaventRagdoll, object());
     scene().destroy(object());
     once = true;
 }

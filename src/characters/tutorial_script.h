@@ -1,12 +1,46 @@
-// The first mission's tutorial progress, which the ray caster moves on when the player aims at
-// the target. The tutorial's hints are built with the tutorial itself; until then its
-// process-wide progress is kept here, under its name.
+// The first mission's tutorial: four hints shown one after another (drag to look around, zoom,
+// aim at the target, shoot), switched by the scene's controls and by the ray caster, which
+// raises the process-wide progress when the crosshair rests on the target.
 #pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
 
 namespace longshot {
 
-struct TutorialScript {
+class TutorialScript : public Behaviour {
+public:
+    static constexpr int kTutorialMission = 1;
+    static constexpr int kZoomDone = 1;
+    static constexpr int kOnTarget = 3;  // written by the ray caster while the crosshair is on him
+    static constexpr double kZoomHintSeconds = 0.25;
+    static constexpr double kAimHintSeconds = 1.0;
+
+    // Process-wide tutorial progress: 0 at scene start, kZoomDone, kOnTarget.
     static inline int aimed = 0;
+
+    Ref<Object> tutorial;
+    Ref<Object> draggingUi;
+    Ref<Object> zoomUi;
+    Ref<Object> AimUi;
+    Ref<Object> shootUi;
+    bool aimHintStarted = false;  // the aim hint's routine has begun: it happens once a scene
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    // Bound to the scene's controls.
+    void DraggingStop();
+    void ZoomingStop();
+    void ShootingStop();
+
+    static void describe(ClassTable<TutorialScript>& t);
+
+private:
+    bool inTutorialMission() const;
+    Routine StoppingZoom();
+    Routine StoppingAim();
 };
 
 }  // namespace longshot

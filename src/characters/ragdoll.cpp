@@ -1,0 +1,78 @@
+// Spawning a dying person's ragdoll and laying its blood pool.
+#include "characters/ragdoll.h"
+
+#include "platform/core/object.h"
+#include "platform/core/space.h"
+#include "platform/physics/ragdoll_rig.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace longshot {
+
+namespace {
+const Object* findByName(const Object& tree, const std::string& name) {
+    if (tree.name() == name) return &tree;
+    for (std::size_t i = 0; i < tree.childCount(); ++i)
+        if (const Object* found = findByName(*tree.child(i), name)) return found;
+    return nullptr;
+}
+
+// One ragdoll serves every kind of person: each part wears the colour of the person's part of
+// the same name (a civilian's shirt, a target's jacket).
+void wearClothesOf(Object& part, const Object& person) {
+    if (auto* mesh = part.get<MeshRenderer>()) {
+        const Object* match = findByName(person, part.name());
+        if (const MeshRenderer* worn = match ? match->get<MeshRenderer>() : nullptr)
+            mesh->color = worn->color;
+    }
+    for (std::size_t i = 0; i < part.childCount(); ++i) wearClothesOf(*part.child(i), person);
+}
+}  // namespace
+
+Object& spawnRagdoll(Scene& scene, const Template& ragdoll, const Object& person) {
+    Object& copy = scene.spawn(ragdoll, person.position(), person.rotation());
+    if (auto* rig = copy.get<RagdollRig>()) {
+        for (std::size_t i = 0; i < copy.childCount(); ++i) wearClothesOf(*copy.child(i), person);
+        rig->matchPose(person);
+        // The template pushes in the person's own frame (a shot man falls backwards).
+        rig->spawnImpulse = person.rotation() * rig->spawnImpulse;
+    }
+    return copy;
+}
+
+void Ragdoll::onSceneStart() {
+    start(ShowBlood());
+}
+
+Routine Ragdoll::ShowBlood() {
+    co_await seconds(kBloodSeconds);
+    if (!blood) co_return;
+    blood->setShown(true);
+    if (!bloodPoint) co_return;
+    const glm::vec3 point = bloodPoint->position();
+    blood->setPosition({point.x, point.y - kPoolBelowPoint, object().position().z});
+}
+
+void Ragdoll::describe(ClassTable<Ragdoll>& t) {
+    describeBloodPool(t);
+}
+
+void RagdollHandler::onSceneStart() {
+    if (blood) {
+        blood->setParent(nullptr);
+        blood->setRotation(rotationFromEuler({90.0f, 0.0f, 0.0f}));
+    }
+    start(ShowBlood());
+}
+
+Routine RagdollHandler::ShowBlood() {
+    co_await seconds(kBloodSeconds);
+    if (!blood) co_return;
+    if (bloodPoint) blood->setPosition(bloodPoint->position());
+    blood->setShown(true);
+}
+
+void RagdollHandler::describe(ClassTable<RagdollHandler>& t) {
+    describeBloodPool(t);
+}
+
+}  // namespace longshot
