@@ -24,6 +24,7 @@ struct NavBuildSettings {
 struct NavBox {
     std::array<glm::vec3, 8> corners;  // world space; corner i has x, y, z from bits 0, 1, 2
     bool obstacle = false;             // cut out of the mesh instead of walked on
+    bool operator==(const NavBox&) const = default;
 };
 
 struct NavMeshDeleter {

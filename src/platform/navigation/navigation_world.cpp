@@ -54,10 +54,13 @@ NavigationWorld::NavigationWorld(NavBuildSettings settings) : settings_(settings
 NavigationWorld::~NavigationWorld() = default;
 
 bool NavigationWorld::rebuild(Scene& scene) {
-    query_.reset();
-    mesh_.reset();
     std::vector<NavBox> boxes;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) collectBoxes(*scene.root(i), boxes);
+    // The same ground gives the same mesh: a mission scene reloaded for its next mission keeps it.
+    if (mesh_ && boxes == builtFrom_) return true;
+    query_.reset();
+    mesh_.reset();
+    builtFrom_.clear();
     NavMeshPtr mesh = buildNavMesh(boxes, settings_);
     if (!mesh) return false;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
@@ -67,6 +70,7 @@ bool NavigationWorld::rebuild(Scene& scene) {
     }
     mesh_ = std::move(mesh);
     query_ = std::move(query);
+    builtFrom_ = std::move(boxes);
     return true;
 }
 

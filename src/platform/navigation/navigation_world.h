@@ -46,6 +46,7 @@ private:
 
     NavBuildSettings settings_;
     NavMeshPtr mesh_;
+    std::vector<NavBox> builtFrom_;  // the boxes mesh_ was built from
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
 };
 

@@ -123,6 +123,18 @@ TEST_F(NavigationTest, NearestWalkablePoint) {
     EXPECT_GE(std::abs(beside->x), 0.5f);
 }
 
+TEST_F(NavigationTest, RebuildingKeepsTheMeshOfTheSameGroundAndRemakesItWhenTheGroundChanges) {
+    EXPECT_TRUE(navigation.rebuild(world.scene()));
+    NavAgent& agent = makeAgent({-5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(agent.setDestination({5.0f, 0.0f, 0.0f}));
+    EXPECT_GT(agent.remainingDistance(), 13.0f);  // still round the wall
+
+    world.scene().find("Wall")->setPosition({50.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(navigation.rebuild(world.scene()));
+    ASSERT_TRUE(agent.setDestination({5.0f, 0.0f, 0.0f}));
+    EXPECT_LT(agent.remainingDistance(), 10.5f);  // straight across where the wall stood
+}
+
 TEST(NavigationWorldTest, BuildsTheMeshWhenASceneLoadsFromHiddenGroundToo) {
     NavigationWorld navigation;
     World world;
