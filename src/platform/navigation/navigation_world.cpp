@@ -56,11 +56,13 @@ NavigationWorld::~NavigationWorld() = default;
 bool NavigationWorld::rebuild(Scene& scene) {
     std::vector<NavBox> boxes;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) collectBoxes(*scene.root(i), boxes);
-    // The same ground gives the same mesh: a mission scene reloaded for its next mission keeps it.
-    if (mesh_ && boxes == builtFrom_) return true;
-    query_.reset();
-    mesh_.reset();
-    builtFrom_.clear();
+    // The same ground gives the same mesh: a mission scene reloaded for its next mission, with a
+    // loading scene without ground in between, takes up the mesh it had.
+    if (mesh_ && boxes == builtFrom_) {
+        active_ = true;
+        return true;
+    }
+    active_ = false;
     NavMeshPtr mesh = buildNavMesh(boxes, settings_);
     if (!mesh) return false;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
@@ -68,15 +70,17 @@ bool NavigationWorld::rebuild(Scene& scene) {
         logError("walkable mesh: cannot set up path queries");
         return false;
     }
-    mesh_ = std::move(mesh);
+    // The old query goes before the old mesh it was set up on.
     query_ = std::move(query);
+    mesh_ = std::move(mesh);
     builtFrom_ = std::move(boxes);
+    active_ = true;
     return true;
 }
 
 std::optional<glm::vec3> NavigationWorld::nearestWalkablePoint(glm::vec3 point,
                                                                float radius) const {
-    if (!query_ || !(radius >= 0.0f)) return std::nullopt;
+    if (!hasMesh() || !(radius >= 0.0f)) return std::nullopt;
     const dtQueryFilter filter;
     const float halfExtents[3] = {radius, radius, radius};
     dtPolyRef polygon = 0;
@@ -92,7 +96,7 @@ std::optional<glm::vec3> NavigationWorld::nearestWalkablePoint(glm::vec3 point,
 
 std::optional<std::vector<glm::vec3>> NavigationWorld::findPath(glm::vec3 from,
                                                                 glm::vec3 to) const {
-    if (!query_) return std::nullopt;
+    if (!hasMesh()) return std::nullopt;
     const dtQueryFilter filter;
     // How far off the mesh an agent or a destination may stand and still be snapped onto it.
     const float halfExtents[3] = {2.0f, settings_.agentHeight, 2.0f};

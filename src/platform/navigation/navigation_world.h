@@ -28,7 +28,7 @@ public:
     // mission shows its own content only after the scene has loaded). False when the scene
     // has no walkable ground left; queries then find nothing.
     bool rebuild(Scene& scene);
-    bool hasMesh() const { return mesh_ != nullptr; }
+    bool hasMesh() const { return active_; }
     const NavBuildSettings& settings() const { return settings_; }
 
     // The closest point of the mesh within `radius` of `point`, if there is one.
@@ -48,6 +48,7 @@ private:
     NavMeshPtr mesh_;
     std::vector<NavBox> builtFrom_;  // the boxes mesh_ was built from
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    bool active_ = false;  // the current scene has ground; the mesh may outlast a scene without
 };
 
 }  // namespace longshot

@@ -129,6 +129,14 @@ TEST_F(NavigationTest, RebuildingKeepsTheMeshOfTheSameGroundAndRemakesItWhenTheG
     ASSERT_TRUE(agent.setDestination({5.0f, 0.0f, 0.0f}));
     EXPECT_GT(agent.remainingDistance(), 13.0f);  // still round the wall
 
+    // A scene without ground in between, as a loading screen is, finds nothing meanwhile.
+    Scene loading(world, "Loading", 1);
+    EXPECT_FALSE(navigation.rebuild(loading));
+    EXPECT_FALSE(navigation.hasMesh());
+    EXPECT_FALSE(navigation.nearestWalkablePoint({0.0f, 0.0f, 0.0f}, 5.0f).has_value());
+    EXPECT_TRUE(navigation.rebuild(world.scene()));
+    EXPECT_TRUE(navigation.hasMesh());
+
     world.scene().find("Wall")->setPosition({50.0f, 1.0f, 0.0f});
     EXPECT_TRUE(navigation.rebuild(world.scene()));
     ASSERT_TRUE(agent.setDestination({5.0f, 0.0f, 0.0f}));
