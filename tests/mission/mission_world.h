@@ -19,6 +19,7 @@
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/harness/harness.h"
+#include "platform/navigation/navigation_classes.h"
 #include "platform/physics/physics_classes.h"
 #include "platform/render/render_classes.h"
 #include "platform/scene/class_registry.h"
@@ -38,6 +39,7 @@ inline ClassRegistry& missionRegistry() {
         registerAnimationClasses(r);
         registerRenderClasses(r);
         registerEffectsClasses(r);
+        registerNavigationClasses(r);
         registerMissionClasses(r);
         registerCharactersClasses(r);
         return r;

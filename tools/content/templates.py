@@ -1,0 +1,133 @@
+"""The templates the chapter-one scene places and spawns: the kinds of person, the car, the
+bullet and the effects. The ragdoll and its blood pool are kept by hand in content/templates.
+"""
+import json
+import os
+
+from scene_json import component, obj
+
+# Clothes of the people who are not targets, by body part of the person model.
+CIVILIAN_CLOTHES = {"Torso": "#D8D4C8", "UpperArm.L": "#D8D4C8", "UpperArm.R": "#D8D4C8",
+                    "Pelvis": "#3C4656", "UpperLeg.L": "#3C4656", "UpperLeg.R": "#3C4656"}
+
+
+def person_part(part, collider_tag=None, clothes=None, colliders=True):
+    """One part of the person model as an object. Parts with a collider in the model get it,
+    tagged as the model says or with `collider_tag`."""
+    described = obj(part["name"], position=part.get("position", [0, 0, 0]),
+                    rotation=part.get("rotation") or None)
+    shape = part.get("shape") or "none"
+    components = []
+    if shape != "none":
+        offset = part.get("offset", [0, 0, 0])
+        colour = (clothes or {}).get(part["name"], part.get("colour", "#808080"))
+        components.append(component("MeshRenderer", primitive=shape, size=part["size"],
+                                    center=offset, color=colour))
+        if colliders and part.get("collider"):
+            described["tag"] = collider_tag or part["collider"]
+            if shape == "sphere":
+                components.append(component("SphereCollider", radius=max(part["size"]) / 2,
+                                            center=offset))
+            else:
+                components.append(component("BoxCollider", size=part["size"], center=offset))
+    if components:
+        described["components"] = components
+    if part.get("children"):
+        described["children"] = [person_part(child, collider_tag, clothes, colliders)
+                                 for child in part["children"]]
+    return described
+
+
+def carried_rifle():
+    flash = obj("MuzzleFlash", [component("MeshRenderer", primitive="sphere", size=[0.15, 0.15, 0.25],
+                                          color="#FFC040", unlit=True)],
+                position=(0, 0, 0.5), shown=False)
+    return obj("Rifle", position=(0.25, 1.25, 0.25), children=[
+        obj("Gun", [component("MeshRenderer", size=[0.06, 0.08, 0.9], color="#202020")]), flash])
+
+
+def target_person(model, name, character_class, armed):
+    """A target: the person model with "body" and "head" colliders and the target's behaviour."""
+    handler = component("CharacterGenericHandler", characterClass=character_class,
+                        releventState="idle", thisRagdoll="ragdoll", soldierType="stopper",
+                        muzzleFlash="@./Rifle/MuzzleFlash" if armed else None)
+    parts = [person_part(part) for part in model["parts"]]
+    if armed:
+        parts.append(carried_rifle())
+    return obj(name, [handler, component("BezierMover", speed=1),
+                      component("AnimationPlayer", clipSet="person",
+                                defaultClip="rifleidle" if armed else "idle")],
+               children=parts)
+
+
+def civilian(model):
+    """A protected person: shooting him fails the mission."""
+    protected = component("DoNotKillCafcs", currentState="idle", ralaventRagdoll="ragdoll")
+    parts = [person_part(part, "pedestrian", CIVILIAN_CLOTHES) for part in model["parts"]]
+    return obj("Civilian", [protected, component("BezierMover", speed=1),
+                            component("AnimationPlayer", clipSet="person", defaultClip="idle")],
+               children=parts)
+
+
+def wanderer(model):
+    """A background person who strolls about the walkable ground. He has no colliders, so he
+    never stands between the rifle and a target."""
+    parts = [person_part(part, colliders=False) for part in model["parts"]]
+    return obj("Wanderer", [component("NavAgent", speed=1.2, angularSpeed=240),
+                            component("Characters_AI", wanderRadius=12),
+                            component("AnimationPlayer", clipSet="person", defaultClip="walk")],
+               children=parts)
+
+
+def car():
+    """A saloon that drives on the walkable ground to its stop (its script is set per mission)."""
+    body = component("MeshRenderer", size=[1.8, 0.8, 4.2], center=[0, 0.6, 0], color="#1A1A1E")
+    cabin = obj("Cabin", [component("MeshRenderer", size=[1.6, 0.6, 2.2], color="#20242C")],
+                position=(0, 1.3, -0.3))
+    wheels = [obj(f"Wheel{i}", [component("MeshRenderer", primitive="cylinder", size=[0.6, 0.25, 0.6],
+                                          color="#101010")],
+                  position=(x, 0.3, z), rotation=(0, 0, 90))
+              for i, (x, z) in enumerate([(-0.9, 1.3), (0.9, 1.3), (-0.9, -1.3), (0.9, -1.3)])]
+    return obj("Car", [body, component("BoxCollider", size=[1.8, 1.6, 4.2], center=[0, 0.8, 0]),
+                       component("NavAgent", speed=10, angularSpeed=180)],
+               children=[cabin] + wheels)
+
+
+def bullet():
+    mesh = obj("Mesh", [component("MeshRenderer", primitive="capsule", size=[0.03, 0.08, 0.03])],
+               rotation=(90, 0, 0))
+    trail = obj("Trail", [component("MeshRenderer", primitive="box", size=[0.01, 0.01, 1.2],
+                                    transparent=True, unlit=True)], position=(0, 0, -0.6))
+    flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05)],
+                        position=(0.15, 0.08, -0.7))
+    flying = obj("Bullet", [
+        component("BoxCollider", trigger=True, size=[0.1, 0.1, 0.3]),
+        component("RigidBody", kinematic=True, useGravity=False),
+        component("AudioSource", clip="bullet_flight", playOnShow=True, loop=True),
+        component("Action_Bullet", bulletMesh="@./Bullet/Mesh", effectCam="@./ImpactCamera:Camera",
+                  impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh:MeshRenderer",
+                  trailColor="@./Bullet/Trail:MeshRenderer")],
+        children=[mesh, trail, flight_camera])
+    impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=30, depth=2, nearClip=0.05)],
+                        position=(1.5, 1.2, -2.5), shown=False)
+    return obj("BulletRig", children=[flying, impact_camera])
+
+
+def particle_effect(name, preset):
+    return obj(name, [component("ParticleEmitter", preset=preset)])
+
+
+def all_templates(content_dir):
+    """Template file name -> description."""
+    with open(os.path.join(content_dir, "models", "person.json")) as f:
+        model = json.load(f)
+    return {
+        "person": target_person(model, "Person", 1, armed=False),
+        "rifleman": target_person(model, "Rifleman", 2, armed=True),
+        "civilian": civilian(model),
+        "wanderer": wanderer(model),
+        "car": car(),
+        "bullet": bullet(),
+        "impact": particle_effect("Impact", "sparks"),
+        "explosion": particle_effect("Explosion", "explosion"),
+    }
