@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/autoplay/autoplay.h"
 #include "platform/harness/harness.h"
 #include "platform/store/data_folder.h"
 
@@ -19,14 +20,14 @@ HarnessOptions playerSetup(const Options& options) {
 }
 
 int runHeadlessGame(const Options& options, std::ostream& out) {
-    Harness game(playerSetup(options));
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
-    // Until the missions are in, the game runs its start scene for a while and says so.
-    constexpr double kRunSeconds = 5.0;
-    game.seconds(kRunSeconds);
-    out << "autoplay: scene \"" << game.scene().name() << "\" ran " << kRunSeconds
-        << " s headless; no mission scene to play yet\n";
-    return 0;
+    HarnessOptions setup = playerSetup(options);
+    setup.dataFolder = options.dataFolder;  // empty: a fresh folder, removed afterwards
+    Harness game(setup);
+    AutoplayOptions autoplay;
+    autoplay.firstMission = options.firstMission;
+    autoplay.lastMission = options.lastMission;
+    autoplay.goal = options.goal;
+    return runAutoplay(game, autoplay, out);
 }
 
 }  // namespace longshot

@@ -6,7 +6,8 @@
 namespace longshot {
 
 const char* usageText() {
-    return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]]\n"
+    return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
+           "                [--lose idle|civilian]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen]\n";
@@ -90,6 +91,17 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.seed = static_cast<unsigned>(seed);
+        } else if (arg == "--lose") {
+            const char* v = value("idle or civilian");
+            if (!v) return std::nullopt;
+            if (std::strcmp(v, "idle") == 0) {
+                options.goal = AutoplayGoal::LoseIdle;
+            } else if (std::strcmp(v, "civilian") == 0) {
+                options.goal = AutoplayGoal::LoseCivilian;
+            } else {
+                error = "--lose needs idle or civilian";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -106,6 +118,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (options.goal != AutoplayGoal::Win && !options.autoplay) {
+        error = "--lose goes with --autoplay";
+        return std::nullopt;
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/mission_report.h"
+
 namespace longshot {
 
 struct Options {
@@ -16,6 +18,8 @@ struct Options {
     int firstMission = 1;
     int lastMission = 21;
     std::optional<unsigned> seed;
+    // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
+    AutoplayGoal goal = AutoplayGoal::Win;
     std::string dataFolder;
     std::string contentFolder;
     std::string locale;

@@ -1,0 +1,71 @@
+// What a mission costs the machine without drawing: one 1/40 s frame of each chapter-one
+// mission while its people go about their business (the busiest mission is the largest of
+// them), entering a mission, and the whole autoplay's pace in game seconds played per wall
+// second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/autoplay/autoplay.h"
+#include "app/autoplay/marksman.h"
+#include "app/game_classes.h"
+#include "mission/general.h"
+#include "platform/core/random.h"
+#include "platform/harness/harness.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+namespace {
+
+std::unique_ptr<Harness> makeGame() {
+    static const bool registered = [] {
+        registerGameClasses(classRegistry());
+        return true;
+    }();
+    (void)registered;
+    return std::make_unique<Harness>();
+}
+
+void BM_MissionFrame(benchmark::State& state) {
+    const int mission = static_cast<int>(state.range(0));
+    std::unique_ptr<Harness> game = makeGame();
+    setRandomSeed(1);
+    if (!enterMission(*game, mission)) {
+        state.SkipWithError("the mission scene did not load");
+        return;
+    }
+    for (auto _ : state) {
+        game->world().frame(Marksman::kFrameSeconds);
+        // Nobody shoots here, so a target gets away in the end: the mission starts again.
+        if (General::complete || General::fail || game->world().timeScale() == 0.0) {
+            state.PauseTiming();
+            enterMission(*game, mission);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MissionFrame)->DenseRange(1, 21)->Unit(benchmark::kMicrosecond);
+
+// Entering a mission through the loading scene: most of what the whole autoplay spends.
+void BM_MissionLoad(benchmark::State& state) {
+    std::unique_ptr<Harness> game = makeGame();
+    for (auto _ : state)
+        if (!enterMission(*game, 1)) state.SkipWithError("the mission scene did not load");
+}
+BENCHMARK(BM_MissionLoad)->Unit(benchmark::kMillisecond);
+
+void BM_WholeAutoplay(benchmark::State& state) {
+    std::unique_ptr<Harness> game = makeGame();
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        setRandomSeed(1);
+        for (int mission = 1; mission <= 21; ++mission)
+            gameSeconds += playMission(*game, mission, AutoplayGoal::Win).gameSeconds;
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeAutoplay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace longshot

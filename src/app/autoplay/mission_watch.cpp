@@ -1,0 +1,104 @@
+// The autoplay's witness of one mission.
+#include "app/autoplay/mission_watch.h"
+
+#include <cstdio>
+
+#include "app/autoplay/mission_content.h"
+#include "characters/do_not_kill_cafcs.h"
+#include "characters/mission4.h"
+#include "mission/general.h"
+#include "mission/mission_tables.h"
+#include "mission/raycasting.h"
+#include "platform/store/progress_store.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+namespace {
+
+// The trigger's diagnostic lines for a press and for a shot that really left the rifle.
+constexpr std::string_view kTriggerPressedLine = "Shoot1";
+constexpr std::string_view kShotFiredLine = "Shoot3";
+
+bool isShown(const Ref<Object>& object) {
+    return object && object->shown();
+}
+
+}  // namespace
+
+MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {
+    general_ = levelController(world.scene());
+    if (Object* content = missionContent(world.scene(), storedMission(world)))
+        for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
+            protectedPersons_.emplace_back(person);
+    startTime_ = world.clock().gameTime;
+    if (store_) {
+        startCash_ = store_->readInt(keys::kCash);
+        startGold_ = store_->readInt(keys::kGold);
+    }
+    // Every line still goes where it went before; the shots are counted on the way.
+    previousSink_ = setLogSink([this](LogLevel level, std::string_view message) {
+        if (message == kTriggerPressedLine) ++presses_;
+        if (message == kShotFiredLine) ++shots_;
+        if (previousSink_) {
+            previousSink_(level, message);
+        } else {
+            std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level),
+                         static_cast<int>(message.size()), message.data());
+        }
+    });
+    world.addSystem(*this);
+}
+
+MissionWatch::~MissionWatch() {
+    world_.removeSystem(*this);
+    setLogSink(std::move(previousSink_));
+}
+
+bool MissionWatch::ending() const {
+    return General::complete || General::fail || (general_ && general_->health <= 0.0f);
+}
+
+std::string MissionWatch::lossRule() const {
+    if (Mission4::explode) return kBomb;
+    // A protected person who dies is replaced by his ragdoll; one who leaves is only hidden.
+    for (const Ref<DoNotKillCafcs>& person : protectedPersons_)
+        if (!person || person->dead) return kProtectedPersonShot;
+    if (general_ && general_->health <= 0.0f) return kReturnFire;
+    return kTargetReachedGoal;
+}
+
+void MissionWatch::onPhysicsStep(World&, double) {
+    // The flag lives from the kill's physics step until the level controller's next frame.
+    if (Raycasting::headShot && !headShotSeen_) ++headshots_;
+    headShotSeen_ = Raycasting::headShot;
+}
+
+void MissionWatch::onEndOfFrame(World&) {
+    if (ended() || !general_) return;
+    if (lossRule_.empty() && (General::fail || general_->health <= 0.0f)) lossRule_ = lossRule();
+    const bool won = isShown(general_->completePanel);
+    const bool lost = isShown(general_->failedUi);
+    if (!won && !lost) return;
+    outcome_ = won ? MissionOutcome::Won : MissionOutcome::Lost;
+    endTime_ = world_.clock().gameTime;
+    if (store_) {
+        cashPaid_ = store_->readInt(keys::kCash) - startCash_;
+        goldPaid_ = store_->readInt(keys::kGold) - startGold_;
+    }
+}
+
+MissionReport MissionWatch::report(int mission) const {
+    MissionReport report;
+    report.mission = mission;
+    report.outcome = outcome_;
+    if (outcome_ == MissionOutcome::Lost) report.reason = lossRule_;
+    report.gameSeconds = (ended() ? endTime_ : world_.clock().gameTime) - startTime_;
+    report.shots = shots_;
+    report.headshots = headshots_;
+    report.cashPaid = cashPaid_;
+    report.goldPaid = goldPaid_;
+    return report;
+}
+
+}  // namespace longshot
