@@ -88,7 +88,9 @@ TEST_F(SceneFlow, TheDelayedStartGoesToTheLoadingSceneAfterThreeSeconds) {
     ASSERT_TRUE(harness_.loadScene(SceneId::byName("start")));
     harness_.seconds(2.9);
     EXPECT_EQ(harness_.scene().name(), "start");
-    harness_.seconds(0.2);
+    // The loading scene may go on to the menu within a few frames, so watch frame by frame.
+    for (int frame = 0; frame < 12 && harness_.scene().name() == "start"; ++frame)
+        harness_.frames(1);
     EXPECT_EQ(harness_.scene().name(), "loading");
     EXPECT_TRUE(runUntilScene(0));
 }

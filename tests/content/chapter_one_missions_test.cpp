@@ -433,5 +433,30 @@ TEST(ChapterOneStreets, PassersbyStrollTheBusyStreets) {
     }
 }
 
+TEST(ChapterOneTutorial, OnlyTheFirstMissionTeachesAndItsControlsMoveTheHints) {
+    {
+        LoadedMission game(2);
+        ASSERT_TRUE(game.loaded());
+        EXPECT_FALSE(game.scene().find("Canvas/Tutorial")->shown());
+    }
+    LoadedMission game(1);
+    ASSERT_TRUE(game.loaded());
+    Scene& scene = game.scene();
+    EXPECT_TRUE(scene.find("Canvas/Tutorial/DragHint")->shown());
+    EXPECT_FALSE(scene.find("Canvas/Tutorial/ZoomHint")->shown());
+
+    ASSERT_EQ(game.harness().gestures().drag("cam", {30, 0}, 3), "");
+    EXPECT_FALSE(scene.find("Canvas/Tutorial/DragHint")->shown());
+    EXPECT_TRUE(scene.find("Canvas/Tutorial/ZoomHint")->shown());
+
+    ASSERT_EQ(game.harness().gestures().slider("Canvas/Controls/Zoom", 20), "");
+    game.harness().seconds(0.5);
+    EXPECT_FALSE(scene.find("Canvas/Tutorial/ZoomHint")->shown());
+    EXPECT_TRUE(scene.find("Canvas/Tutorial/AimHint")->shown());
+
+    ASSERT_EQ(game.harness().gestures().tap("Canvas/Controls/Fire"), "");
+    EXPECT_FALSE(scene.find("Canvas/Tutorial")->shown());
+}
+
 }  // namespace
 }  // namespace longshot

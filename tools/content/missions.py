@@ -400,8 +400,18 @@ class RootBuilder:
                 template="wanderer", position=at, rotation=(0, (i * 77) % 360, 0)))
 
 
+def tutorial():
+    hints = "Canvas/Tutorial"
+    return obj("Tutorial", [component("TutorialScript", tutorial=ref(hints),
+                                      draggingUi=ref(hints + "/DragHint"),
+                                      zoomUi=ref(hints + "/ZoomHint"), AimUi=ref(hints + "/AimHint"),
+                                      shootUi=ref(hints + "/ShootHint"))])
+
+
 def mission_root(number, wanderers):
     builder = RootBuilder(number)
+    if number == 1:
+        builder.add(tutorial())
     passersby = 0
     for piece in MISSIONS.get(number, Mission("")).pieces:
         if isinstance(piece, Person):

@@ -251,14 +251,40 @@ def reward_label(name, anchor):
     return widget(name, [rect(anchor), label()])
 
 
+# The first mission's tutorial behaviour, which the controls tell when the player has dragged,
+# zoomed or fired; it lives in mission 1's root, so no other mission shows the hints.
+TUTORIAL = "Levels/Mission1/Tutorial"
+
+
+def tutorial_call(call):
+    return {"target": ref(TUTORIAL, "TutorialScript"), "call": call}
+
+
+def tutorial_hints():
+    """The four hints, one after another: drag, zoom, aim, shoot. None of them stops a touch."""
+    def hint(name, text, anchor, shown=False):
+        return widget(name, [rect(anchor, size=(520, 70)),
+                             image(sprite="rounded", blocksTouches=False, color="#000000A0")],
+                      shown=shown, children=[widget("Text", [full_rect(), label(text, fontSize=30)])])
+    return widget("Tutorial", [full_rect()], shown=False, children=[
+        hint("DragHint", "DRAG TO LOOK AROUND", (0.35, 0.7), shown=True),
+        hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", (0.6, 0.55)),
+        hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", (0.5, 0.65)),
+        hint("ShootHint", "TAP THE BUTTON TO FIRE", (0.6, 0.9))])
+
+
 def canvas():
     controls = widget("Controls", [full_rect()], children=[
         widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
-                       component("DragControl", controlName="cam", axisPerUnit=0.05)]),
-        icon_button("Fire", (0.85, 0.8), (150, 150), "circle", "Shoot"),
+                       component("DragControl", controlName="cam", axisPerUnit=0.05,
+                                 onDragEnd=[tutorial_call("DraggingStop")])]),
+        widget("Fire", [rect((0.85, 0.8), size=(150, 150)), image(sprite="circle"),
+                        component("Button", onTap=[
+                            {"target": ref("GameController", "General"), "call": "Shoot"},
+                            tutorial_call("ShootingStop")])]),
         widget("Zoom", [rect((0.93, 0.45), size=(60, 360)), image(),
                         component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
-                                  wholeNumbers=True)]),
+                                  wholeNumbers=True, onRelease=[tutorial_call("ZoomingStop")])]),
         icon_button("Pause", (0.95, 0.07), (80, 80), "pause", "PauseFunction"),
         icon_button("Settings", (0.85, 0.07), (80, 80), "settings", "SettingsFunction")])
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
@@ -303,7 +329,8 @@ def canvas():
             text_button("Next", (0.7, 0.75), (200, 80), "NextFunction"),
             text_button("Double", (0.5, 0.75), (200, 80), "DoubleReward"),
             text_button("PlayAgain", (0.3, 0.75), (200, 80), "StartNextMission"),
-            title("MISSION COMPLETED", (0.5, 0.1))])])
+            title("MISSION COMPLETED", (0.5, 0.1))]),
+        tutorial_hints()])
 
 
 def environment():
