@@ -46,6 +46,11 @@ struct MissionTable {
     bool hostage;  // one of them kneels, held by the targets
 };
 
+// How a failing or skipped case names its mission.
+void PrintTo(const MissionTable& mission, std::ostream* out) {
+    *out << "mission " << mission.number;
+}
+
 constexpr std::array<MissionTable, 21> kMissions = {{
     {1, 1, 0, Rule::FailAt, 1, false, 0, false},    {2, 1, 0, Rule::FailAt, 1, false, 0, false},
     {3, 3, 3, Rule::OpenFireAt, 1, true, 0, false}, {4, 1, 0, Rule::Crate, 1, false, 0, false},
