@@ -6,15 +6,6 @@
 
 namespace longshot {
 
-namespace {
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setShown(shown);
-}
-bool isShown(const Ref<Object>& object) {
-    return object && object->shown();
-}
-}  // namespace
-
 bool TutorialScript::inTutorialMission() const {
     return storedMission(world()) == kTutorialMission;
 }

@@ -13,14 +13,6 @@
 
 namespace longshot {
 
-namespace {
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setShown(shown);
-}
-
-}  // namespace
-
 void Action_Bullet::onSceneStart() {
     thisCol = object().get<BoxCollider>();
     init = false;

@@ -22,18 +22,6 @@
 
 namespace longshot {
 
-namespace {
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setShown(shown);
-}
-
-bool isShown(const Ref<Object>& object) {
-    return object && object->shown();
-}
-
-}  // namespace
-
 ProgressStore* General::store() const {
     return world().service<ProgressStore>();
 }

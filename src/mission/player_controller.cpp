@@ -16,14 +16,6 @@
 
 namespace longshot {
 
-namespace {
-
-void setShown(const Ref<Object>& object, bool shown) {
-    if (object) object->setShown(shown);
-}
-
-}  // namespace
-
 std::optional<float> zoomBarFill(float v) {
     // Bands in the order the bar tests them; a later match overrides an earlier one, so 5
     // reads 1 and the rest of 4..9 the same 0.8 as 10..11.

@@ -20,10 +20,6 @@ namespace {
 constexpr std::string_view kTriggerPressedLine = "Shoot1";
 constexpr std::string_view kShotFiredLine = "Shoot3";
 
-bool isShown(const Ref<Object>& object) {
-    return object && object->shown();
-}
-
 }  // namespace
 
 MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {

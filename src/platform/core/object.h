@@ -132,4 +132,13 @@ private:
     bool destroyPending_ = false;
 };
 
+// The game's steps show and hide what the scene wired to them; a reference to nothing is left
+// alone.
+inline void setShown(const Ref<Object>& object, bool shown) {
+    if (object) object->setShown(shown);
+}
+inline bool isShown(const Ref<Object>& object) {
+    return object && object->shown();
+}
+
 }  // namespace longshot
