@@ -48,7 +48,8 @@ float pitchOf(glm::vec3 direction) {
     return glm::degrees(std::atan2(-direction.y, std::hypot(direction.x, direction.z)));
 }
 
-float wrapDegrees(float degrees) {
+// An angle brought into -180..180, the short way round.
+float signedDegrees(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
@@ -211,7 +212,7 @@ const Marksman::Person* Marksman::chooseTarget(const std::vector<Person>& people
 glm::vec2 Marksman::turnTowards(glm::vec3 point) const {
     const glm::vec3 to = point - lineOfSight_->position();
     const glm::vec3 forward = lineOfSight_->forward();
-    return {wrapDegrees(yawOf(to) - yawOf(forward)), pitchOf(to) - pitchOf(forward)};
+    return {signedDegrees(yawOf(to) - yawOf(forward)), pitchOf(to) - pitchOf(forward)};
 }
 
 void Marksman::turnBy(glm::vec2 degrees) {
