@@ -3,12 +3,12 @@
 
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
-#include "mission/mission_tables.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "process_fields/general_fields.h"
 #include "process_fields/player_controller_fields.h"
 #include "process_fields/raycasting_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

@@ -2,8 +2,8 @@
 #include "characters/mission4.h"
 
 #include "characters/character_generic_handler.h"
-#include "mission/mission_tables.h"
 #include "process_fields/general_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "mission/mission_tables.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/audio/audio_engine.h"
@@ -19,6 +18,7 @@
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

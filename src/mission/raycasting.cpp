@@ -3,11 +3,11 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
-#include "mission/mission_tables.h"
 #include "mission/player_controller.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "process_fields/tutorial_script_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
