@@ -3,10 +3,10 @@
 
 #include "armory/rifle_table.h"
 #include "armory/weapon_collider_check.h"
-#include "campaign/main_menu_fields.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -237,7 +237,7 @@ void WeaponSelection::NextButton() {
 }
 
 void WeaponSelection::BackButton() {
-    MainMenu::leveltoload = 0;
+    MainMenuFields::leveltoload = 0;
     start(LoadAsync(0));
 }
 
