@@ -13,6 +13,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"
+#include "rewards/rewards_classes.h"
 
 namespace longshot {
 
@@ -29,6 +30,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCharactersClasses(registry);
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
+    registerRewardsClasses(registry);
 }
 
 }  // namespace longshot

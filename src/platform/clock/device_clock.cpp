@@ -29,4 +29,14 @@ std::optional<LocalTime> DeviceClock::parseDateTimeText(std::string_view text) c
     return parseDateTime(text, culture_);
 }
 
+std::optional<LocalTime> DeviceClock::readStoredDateText(std::string_view text) const {
+    if (std::optional<LocalTime> own = parseDateTime(text, culture_)) return own;
+    for (Culture other :
+         {Culture::EnUs, Culture::EnGb, Culture::DeDe, Culture::FrFr, Culture::JaJp}) {
+        if (other == culture_) continue;
+        if (std::optional<LocalTime> read = parseDateTime(text, other)) return read;
+    }
+    return std::nullopt;
+}
+
 }  // namespace longshot

@@ -32,6 +32,10 @@ public:
     std::string formatDateTimeText(LocalTime time) const;
     // A stored date text read in the clock's culture; nothing when it does not parse.
     std::optional<LocalTime> parseDateTimeText(std::string_view text) const;
+    // A stored date text read in the clock's culture, then en-US, then each other culture: a
+    // date written before the device's locale changed (or the first-run text of en-US) still
+    // reads. Nothing when no culture reads it.
+    std::optional<LocalTime> readStoredDateText(std::string_view text) const;
 
 private:
     Culture culture_;
