@@ -4,6 +4,7 @@
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
 #include "mission/mission_classes.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
@@ -31,6 +32,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
     registerRewardsClasses(registry);
+    registerMonetisationClasses(registry);
 }
 
 }  // namespace longshot
