@@ -30,11 +30,11 @@ std::optional<LocalTime> DeviceClock::parseDateTimeText(std::string_view text) c
 }
 
 std::optional<LocalTime> DeviceClock::readStoredDateText(std::string_view text) const {
-    if (std::optional<LocalTime> own = parseDateTime(text, culture_)) return own;
-    for (Culture other :
-         {Culture::EnUs, Culture::EnGb, Culture::DeDe, Culture::FrFr, Culture::JaJp}) {
+    if (const std::optional<LocalTime> time = parseDateTime(text, culture_)) return time;
+    // The list starts with en-US, so it is tried right after the clock's own culture.
+    for (const Culture other : kSupportedCultures) {
         if (other == culture_) continue;
-        if (std::optional<LocalTime> read = parseDateTime(text, other)) return read;
+        if (const std::optional<LocalTime> time = parseDateTime(text, other)) return time;
     }
     return std::nullopt;
 }
