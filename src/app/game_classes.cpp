@@ -5,6 +5,7 @@
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
 #include "mission/mission_classes.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"
+#include "rewards/rewards_classes.h"
 
 namespace longshot {
 
@@ -31,6 +33,8 @@ void registerGameClasses(ClassRegistry& registry) {
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
     registerArmoryClasses(registry);
+    registerRewardsClasses(registry);
+    registerMonetisationClasses(registry);
 }
 
 }  // namespace longshot
