@@ -10,7 +10,8 @@ const char* usageText() {
            "                [--lose idle|civilian]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen]\n";
+           "                [--fullscreen]\n"
+           "       longshot --bake-navigation [--content DIR]\n";
 }
 
 namespace {
@@ -52,6 +53,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
+        } else if (arg == "--bake-navigation") {
+            options.bakeNavigation = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -26,6 +26,8 @@ struct Options {
     bool devKeys = false;
     bool fullscreen = false;
     bool help = false;
+    // Bake the walkable mesh of every scene beside the scene files, then stop.
+    bool bakeNavigation = false;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.
