@@ -79,8 +79,10 @@ TEST_F(SceneFilesTest, PlacedTemplateTakesItsOverridesAndSpawnedCopiesPointAtThe
     EXPECT_NEAR(copy.find("Trail")->position().y, 5.0f, 1e-5f);
 }
 
-// Writes one scene file into a folder of its own and tries to build it.
-std::string refusal(const std::string& text, const std::string& templateText = "") {
+// Writes one scene file into a folder of its own and tries to build it; the template "odd" is
+// hand-kept, and generated as well when `generatedTemplateText` is given.
+std::string refusal(const std::string& text, const std::string& templateText = "",
+                    const std::string& generatedTemplateText = "") {
     const auto folder =
         std::filesystem::temp_directory_path() / ("longshot-refusal-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "scenes");
@@ -89,6 +91,11 @@ std::string refusal(const std::string& text, const std::string& templateText = "
         << R"({"scenes": [{"index": 0, "name": "bad", "file": "bad.json"}]})";
     std::ofstream(folder / "scenes" / "bad.json") << text;
     std::ofstream(folder / "templates" / "odd.json") << templateText;
+    std::filesystem::remove_all(folder / "templates" / "generated");
+    if (!generatedTemplateText.empty()) {
+        std::filesystem::create_directories(folder / "templates" / "generated");
+        std::ofstream(folder / "templates" / "generated" / "odd.json") << generatedTemplateText;
+    }
     World world;
     SceneFiles files(folder.string(), probeRegistry());
     try {
@@ -104,6 +111,7 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         const char* scene;
         const char* templateText;
         const char* expected;
+        const char* generatedTemplateText = "";
     };
     const Case cases[] = {
         {R"({"objects": [)", "", "bad JSON"},
@@ -126,9 +134,11 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"buddy": "@A"}}]}, {"name": "B", "components": [{"class": "Probe", "fields": {"buddy": "@B:Other"}}]}]})",
          "",
          "at /objects/1/components/0/fields/buddy: object \"B\" has no fitting component Other"},
+        {R"({"objects": [{"template": "odd"}]})", R"({"name": "Odd"})",
+         "template \"odd\" is both hand-kept and generated", R"({"name": "Odd"})"},
     };
     for (const Case& c : cases) {
-        const std::string message = refusal(c.scene, c.templateText);
+        const std::string message = refusal(c.scene, c.templateText, c.generatedTemplateText);
         EXPECT_NE(message.find(c.expected), std::string::npos)
             << "scene " << c.scene << "\n gave: " << message;
         EXPECT_NE(message.find(".json"), std::string::npos) << message;
