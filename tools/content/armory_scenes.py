@@ -44,6 +44,13 @@ def stat_bar(name, caption, anchor, width=300):
                         image(color=GOLD_COLOUR, fillMethod="horizontal", blocksTouches=False)])])
 
 
+def price_tag(name, anchor, sprite, width=220):
+    """A cash or gold icon beside its amount (the label `name`/Text)."""
+    return widget(name, [rect(anchor, size=(width, 50))], children=[
+        widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite=sprite)]),
+        text("Text", (0.6, 0.5), (width - 70, 50), "", font_size=32)])
+
+
 def standard_rifle(sources, name, **placement):
     """The standard issue rifle of the mission rig's model file, drawn as one object."""
     with open(os.path.join(sources, "models", "rifle.json")) as f:
@@ -135,9 +142,9 @@ def shop_canvas():
                                                                     color="#000000A0")],
                shown=False, children=[text("Text", (0.5, 0.5), (400, 80), "COMING SOON",
                                            font_size=44, color=GOLD_COLOUR)]),
-        icon_button("GunPrevious", (0.2, 0.8), (90, 90), "arrowLeft",
+        icon_button("GunPrevious", (0.16, 0.8), (90, 90), "arrowLeft",
                     shop_tap("PreviousGunFunction")),
-        icon_button("GunNext", (0.8, 0.8), (90, 90), "arrowRight", shop_tap("NextGunFunction")),
+        icon_button("GunNext", (0.84, 0.8), (90, 90), "arrowRight", shop_tap("NextGunFunction")),
         rifle_strip(),
         widget("GunScroll", [rect((0.5, 0.88), size=(STRIP_VIEW, 8)), image(color=BAR_BACK),
                              component("ScrollBar", interactable=False, handleSize=0.12)]),
@@ -153,12 +160,8 @@ def shop_canvas():
                    widget("GunImage", [rect((0.5, 0.2), size=(120, 90)), image(sprite="gun")]),
                    text("GunName", (0.5, 0.38), (500, 50), "", font_size=38),
                    text("LevelRequired", (0.5, 0.5), (500, 36), "", font_size=22, color="#B0B8C0"),
-                   widget("CashPrice", [rect((0.3, 0.66), size=(220, 50))], children=[
-                       widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite="cash")]),
-                       text("Text", (0.6, 0.5), (150, 50), "", font_size=32)]),
-                   widget("GoldPrice", [rect((0.7, 0.66), size=(220, 50))], children=[
-                       widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite="gold")]),
-                       text("Text", (0.6, 0.5), (150, 50), "", font_size=32)]),
+                   price_tag("CashPrice", (0.3, 0.66), "cash"),
+                   price_tag("GoldPrice", (0.7, 0.66), "gold"),
                    text_button("BuyCash", (0.3, 0.86), (240, 70), shop_tap("BuyMainFunctionCash"),
                                text="BUY WITH CASH"),
                    text_button("BuyGold", (0.7, 0.86), (240, 70), shop_tap("BuyMainFunctionGold"),
@@ -258,9 +261,7 @@ def gun_list_scene(sources):
                         image(color="#00000060")], children=list_buttons),
         text("GunName", (0.58, 0.17), (520, 50), "", font_size=40),
         *bars,
-        widget("Price", [rect((0.82, 0.64), size=(220, 56))], children=[
-            widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite="cash")]),
-            text("Text", (0.6, 0.5), (150, 50), "", font_size=32)]),
+        price_tag("Price", (0.82, 0.64), "cash"),
         text_button("BuyBtn", (0.82, 0.76), (220, 80), [call(script, "BuyGun")], text="BUY",
                     drawn=image(sprite="rounded", color=GOLD_COLOUR)),
         text_button("StartBtn", (0.82, 0.76), (220, 80), [call(script, "StartMissionButton")],
@@ -351,6 +352,10 @@ def upgrade_board():
                                              size=[2.2, 0.55, 0.1], color=GOLD_COLOUR,
                                              emissive="#604010")],
                      position=(0, -1.6 + 0.8 * s, -0.1)) for s in range(5)]
+        # Dim slots behind the steps, so that the five places show before any step is taken.
+        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[2.2, 0.55, 0.06],
+                                             color="#151A20")],
+                     position=(0, -1.6 + 0.8 * s, -0.07)) for s in range(5)]
         columns.append(obj(track, position=(x, BOARD_HEIGHT, 0), children=[
             obj(trigger_name, [component("MeshRenderer", primitive="box", size=[3.4, 5, 0.1],
                                          color="#2A3440"),
@@ -359,6 +364,7 @@ def upgrade_board():
                                      color="#40C060", emissive="#206030", unlit=True)],
                 position=(0, -2.9, -0.05), shown=i == 0),
             obj("Point", position=(0, 0, -0.3)),
+            obj("Slots", children=slots),
             obj("Steps", children=steps)]))
     frame = [("Top", [3.9, 0.12, 0.12], (0, 2.75, 0)), ("Bottom", [3.9, 0.12, 0.12], (0, -2.75, 0)),
              ("Left", [0.12, 5.6, 0.12], (-1.95, 0, 0)), ("Right", [0.12, 5.6, 0.12], (1.95, 0, 0))]
@@ -447,20 +453,20 @@ def showroom_canvas():
     upgrade = "Canvas/UpgradePanel"
     track_rows = []
     for i, (track, _, caption) in enumerate(TRACKS):
-        track_rows.append(widget(track, [rect((0.8, 0.25 + 0.13 * i), size=(420, 90)),
+        track_rows.append(widget(track, [rect((0.8, 0.36 + 0.12 * i), size=(420, 80)),
                                          image(sprite="rounded", color="#1E2834D0")], children=[
             text("Caption", (0.3, 0.3), (240, 36), caption, font_size=24),
             text("Current", (0.3, 0.72), (240, 30), "LEVEL 1", font_size=20, color="#B0B8C0"),
             text("Increase", (0.8, 0.5), (140, 40), "+10%", font_size=26, color=OWNED_COLOUR),
-            widget("Pick", [rect((0.5, 0.5), (0.5, 0.5), (420, 90)), image(color="#00000000"),
+            widget("Pick", [rect((0.5, 0.5), (0.5, 0.5), (420, 80)), image(color="#00000000"),
                             button([call(ref(BOARD, "WeaponsUpgrasHandler"),
                                          f"{track}Button")])])]))
     upgrade_panel = widget("UpgradePanel", [full_rect(), component("PopUp")], shown=False,
                            children=[
-        text("Title", (0.8, 0.1), (420, 60), "UPGRADES", font_size=40),
-        text("Rifle", (0.8, 0.16), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR),
+        text("Title", (0.8, 0.19), (420, 60), "UPGRADES", font_size=40),
+        text("Rifle", (0.8, 0.25), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR),
         *track_rows,
-        text_button("Back", (0.8, 0.85), (220, 70),
+        text_button("Back", (0.8, 0.88), (220, 70),
                     showroom_tap("BackFromUpgrade") + [call(UPGRADE_PICKER, "DisablingCollider")],
                     text="BACK")])
     buy = widget("BuyPanel", [full_rect(), image(color=PANEL_COLOUR), component("PopUp")],
@@ -469,12 +475,8 @@ def showroom_canvas():
                children=[
                    text("Title", (0.5, 0.15), (500, 50), "", font_size=38),
                    widget("GunImage", [rect((0.5, 0.38), size=(120, 90)), image(sprite="gun")]),
-                   widget("CashPrice", [rect((0.3, 0.62), size=(200, 50))], children=[
-                       widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite="cash")]),
-                       text("Text", (0.6, 0.5), (130, 50), "", font_size=32)]),
-                   widget("GoldPrice", [rect((0.7, 0.62), size=(200, 50))], children=[
-                       widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite="gold")]),
-                       text("Text", (0.6, 0.5), (130, 50), "", font_size=32)]),
+                   price_tag("CashPrice", (0.3, 0.62), "cash", width=200),
+                   price_tag("GoldPrice", (0.7, 0.62), "gold", width=200),
                    text("Where", (0.5, 0.84), (520, 40), "BUY IT IN THE ARMORY", font_size=22,
                         color="#B0B8C0"),
                    icon_button("Close", (0.95, 0.07), (56, 56), "close",
