@@ -54,7 +54,10 @@ int runInWindow(const Options& options) {
     setup.soundDevice = true;
     Harness game(setup);
     installHouseAdverts(game, options);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
+    // The start scene, or the one named (to open a screen straight away).
+    const SceneId start =
+        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+    if (!game.loadScene(start)) return 1;
     return runWindowed(game.world(), {options.fullscreen});
 }
 
