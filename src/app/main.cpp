@@ -51,7 +51,10 @@ int runInWindow(const Options& options) {
     setup.soundDevice = true;
     Harness game(setup);
     installHouseAdverts(game, options);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
+    // `--scene NAME` opens another scene first, for trying a screen out.
+    const SceneId first =
+        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+    if (!game.loadScene(first)) return 1;
     return runWindowed(game.world(), {options.fullscreen});
 }
 

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
+import rewards_panels  # noqa: E402
 import start_menu  # noqa: E402
 import templates  # noqa: E402
 
@@ -32,6 +33,7 @@ def generated_files(sources, wanderers):
              for name, description in templates.all_templates(sources).items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = start_menu.start_menu_scene()
+    files.update(rewards_panels.all_files(sources))
     return files
 
 
