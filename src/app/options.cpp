@@ -10,7 +10,8 @@ const char* usageText() {
            "                [--lose idle|civilian]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen] [--scene NAME] [--adverts house|none] [--advert-cooldown SECONDS]\n"
+           "                [--fullscreen] [--scene NAME] [--adverts house|none]\n"
+           "                [--advert-cooldown SECONDS]\n"
            "                [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }

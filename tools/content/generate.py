@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import armory_scenes  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
+import rewards_panels  # noqa: E402
 import start_menu  # noqa: E402
 import templates  # noqa: E402
 
@@ -36,6 +37,7 @@ def generated_files(sources, wanderers):
     files["scenes/generated/armory.json"] = armory_scenes.rifle_shop_scene()
     files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
     files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
+    files.update(rewards_panels.all_files(sources))
     return files
 
 
