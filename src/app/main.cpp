@@ -45,8 +45,13 @@ int runInWindow(const Options& options) {
     HarnessOptions setup = playerSetup(options);
     setup.soundDevice = true;
     Harness game(setup);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
-    return runWindowed(game.world(), {options.fullscreen});
+    const SceneId start =
+        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+    if (!game.loadScene(start)) return 1;
+    WindowedGameOptions window;
+    window.fullscreen = options.fullscreen;
+    window.showFrameRate = options.showFps;
+    return runWindowed(game.world(), window);
 }
 
 bool displayAvailable() {

@@ -25,6 +25,7 @@ struct Options {
     std::string locale;
     bool devKeys = false;
     bool fullscreen = false;
+    bool showFps = false;
     bool help = false;
 };
 
