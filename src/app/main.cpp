@@ -58,7 +58,10 @@ int runInWindow(const Options& options) {
     const SceneId start =
         options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
     if (!game.loadScene(start)) return 1;
-    return runWindowed(game.world(), {options.fullscreen});
+    WindowedGameOptions window;
+    window.fullscreen = options.fullscreen;
+    window.showFrameRate = options.showFps;
+    return runWindowed(game.world(), window);
 }
 
 int bakeNavigation(const Options& options) {
