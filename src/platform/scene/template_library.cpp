@@ -1,5 +1,7 @@
 #include "platform/scene/template_library.h"
 
+#include <filesystem>
+
 #include "platform/scene/json_file.h"
 #include "platform/scene/object_builder.h"
 #include "platform/scene/scene_error.h"
@@ -28,7 +30,14 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& nam
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     if (!isPlainContentName(name))
         throw SceneError(folder_, "", "bad template name \"" + name + "\"");
-    const std::string file = folder_ + "/" + name + ".json";
+    const std::string handKept = folder_ + "/" + name + ".json";
+    const std::string generated = folder_ + "/generated/" + name + ".json";
+    const bool isHandKept = std::filesystem::exists(handKept);
+    if (isHandKept && std::filesystem::exists(generated))
+        throw SceneError(
+            handKept, "",
+            "template \"" + name + "\" is both hand-kept and generated (" + generated + ")");
+    const std::string file = isHandKept ? handKept : generated;
     return check(name,
                  std::make_shared<JsonTemplate>(name, file, readJsonFile(file), registry_, *this));
 }

@@ -1,5 +1,7 @@
-// Templates from files: content/templates/NAME.json holds one object description, which
-// scenes place and behaviours spawn copies of. Each file is read and checked once.
+// Templates from files: content/templates/NAME.json (kept by hand) or
+// content/templates/generated/NAME.json (written by tools/content/generate.py) holds one object
+// description, which scenes place and behaviours spawn copies of. A name may be one or the
+// other, never both. Each file is read and checked once.
 #pragma once
 
 #include <map>
