@@ -154,33 +154,43 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"buddy": "@A"}}]}, {"name": "B", "components": [{"class": "Probe", "fields": {"buddy": "@B:Other"}}]}]})",
          "",
          "at /objects/1/components/0/fields/buddy: object \"B\" has no fitting component Other"},
-// A content folder of its own for one fixture, removed afterwards.
-struct FixtureFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("longshot-refusal-" + std::to_string(::getpid()));
-    FixtureFolder() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path / "scenes");
-        std::filesystem::create_directories(path / "templates");
-    }
-    ~FixtureFolder() { std::filesystem::remove_all(path); }
-    void write(const std::string& file, const std::string& text) const {
-        std::filesystem::create_directories((path / file).parent_path());
-        std::ofstream(path / file) << text;
-    }
-};
-
-// Writes one scene file into a folder of its own and tries to build it; the template "odd" is
-// hand-kept, and generated as well when `generatedTemplateText` is given.
-std::string refusal(const std::string& text, const std::string& templateText = "",
-                    const std::string& generatedTemplateText = "") {
-    const FixtureFolder folder;
-    folder.write("scenes/table.json",
-                 R"({"scenes": [{"index": 0, "name": "bad", "file": "bad.json"}]})");
-    folder.write("scenes/bad.json", text);
-    folder.write("templates/odd.json", templateText);
-    if (!generatedTemplateText.empty())
-        folder.write("templates/generated/odd.json", generatedTemplateText);
+        // Numbers that do not fit: beyond a double, beyond a float, fractional or out of range.
+        {R"({"objects": [{"name": "A", "position": [0, 1e999, 0]}]})", "", "bad JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"speed": -1e39}}]}]})",
+         "", "fields/speed: field \"speed\" (float): the number is too large"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"count": 3000000000}}]}]})",
+         "", "fields/count: field \"count\" (int): expected a whole number from"},
+        {R"({"objects": [{"name": "A", "layer": 1e10}]})", "",
+         "at /objects/0: bad name, tag, layer"},
+        {R"({"objects": [{"name": "A", "layer": 2.5}]})", "", "not a fraction"},
+        {R"({"objects": [{"name": "A", "layer": 32}]})", "", "from 0 to 31"},
+        {R"({"objects": [{"name": 7}]})", "", "expected a text"},
+        // Overrides of a placed template with values of the wrong type.
+        {R"({"objects": [{"template": "odd", "components": [{"class": "Probe", "path": 5}]}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe"}]})", "components/0/path"},
+        {R"({"objects": [{"template": "odd", "components": [{"class": "Probe", "enabled": "no"}]}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe"}]})",
+         "components/0/enabled: expected true or false"},
+        // Templates that place themselves, and nesting deep enough to exhaust the stack.
+        {R"({"objects": [{"template": "odd"}]})",
+         R"({"name": "Odd", "children": [{"name": "In", "children": [{"template": "odd"}]}]})",
+         "template \"odd\" places itself"},
+        {nestedChildren(100000), "", "nested more than 64 deep"},
+        // Colours are read strictly.
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": "#-1-1-1"}}]}]})",
+         "", "fields/tint"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": [255, 0, 4294967296]}}]}]})",
+         "", "fields/tint"},
+        // A scene reference inside a template names the template's file.
+        {R"({"objects": [{"template": "odd"}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe", "fields": {"target": "@Gone"}}]})",
+         "odd.json at /components/0/fields/target: no object at \"Gone\""},
+        {R"({"objects": [{"template": "odd"}]})", R"({"name": "Odd"})",
+         "template \"odd\" is both hand-kept and generated", R"({"name": "Odd"})"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusal(c.scene, c.templateText, c.generatedTemplateText);
+        EXPECT_NE(message, "accepted") << c.scene.substr(0, 200);
         EXPECT_NE(message.find(c.expected), std::string::npos)
             << "scene " << c.scene.substr(0, 200) << "\n gave: " << message.substr(0, 300);
         EXPECT_NE(message.find(".json"), std::string::npos) << message;
@@ -209,6 +219,7 @@ TEST(SceneFileErrors, WhatIsNotAFileInTheContentFolderIsRefused) {
 
 TEST(SceneFileErrors, SceneTableEntriesStayInTheScenesFolder) {
     for (const char* entry : {R"("file": "../../../../etc/passwd")", R"("file": "/etc/passwd")",
+                              R"("file": "generated/../../x.json")", R"("file": "a//b.json")",
                               R"("file": ".hidden.json")", R"("file": 3)"}) {
         const FixtureFolder folder;
         folder.write("scenes/table.json",
