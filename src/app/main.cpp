@@ -1,5 +1,6 @@
 // longshot: the game in a window, or headless for scenarios and the autoplay bot.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -21,8 +22,11 @@ namespace longshot {
 namespace {
 
 int runScript(const Options& options) {
-    std::ifstream script(options.script);
-    if (!script) {
+    // A folder opens as a stream that reads nothing, which would run no line and pass.
+    std::error_code notAFolder;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
+    if (!script.is_open()) {
         std::cerr << "longshot: cannot open script " << options.script << '\n';
         return 2;
     }
