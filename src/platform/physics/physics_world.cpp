@@ -46,8 +46,11 @@ PhysicsWorld::Impl::Impl()
     dynamics.setGravity(btVector3(0, -kGravity, 0));
     // Resting colliders keep their boxes; moved ones are updated one by one.
     dynamics.setForceUpdateAllAabbs(false);
-    // Ragdolls' chains of joints come to rest only with more solver passes than the default.
-    dynamics.getSolverInfo().m_numIterations = 20;
+    // Ten passes hold a ragdoll's chain of joints together and let it come to rest.
+    dynamics.getSolverInfo().m_numIterations = 10;
+    // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
+    // a fallen ragdoll stops costing the simulation soon after it lies still.
+    gDeactivationTime = 1.0f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
