@@ -33,6 +33,9 @@ struct HarnessOptions {
     bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
     bool developerKeys = true;                // the test keys that wipe or spend progress
     bool soundDevice = false;                 // true: sound to the device; false: recorded
+    // Without a device: false keeps only the list of sounds started, mixing nothing, for
+    // runs nobody listens to.
+    bool recordSamples = true;
 };
 
 // Where a harness clock stands until a test or scenario moves it.
