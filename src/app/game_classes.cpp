@@ -1,5 +1,6 @@
 #include "app/game_classes.h"
 
+#include "armory/armory_classes.h"
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
@@ -31,6 +32,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCharactersClasses(registry);
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
+    registerArmoryClasses(registry);
     registerRewardsClasses(registry);
     registerMonetisationClasses(registry);
 }

@@ -10,8 +10,11 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/harness/scenario.h"
+#include "platform/navigation/nav_bake.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/scene_error.h"
+#include "platform/scene/scene_files.h"
 #include "platform/window/windowed_game.h"
 
 namespace longshot {
@@ -58,6 +61,13 @@ int runInWindow(const Options& options) {
     return runWindowed(game.world(), {options.fullscreen});
 }
 
+int bakeNavigation(const Options& options) {
+    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
+                                                    : options.contentFolder);
+    const NavigationWorld navigation;
+    return bakeSceneMeshes(scenes, navigation, std::cout);
+}
+
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -83,6 +93,7 @@ int main(int argc, char** argv) {
     if (options->seed) setRandomSeed(*options->seed);
 
     try {
+        if (options->bakeNavigation) return bakeNavigation(*options);
         if (!options->script.empty()) return runScript(*options);
         if (!options->screenshot.empty()) return runScreenshot(*options);
         if (!options->headless) {

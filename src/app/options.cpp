@@ -11,8 +11,8 @@ const char* usageText() {
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--scene NAME] [--adverts house|none]\n"
-           "                [--advert-cooldown SECONDS]\n"
-           "                [--purchases none|test]\n";
+           "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
+           "       longshot --bake-navigation [--content DIR]\n";
 }
 
 namespace {
@@ -54,6 +54,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
+        } else if (arg == "--bake-navigation") {
+            options.bakeNavigation = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -32,6 +32,8 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
+    // Bake the walkable mesh of every scene beside the scene files, then stop.
+    bool bakeNavigation = false;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.

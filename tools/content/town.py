@@ -8,6 +8,7 @@ the square on the east side (z 68 to 100).
 import json
 import os
 
+import armory_rig
 from scene_json import box, component, obj, ref
 
 STREET_HALF_WIDTH = 5.0
@@ -126,8 +127,9 @@ def player_rig(content_dir):
                  position=(0, 0.03, 0.9), shown=False)
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
-                children=[rifle_part(part) for part in rifle_model["parts"]] + [muzzle],
-                position=(0.18, -0.16, 0.35), shown=False)
+                children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),
+                          muzzle],
+                position=(0.18, -0.16, 0.35))
     camera = obj("GPCamera", [component("Camera", fieldOfView=57, nearClip=0.05, farClip=600)],
                  tag="GPCamera")
     controller = component(
@@ -138,7 +140,7 @@ def player_rig(content_dir):
         noScopePanel=ref("Canvas/Overlays/NoScopePanel"),
         sniperAnim=ref("Player/View/Rifle", "AnimationPlayer"), muzzle=ref("Player/View/Rifle/Muzzle"),
         gunSounds=ref("Player/View/Rifle", "AudioSource"), sniperShoot="rifle_shot",
-        sniperReload="rifle_reload", Guns=[ref("Player/View/Rifle")])
+        sniperReload="rifle_reload", Guns=armory_rig.gun_refs("Player/View/Rifle"))
     zoom_sound = component("ZoomSoundHandler", zoomSound=ref("Player/View/Rifle", "AudioSource"),
                            zoomIn="zoom_in", zoomOut="zoom_out")
     return obj("Player", [controller, zoom_sound], tag="Player", position=PLAYER_POSITION, children=[

@@ -84,6 +84,8 @@ Harness::Harness(HarnessOptions options)
     scenes_ = std::make_unique<SceneFiles>(content,
                                            options.registry ? *options.registry : classRegistry());
     world_.setLibrary(scenes_.get());
+    // Meshes baked with the content sit beside the scenes; others are built once and kept.
+    navigation_.setMeshFolders(std::filesystem::path(content) / "scenes", dataFolder_ / "walkable");
     sharedClipLibrary().setFolder((std::filesystem::path(content) / "clips").string());
 
     std::unique_ptr<AudioBackend> output;

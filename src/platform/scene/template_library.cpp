@@ -28,7 +28,7 @@ TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& regist
 
 std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+    if (!isPlainContentName(name))
         throw SceneError(folder_, "", "bad template name \"" + name + "\"");
     const std::string handKept = folder_ + "/" + name + ".json";
     const std::string generated = folder_ + "/generated/" + name + ".json";
@@ -47,6 +47,14 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
     // Listed before the check so that a template naming itself (a spawner of its own kind)
     // finds it instead of recursing; taken out again if the check fails.
     loaded_[name] = candidate;
+    // Each template placed inside another is checked inside that one's check.
+    if (checksUnderWay_ >= kMaxNestedTemplates) {
+        loaded_.erase(name);
+        throw SceneError(candidate->file(), "",
+                         "templates placed inside each other more than " +
+                             std::to_string(kMaxNestedTemplates) + " deep");
+    }
+    ++checksUnderWay_;
     try {
         // Built where nothing runs: no hooks, no systems; classes, fields and inner references.
         Scene scratch(checkWorld_, "template check", -1);
@@ -55,9 +63,11 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
         builder.buildTemplateRoot(candidate->description(), nullptr, candidate->file());
         builder.resolveReferences();
     } catch (...) {
+        --checksUnderWay_;
         loaded_.erase(name);
         throw;
     }
+    --checksUnderWay_;
     return candidate;
 }
 
