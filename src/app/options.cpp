@@ -10,7 +10,7 @@ const char* usageText() {
            "                [--lose idle|civilian]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen] [--scene NAME] [--adverts house|none]\n"
+           "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
            "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }
@@ -58,6 +58,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.bakeNavigation = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--show-fps") {
+            options.showFps = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--script") {

@@ -92,7 +92,7 @@ Harness::Harness(HarnessOptions options)
     if (options.soundDevice) {
         output = openAudioOutput();  // the null output, with a log line, when no device opens
     } else {
-        auto recorder = std::make_unique<NullAudioBackend>(kSampleRate);
+        auto recorder = std::make_unique<NullAudioBackend>(kSampleRate, options.recordSamples);
         recordedSound_ = recorder.get();
         output = std::move(recorder);
     }
