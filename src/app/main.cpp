@@ -69,10 +69,11 @@ int runInWindow(const Options& options) {
 }
 
 int bakeNavigation(const Options& options) {
-    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
-                                                    : options.contentFolder);
+    const std::string content =
+        options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, std::cout);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), std::cout);
 }
 
 bool displayAvailable() {
