@@ -11,8 +11,7 @@ const char* usageText() {
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
-           "                [--advert-cooldown SECONDS]\n"
-           "                [--purchases none|test]\n"
+           "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }
 
