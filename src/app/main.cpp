@@ -50,7 +50,10 @@ int runScreenshot(const Options& options) {
     chooseServices(options, setup);
     Harness harness(setup);
     installHouseAdverts(harness, options);
-    return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
+    ScreenshotOptions shot{
+        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    shot.shown = options.shown;
+    return takeScreenshot(harness.world(), shot);
 }
 
 int runInWindow(const Options& options) {
