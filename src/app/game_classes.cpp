@@ -1,9 +1,11 @@
 #include "app/game_classes.h"
 
+#include "armory/armory_classes.h"
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
 #include "mission/mission_classes.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"
+#include "rewards/rewards_classes.h"
 
 namespace longshot {
 
@@ -29,6 +32,9 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCharactersClasses(registry);
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
+    registerArmoryClasses(registry);
+    registerRewardsClasses(registry);
+    registerMonetisationClasses(registry);
 }
 
 }  // namespace longshot

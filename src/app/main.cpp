@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/game_classes.h"
+#include "app/game_services.h"
 #include "app/headless_game.h"
 #include "app/options.h"
 #include "platform/core/log.h"
@@ -30,7 +31,9 @@ int runScript(const Options& options) {
     setup.contentFolder = options.contentFolder;
     setup.dataFolder = options.dataFolder;
     setup.locale = options.locale;
+    chooseServices(options, setup);
     Harness harness(setup);
+    installHouseAdverts(harness, options);
     ScenarioRunner runner(harness, std::cout);
     return runner.run(script, options.script, std::cerr);
 }
@@ -40,7 +43,9 @@ int runScreenshot(const Options& options) {
     setup.contentFolder = options.contentFolder;
     setup.dataFolder = options.dataFolder;
     setup.locale = options.locale;
+    chooseServices(options, setup);
     Harness harness(setup);
+    installHouseAdverts(harness, options);
     return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
 }
 
@@ -48,6 +53,7 @@ int runInWindow(const Options& options) {
     HarnessOptions setup = playerSetup(options);
     setup.soundDevice = true;
     Harness game(setup);
+    installHouseAdverts(game, options);
     if (!game.loadScene(SceneId::byIndex(0))) return 1;
     return runWindowed(game.world(), {options.fullscreen});
 }

@@ -1,15 +1,15 @@
 // The loading scene's routine and its bar.
 #include "campaign/loading.h"
 
-#include "campaign/main_menu_fields.h"
 #include "platform/core/world.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot {
 
 void Loading::onSceneStart() {
     world().setTimeScale(1.0);
     progress = 0.0f;
-    start(LoadAsync(MainMenu::leveltoload));
+    start(LoadAsync(MainMenuFields::leveltoload));
 }
 
 Routine Loading::LoadAsync(int index) {

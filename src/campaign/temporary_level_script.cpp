@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "campaign/main_menu_fields.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -27,7 +27,7 @@ void describeShortcuts(ClassTable<TemporaryLevelScript>& t, std::integer_sequenc
 void TemporaryLevelScript::StartMission(int mission) {
     if (ProgressStore* store = world().service<ProgressStore>())
         store->writeInt(keys::kCurrentMission, mission);
-    MainMenu::leveltoload = kMissionScene;
+    MainMenuFields::leveltoload = kMissionScene;
     world().loadScene(SceneId::byIndex(kLoadingScene));
 }
 

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "campaign/main_menu_fields.h"
-#include "characters/mission4.h"
-#include "mission/mission_tables.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/audio/audio_engine.h"
@@ -18,7 +15,10 @@
 #include "platform/render/display_settings.h"
 #include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/main_menu_fields.h"
+#include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -40,7 +40,7 @@ void General::onCreate() {
     setGlobalAudioPause(world(), false);
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
-    Mission4::explode = false;
+    Mission4Fields::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
@@ -120,7 +120,7 @@ void General::onFrame() {
     SetQualityLevel();
 
     if (store()) {
-        MainMenu::sensitivity = store()->readFloat(keys::kSensitivity);
+        MainMenuFields::sensitivity = store()->readFloat(keys::kSensitivity);
         if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
@@ -163,7 +163,7 @@ void General::ZoomXValue() {
 
 void General::SetQualityLevel() {
     // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
-    const int choice = MainMenu::qualityLevel;
+    const int choice = MainMenuFields::qualityLevel;
     if (choice < 1 || choice > 3) return;
     displaySettings().setQualityLevel((choice - 1) * 2);
     const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
@@ -173,7 +173,7 @@ void General::SetQualityLevel() {
 
 void General::SensitivitySettings() {
     if (!cameraMover) return;
-    cameraMover->setSensitivity(isShown(scopePanel) ? 0.75f : MainMenu::sensitivity);
+    cameraMover->setSensitivity(isShown(scopePanel) ? 0.75f : MainMenuFields::sensitivity);
 }
 
 Routine General::StoppingBlood() {
@@ -277,7 +277,7 @@ void General::SettingsClose() {
 namespace {
 
 void chooseQuality(ProgressStore* store, int level) {
-    MainMenu::qualityLevel = level;
+    MainMenuFields::qualityLevel = level;
     if (store) store->writeInt(keys::kQuality, level);
 }
 
@@ -315,7 +315,7 @@ void General::RestartFunction() {
 }
 
 void General::MainMenuFunction() {
-    MainMenu::leveltoload = 0;
+    MainMenuFields::leveltoload = 0;
     world().loadScene(SceneId::byName("loading"));
 }
 

@@ -1,7 +1,7 @@
 """The start scene (build index 0) until the main menu is built: a title and the chapter-one
 mission shortcuts, so that a player in a window can start missions 1 to 15."""
 from scene_json import component, obj, ref
-from town import full_rect, image, label, rect, widget, BUTTON_COLOUR
+from ui import BUTTON_COLOUR, button, call, full_rect, image, label, rect, widget
 
 SHORTCUTS = 15
 COLUMNS = 5
@@ -10,10 +10,10 @@ COLUMNS = 5
 def shortcut_button(number):
     row, column = divmod(number - 1, COLUMNS)
     anchor = (0.2 + 0.15 * column, 0.45 + 0.15 * row)
-    call = {"target": ref("Shortcuts", "TemporaryLevelScript"), "call": f"Level{number}"}
+    start = call(ref("Shortcuts", "TemporaryLevelScript"), f"Level{number}")
     return widget(f"Mission{number}", [rect(anchor, size=(170, 80)),
                                        image(sprite="rounded", color=BUTTON_COLOUR),
-                                       component("Button", onTap=[call])],
+                                       button([start])],
                   children=[widget("Text", [full_rect(), label(f"MISSION {number}", fontSize=24)])])
 
 

@@ -10,8 +10,8 @@
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_watch.h"
 #include "campaign/loading.h"
-#include "campaign/main_menu_fields.h"
 #include "platform/harness/harness.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -34,7 +34,7 @@ std::optional<float> loadingProgress(const Scene& scene) {
 
 bool enterMission(Harness& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
-    MainMenu::leveltoload = kMissionScene;
+    MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
     const auto giveUp = std::chrono::steady_clock::now() + kLoadLimit;
     std::optional<float> progressBefore;

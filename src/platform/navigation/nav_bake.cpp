@@ -24,8 +24,8 @@ std::optional<BuiltScene> buildScene(SceneFiles& scenes, const SceneEntry& entry
                                      const NavigationWorld& navigation) {
     const std::string sceneFile = scenes.sceneFile(entry);
     std::unique_ptr<Scene> scene = scenes.buildFile(world, sceneFile, entry.name, entry.index);
-    const auto file =
-        NavigationWorld::meshFile(std::filesystem::path(sceneFile).parent_path(), *scene);
+    // Beside the table, where loading looks for it, wherever the scene file itself sits.
+    const auto file = NavigationWorld::meshFile(scenes.tableFolder(), *scene);
     if (!file) return std::nullopt;
     const std::vector<NavBox> boxes = NavigationWorld::groundOf(*scene);
     SceneMesh mesh{entry.name, *file, false, false};

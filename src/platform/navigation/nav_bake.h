@@ -1,5 +1,5 @@
 // Baking walkable meshes with the content: each scene of the table that has walkable ground
-// gets its mesh in "<scene name>.walkable" beside the scene files, so that loading the scene
+// gets its mesh in "<scene name>.walkable" beside the scene table, so that loading the scene
 // reads the mesh instead of building it. Run by `longshot --bake-navigation` whenever scenes
 // or templates change; the content tests check that every baked mesh is current.
 #pragma once
