@@ -25,6 +25,7 @@ struct Options {
     std::string locale;
     bool devKeys = false;
     bool fullscreen = false;
+    bool showFps = false;
     // `--adverts none`: no advertising service; every advert operation then does nothing.
     bool adverts = true;
     // `--advert-cooldown SECONDS`: real seconds after a rewarded advert before the next is ready.

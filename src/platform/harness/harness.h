@@ -34,12 +34,12 @@ struct HarnessOptions {
     bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
     bool developerKeys = true;                // the test keys that wipe or spend progress
     bool soundDevice = false;                 // true: sound to the device; false: recorded
+    bool adverts = true;                      // false: no advertising service at all
+    double advertCooldownSeconds = LocalAdvertising::kDefaultCooldownSeconds;
+    bool testPurchases = false;  // true: every purchase completes at once; false: no purchases
     // Without a device: false keeps only the list of sounds started, mixing nothing, for
     // runs nobody listens to.
     bool recordSamples = true;
-    bool adverts = true;  // false: no advertising service at all
-    double advertCooldownSeconds = LocalAdvertising::kDefaultCooldownSeconds;
-    bool testPurchases = false;  // true: every purchase completes at once; false: no purchases
 };
 
 // Where a harness clock stands until a test or scenario moves it.
