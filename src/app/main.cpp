@@ -1,59 +1,16 @@
-// longshot: the game in a window, or headless for scenarios and the autoplay bot.
+// longshot: the game in a window, or headless for scenarios, screenshots and the autoplay bot.
 #include <cstdlib>
-#include <fstream>
+#include <exception>
 #include <iostream>
 
 #include "app/game_classes.h"
-#include "app/game_services.h"
-#include "app/headless_game.h"
 #include "app/options.h"
+#include "app/runs.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/harness/scenario.h"
 #include "platform/scene/class_registry.h"
-#include "platform/scene/scene_error.h"
-#include "platform/window/windowed_game.h"
 
-namespace longshot {
 namespace {
-
-int runScript(const Options& options) {
-    std::ifstream script(options.script);
-    if (!script) {
-        std::cerr << "longshot: cannot open script " << options.script << '\n';
-        return 2;
-    }
-    // A scenario plays in a data folder of its own unless one is named.
-    HarnessOptions setup;
-    setup.contentFolder = options.contentFolder;
-    setup.dataFolder = options.dataFolder;
-    setup.locale = options.locale;
-    chooseServices(options, setup);
-    Harness harness(setup);
-    installHouseAdverts(harness, options);
-    ScenarioRunner runner(harness, std::cout);
-    return runner.run(script, options.script, std::cerr);
-}
-
-int runScreenshot(const Options& options) {
-    HarnessOptions setup;
-    setup.contentFolder = options.contentFolder;
-    setup.dataFolder = options.dataFolder;
-    setup.locale = options.locale;
-    chooseServices(options, setup);
-    Harness harness(setup);
-    installHouseAdverts(harness, options);
-    return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
-}
-
-int runInWindow(const Options& options) {
-    HarnessOptions setup = playerSetup(options);
-    setup.soundDevice = true;
-    Harness game(setup);
-    installHouseAdverts(game, options);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
-    return runWindowed(game.world(), {options.fullscreen});
-}
 
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -62,7 +19,6 @@ bool displayAvailable() {
 }
 
 }  // namespace
-}  // namespace longshot
 
 int main(int argc, char** argv) {
     using namespace longshot;
@@ -79,15 +35,16 @@ int main(int argc, char** argv) {
     registerGameClasses(classRegistry());
     if (options->seed) setRandomSeed(*options->seed);
 
+    // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {
-        if (!options->script.empty()) return runScript(*options);
+        if (!options->script.empty()) return runScenario(*options, std::cout);
         if (!options->screenshot.empty()) return runScreenshot(*options);
         if (!options->headless) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
-        return runHeadlessGame(*options, std::cout);
-    } catch (const SceneError& failure) {
+        return runAutoplayGame(*options, std::cout);
+    } catch (const std::exception& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';
         return 1;
     }

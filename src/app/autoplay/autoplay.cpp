@@ -10,7 +10,7 @@
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_watch.h"
 #include "campaign/loading.h"
-#include "platform/harness/harness.h"
+#include "platform/scripted/scripted_game.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
@@ -32,14 +32,14 @@ std::optional<float> loadingProgress(const Scene& scene) {
 
 }  // namespace
 
-bool enterMission(Harness& game, int mission) {
+bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
     const auto giveUp = std::chrono::steady_clock::now() + kLoadLimit;
     std::optional<float> progressBefore;
     do {
-        game.world().frame(Marksman::kFrameSeconds);
+        game.world().frame(kFrameSeconds);
         // A load that got no further in a frame waits on its reading in the background, which
         // needs real time, not frames.
         const std::optional<float> progress = loadingProgress(game.scene());
@@ -48,11 +48,11 @@ bool enterMission(Harness& game, int mission) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
     } while (game.scene().buildIndex() != kMissionScene);
     // The scene's behaviours start on its first frame.
-    game.world().frame(Marksman::kFrameSeconds);
+    game.world().frame(kFrameSeconds);
     return true;
 }
 
-MissionReport playMission(Harness& game, int mission, AutoplayGoal goal) {
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
     MissionReport report;
     report.mission = mission;
     if (!enterMission(game, mission)) {
@@ -89,7 +89,7 @@ MissionReport playMission(Harness& game, int mission, AutoplayGoal goal) {
     return report;
 }
 
-int runAutoplay(Harness& game, const AutoplayOptions& options, std::ostream& out) {
+int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out) {
     int asAsked = 0;
     const int missions = options.lastMission - options.firstMission + 1;
     for (int mission = options.firstMission; mission <= options.lastMission; ++mission) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/frame_length.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
@@ -19,8 +20,6 @@
 namespace longshot {
 
 namespace {
-
-constexpr double kScreenshotFrameSeconds = 1.0 / 40.0;
 
 // The window, the renderer in the world's render turn, and the input and user-interface
 // systems the world lacks, for as long as a run lasts.
@@ -120,7 +119,7 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
     ColorDepthTarget picture;
     picture.resize(size, 0);
     run.setOutput(size, picture.framebuffer());
-    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kScreenshotFrameSeconds);
+    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kFrameSeconds);
     std::string error;
     if (!writePng(options.file, run.renderer().readPixels(), size, error)) {
         logError("screenshot: " + error);

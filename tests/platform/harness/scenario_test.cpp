@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "platform/harness/scenario.h"
+#include "platform/harness/harness.h"
+#include "platform/scripted/scenario.h"
 #include "platform/ui/ui_classes.h"
 
 namespace longshot {
@@ -94,7 +95,7 @@ seconds 1
 print field Board/Dial Dial.angle
 timescale 0.5
 timescale
-frames 60
+frames 40
 print field Board/Dial Dial.angle
 timescale 0
 seconds 3

@@ -1,4 +1,4 @@
-#include "platform/harness/scenario.h"
+#include "platform/scripted/scenario.h"
 
 #include <charconv>
 #include <istream>
@@ -110,7 +110,7 @@ private:
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Harness& harness, std::ostream& out) : harness_(harness), out_(out) {
+ScenarioRunner::ScenarioRunner(ScriptedGame& game, std::ostream& out) : game_(game), out_(out) {
     addCoreCommands();
     addStoreAndClockCommands();
     addGestureCommands();
@@ -125,7 +125,7 @@ void ScenarioRunner::addPrint(const std::string& subject, Print print) {
 }
 
 void ScenarioRunner::addCoreCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     const ClassRegistry& registry = h.scenes().registry();
 
     auto objectAt = [&h](const std::string& path) -> Object& {
@@ -233,7 +233,7 @@ void ScenarioRunner::addCoreCommands() {
 }
 
 void ScenarioRunner::addStoreAndClockCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     auto joined = [](const ScenarioArguments& args, std::size_t from) {
         std::string text;
         for (std::size_t i = from; i < args.size(); ++i) text += (i > from ? " " : "") + args[i];
@@ -267,7 +267,7 @@ void ScenarioRunner::addStoreAndClockCommands() {
 }
 
 void ScenarioRunner::addGestureCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     auto check = [](const std::string& error) {
         if (!error.empty()) throw ScenarioError(error);
     };
