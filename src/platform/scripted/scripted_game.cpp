@@ -34,6 +34,8 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) {
     game.advertCooldownSeconds = setup.advertCooldownSeconds;
     game.testPurchases = setup.testPurchases;
     game_ = std::make_unique<Game>(std::move(game));
+    // Background loads read their files at once, so a run takes the same frames on any machine.
+    game_->scenes().setBackgroundReader(readAtOnce);
     gestures_ = std::make_unique<ScriptedGestures>(world(), ui(), input_);
 }
 

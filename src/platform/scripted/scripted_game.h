@@ -1,7 +1,8 @@
 // The game played by a script instead of a person: in a data folder of its own unless one is
 // named, on a clock standing at a known time, with scripted touches and keys, sound recorded
-// instead of played, and frames stepped by count or by game-independent seconds. Scenarios,
-// the autoplay bot, screenshots and tests play the real game through it.
+// instead of played, scene files read at once instead of on a worker thread, and frames
+// stepped by count or by seconds. Scenarios, the autoplay bot, screenshots and tests play the
+// real game through it.
 #pragma once
 
 #include <filesystem>
