@@ -60,7 +60,10 @@ ScriptedGameSetup scriptedSetup(const Options& options) {
 void installHouseAdverts(Game& game) {
     // Fixture content folders for scenarios may have no card; their adverts close at once.
     const std::string file = std::string(HouseAdvertCard::kTemplate) + ".json";
-    if (!std::filesystem::exists(game.contentFolder() / "templates" / file)) return;
+    const std::filesystem::path templates = game.contentFolder() / "templates";
+    if (!std::filesystem::exists(templates / file) &&
+        !std::filesystem::exists(templates / "generated" / file))
+        return;
     installHouseAdvertCard(game.world(), game.adverts(), game.scenes().templates());
 }
 

@@ -10,8 +10,10 @@ const char* usageText() {
            "                [--lose idle|civilian]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen] [--adverts house|none] [--advert-cooldown SECONDS]\n"
-           "                [--purchases none|test]\n";
+           "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
+           "                [--advert-cooldown SECONDS]\n"
+           "                [--purchases none|test]\n"
+           "       longshot --bake-navigation [--content DIR]\n";
 }
 
 namespace {
@@ -53,8 +55,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
+        } else if (arg == "--bake-navigation") {
+            options.bakeNavigation = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--show-fps") {
+            options.showFps = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--script") {

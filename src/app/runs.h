@@ -1,5 +1,5 @@
-// The ways `longshot` runs: in a window, a scenario, a screenshot, the autoplay bot. Each
-// returns the process's exit code.
+// The ways `longshot` runs: in a window, a scenario, a screenshot, the autoplay bot, baking
+// walkable meshes. Each returns the process's exit code.
 #pragma once
 
 #include <iosfwd>
@@ -20,5 +20,8 @@ int runScreenshot(const Options& options);
 // Headless there is no one at the controls but the bot, so a headless game is an autoplay run.
 // It plays in a data folder of its own unless one is named, leaving the player's progress alone.
 int runAutoplayGame(const Options& options, std::ostream& out);
+
+// Bakes the walkable mesh of every scene beside the scene files.
+int runNavigationBake(const Options& options, std::ostream& out);
 
 }  // namespace longshot

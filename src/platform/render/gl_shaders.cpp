@@ -51,20 +51,28 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end; end <= start: no fog
-uniform int uShadowMode; // 0 none, 1 hard, 2 soft
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
 
+// SHADOW_MODE is 0 (none), 1 (hard) or 2 (soft), set when the program is built: a software
+// rasteriser runs every branch of a shader, so a uniform switch would cost the look-ups always.
 float litShare() {
+#if SHADOW_MODE == 0
+    return 1.0;
+#else
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    if (uShadowMode == 1) return texture(uShadowMap, p);
+#if SHADOW_MODE == 1
+    return texture(uShadowMap, p);
+#else
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
     return sum / 9.0;
+#endif
+#endif
 }
 
 void main() {
@@ -73,7 +81,7 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         float diffuse = max(dot(n, uLightDirection), 0.0);
-        float shadow = (uShadowMode > 0 && diffuse > 0.0) ? litShare() : 1.0;
+        float shadow = litShare();
         vec3 toEye = normalize(uCameraPosition - vWorld);
         float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
         color *= uAmbient + uLightColor * diffuse * shadow + vec3(rim) * uAmbient;
@@ -222,6 +230,22 @@ void main() {
 }
 )";
 
+// Flat rectangles and gradients, filled or not: the bulk of a screen's area, kept cheap.
+constexpr std::string_view kUiFlatFragment = R"(
+in vec2 vLocal;
+in vec4 vColor;
+in vec4 vShape;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    int method = int(vShape.y + 0.5);
+    float shown = method == 1 ? step(vLocal.x, vShape.z)
+                : method == 2 ? step(1.0 - vLocal.y, vShape.z) : 1.0;
+    float alpha = vColor.a * shown * (int(vShape.x + 0.5) == 6 ? vLocal.y : 1.0);
+    if (alpha <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
 GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -243,17 +267,20 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
 
 }  // namespace
 
-std::string shaderSource(ShaderDialect dialect, std::string_view body) {
+std::string shaderSource(ShaderDialect dialect, std::string_view body, std::string_view defines) {
     std::string header = dialect == ShaderDialect::Desktop330
                              ? "#version 330 core\n"
                              : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                "precision highp sampler2DShadow;\n";
-    return header + std::string(body);
+    return header + std::string(defines) + std::string(body);
 }
 
 const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
+}
+std::string shadowModeDefine(int mode) {
+    return "#define SHADOW_MODE " + std::to_string(mode) + "\n";
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};
@@ -267,15 +294,21 @@ const ShaderSources& uiShaders() {
     static const ShaderSources s{"ui", kUiVertex, kUiFragment};
     return s;
 }
+const ShaderSources& uiFlatShaders() {
+    static const ShaderSources s{"ui flat", kUiVertex, kUiFlatFragment};
+    return s;
+}
 
-GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, shaderSource(dialect, sources.vertex), error);
+GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error,
+                    std::string_view defines) {
+    const GLuint vertex =
+        compile(GL_VERTEX_SHADER, shaderSource(dialect, sources.vertex, defines), error);
     if (!vertex) {
         error = std::string(sources.name) + " vertex shader: " + error;
         return 0;
     }
     const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shaderSource(dialect, sources.fragment), error);
+        compile(GL_FRAGMENT_SHADER, shaderSource(dialect, sources.fragment, defines), error);
     if (!fragment) {
         glDeleteShader(vertex);
         error = std::string(sources.name) + " fragment shader: " + error;

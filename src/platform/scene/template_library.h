@@ -51,6 +51,8 @@ private:
     std::string folder_;
     const ClassRegistry& registry_;
     std::map<std::string, std::shared_ptr<const JsonTemplate>> loaded_;
+    static constexpr int kMaxNestedTemplates = 16;
+    int checksUnderWay_ = 0;
     // Templates are built once into a world of their own to check their classes and fields.
     World checkWorld_;
 };

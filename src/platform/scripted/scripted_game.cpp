@@ -25,7 +25,8 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) {
     if (setup.systemClock) game.clock = DeviceClock(game.clock.culture());
     game.input = &input_;
     if (!setup.soundDevice) {
-        auto recorder = std::make_unique<NullAudioBackend>(kRecordingSampleRate);
+        auto recorder =
+            std::make_unique<NullAudioBackend>(kRecordingSampleRate, setup.recordSamples);
         recordedSound_ = recorder.get();
         game.sound = std::move(recorder);
     }

@@ -29,6 +29,9 @@ struct ScriptedGameSetup {
     bool adverts = true;               // false: no advertising service at all
     double advertCooldownSeconds = LocalAdvertising::kDefaultCooldownSeconds;
     bool testPurchases = false;  // true: every purchase completes at once; false: no purchases
+    // Without a device: false keeps only the list of sounds started, mixing nothing, for
+    // runs nobody listens to.
+    bool recordSamples = true;
 };
 
 class ScriptedGame {

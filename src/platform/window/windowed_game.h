@@ -14,6 +14,8 @@ class World;
 struct WindowedGameOptions {
     bool fullscreen = false;
     glm::ivec2 size{1280, 720};
+    // Once a second, the frame rate and frame work time in the title and on the log.
+    bool showFrameRate = false;
 };
 
 // Plays the world's current scene (and the scenes it changes to) until the window is closed

@@ -95,7 +95,7 @@ seconds 1
 print field Board/Dial Dial.angle
 timescale 0.5
 timescale
-frames 40
+frames 60
 print field Board/Dial Dial.angle
 timescale 0
 seconds 3
@@ -168,8 +168,20 @@ TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
          "test.scn:2: \"Board/Cover\" has no Dial"},
         {"scene dials\nset field Board/Dial Dial.turns many\n", "test.scn:2: bad value"},
         {"scene dials\nprint flag Dial.nothing\n", "test.scn:2: Dial has no class-level field"},
-        {"frames -1\n", "test.scn:1: the number of frames cannot be negative"},
+        {"frames -1\n", "test.scn:1: the number of frames must be from 0 to"},
+        {"frames 2000000000\n", "test.scn:1: the number of frames must be from 0 to"},
         {"seconds soon\n", "test.scn:1: the number of seconds must be a number"},
+        // Numbers that read as numbers but are none, or beyond any sane run.
+        {"seconds nan\n", "test.scn:1: the number of seconds must be a number, not \"nan\""},
+        {"seconds inf\n", "test.scn:1: the number of seconds must be a number"},
+        {"seconds 1e300\n", "test.scn:1: the number of seconds must be from 0 to"},
+        {"frames 1\nseconds -0.5\n", "test.scn:2: the number of seconds must be from 0 to"},
+        {"timescale nan\n", "test.scn:1: the time scale must be a number"},
+        {"timescale -inf\n", "test.scn:1: the time scale must be a number"},
+        {"timescale -1\n", "test.scn:1: the time scale must be from 0 to"},
+        {"clock 9999-12-31 00:00:00\nclock +99999999d\n",
+         "test.scn:2: the clock stays within the years 1 to 32767"},
+        {"clock 2026-12-23 10:00:00\nclock -999999999d\n", "test.scn:2: the clock stays within"},
         {"print colour Board\n", "test.scn:1: cannot print \"colour\""},
         {"store set number energy 5\n", "test.scn:1: "},
         {"store set int energy five\n", "test.scn:1: "},
@@ -177,7 +189,9 @@ TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
         {"scene panel\ntap Canvas/Nothing\n", "test.scn:2: "},
         {"scene panel\nslider Canvas/TurnButton 3\n", "test.scn:2: "},
         {"scene panel\nkey Hyper\n", "test.scn:2: "},
-        {"scene panel\ndrag cam 1 2 frames 0\n", "test.scn:2: a drag takes at least one frame"},
+        {"scene panel\ndrag cam 1 2 frames 0\n", "test.scn:2: a drag takes from 1 to"},
+        {"scene panel\ndrag cam nan 2 frames 3\n", "test.scn:2: DX must be a number"},
+        {"scene panel\nslider Canvas/Zoom inf\n", "test.scn:2: the value must be a number"},
         {"set field Board/Dial \"open\n", "test.scn:1: a quoted word has no closing quote"},
     };
     for (const Case& c : cases) {
