@@ -14,7 +14,7 @@ namespace {
 
 TEST(WalkableMeshTest, EveryBakedMeshIsCurrent) {
     registerGameClasses(classRegistry());
-    SceneFiles scenes(defaultContentFolder());
+    SceneFiles scenes(testContentFolder());
     const NavigationWorld navigation;
     int withGround = 0;
     for (const SceneMesh& mesh :
