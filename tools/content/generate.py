@@ -16,6 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import start_menu  # noqa: E402
@@ -29,8 +30,8 @@ GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 def generated_files(sources, wanderers):
     """Path under the content folder -> JSON value, for every generated file. `sources` is the
     content folder the models are read from. A new generator module adds its files here."""
-    files = {f"templates/generated/{name}.json": description
-             for name, description in templates.all_templates(sources).items()}
+    made = {**templates.all_templates(sources), **ambient.puff_templates()}
+    files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = start_menu.start_menu_scene()
     return files
