@@ -50,7 +50,10 @@ int runScreenshot(const Options& options) {
     chooseServices(options, setup);
     Harness harness(setup);
     installHouseAdverts(harness, options);
-    return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
+    ScreenshotOptions shot{
+        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    shot.shown = options.shown;
+    return takeScreenshot(harness.world(), shot);
 }
 
 int runInWindow(const Options& options) {
@@ -58,15 +61,22 @@ int runInWindow(const Options& options) {
     setup.soundDevice = true;
     Harness game(setup);
     installHouseAdverts(game, options);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
-    return runWindowed(game.world(), {options.fullscreen});
+    // The start scene, or the one named (to open a screen straight away).
+    const SceneId start =
+        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+    if (!game.loadScene(start)) return 1;
+    WindowedGameOptions window;
+    window.fullscreen = options.fullscreen;
+    window.showFrameRate = options.showFps;
+    return runWindowed(game.world(), window);
 }
 
 int bakeNavigation(const Options& options) {
-    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
-                                                    : options.contentFolder);
+    const std::string content =
+        options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, std::cout);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), std::cout);
 }
 
 bool displayAvailable() {
