@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay_jobs.h"
 #include "app/game_classes.h"
 #include "app/game_services.h"
 #include "app/headless_game.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
+        if (options->jobs > 0)
+            return runAutoplayJobs(std::vector<std::string>(argv, argv + argc), *options,
+                                   std::cout);
         return runHeadlessGame(*options, std::cout);
     } catch (const SceneError& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';
