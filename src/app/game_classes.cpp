@@ -3,6 +3,7 @@
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
+#include "frontend/frontend_classes.h"
 #include "mission/mission_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
@@ -29,6 +30,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCharactersClasses(registry);
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
+    registerFrontendClasses(registry);
 }
 
 }  // namespace longshot

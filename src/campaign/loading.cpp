@@ -9,7 +9,7 @@ namespace longshot {
 void Loading::onSceneStart() {
     world().setTimeScale(1.0);
     progress = 0.0f;
-    start(LoadAsync(MainMenu::leveltoload));
+    start(LoadAsync(MainMenuFields::leveltoload));
 }
 
 Routine Loading::LoadAsync(int index) {

@@ -27,7 +27,7 @@ void describeShortcuts(ClassTable<TemporaryLevelScript>& t, std::integer_sequenc
 void TemporaryLevelScript::StartMission(int mission) {
     if (ProgressStore* store = world().service<ProgressStore>())
         store->writeInt(keys::kCurrentMission, mission);
-    MainMenu::leveltoload = kMissionScene;
+    MainMenuFields::leveltoload = kMissionScene;
     world().loadScene(SceneId::byIndex(kLoadingScene));
 }
 

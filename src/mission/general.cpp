@@ -15,10 +15,10 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
-#include "platform/render/display_settings.h"
 #include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
 #include "progress/keys.h"
+#include "progress/settings.h"
 
 namespace longshot {
 
@@ -38,12 +38,24 @@ void General::onCreate() {
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
+    UseFirstRunSettingsWhereMissing();
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
     Mission4::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
+}
+
+void General::UseFirstRunSettingsWhereMissing() {
+    // A mission started before any main menu of this process set the settings (the developer
+    // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
+    // is missing: never with sensitivity 0 or no quality at all.
+    const ProgressStore* progress = store();
+    if (!progress) return;
+    if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
+    if (!platformQualityLevel(MainMenuFields::qualityLevel))
+        MainMenuFields::qualityLevel = storedQuality(*progress);
 }
 
 void General::LevelStarter() {
@@ -67,7 +79,7 @@ void General::onSceneStart() {
     fail = false;
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
+    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -120,7 +132,7 @@ void General::onFrame() {
     SetQualityLevel();
 
     if (store()) {
-        MainMenu::sensitivity = store()->readFloat(keys::kSensitivity);
+        MainMenuFields::sensitivity = storedSensitivity(*store());
         if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
@@ -162,18 +174,12 @@ void General::ZoomXValue() {
 }
 
 void General::SetQualityLevel() {
-    // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
-    const int choice = MainMenu::qualityLevel;
-    if (choice < 1 || choice > 3) return;
-    displaySettings().setQualityLevel((choice - 1) * 2);
-    const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
-    for (int level = 1; level <= 3; ++level)
-        if (*markers[level - 1]) (*markers[level - 1])->setEnabled(level == choice);
+    applyQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
 }
 
 void General::SensitivitySettings() {
     if (!cameraMover) return;
-    cameraMover->setSensitivity(isShown(scopePanel) ? 0.75f : MainMenu::sensitivity);
+    cameraMover->setSensitivity(isShown(scopePanel) ? 0.75f : MainMenuFields::sensitivity);
 }
 
 Routine General::StoppingBlood() {
@@ -277,7 +283,7 @@ void General::SettingsClose() {
 namespace {
 
 void chooseQuality(ProgressStore* store, int level) {
-    MainMenu::qualityLevel = level;
+    MainMenuFields::qualityLevel = level;
     if (store) store->writeInt(keys::kQuality, level);
 }
 
@@ -293,14 +299,19 @@ void General::HighQuality() {
     chooseQuality(store(), 3);
 }
 
+// The volume slider is copied into the global volume every frame, so the step buttons move the
+// slider too: otherwise the next frame's copy would undo them.
+void General::setVolume(float volume) {
+    setGlobalVolume(world(), volume);
+    if (volumeBar) volumeBar->setValue(volume);
+}
+
 void General::IncreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume < 1.0f) setGlobalVolume(world(), volume + 0.1f);
+    setVolume(volumeRaised(globalVolume(world())));
 }
 
 void General::DecreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume > 0.0f) setGlobalVolume(world(), volume - 0.1f);
+    setVolume(volumeLowered(globalVolume(world())));
 }
 
 void General::reloadActiveScene() {
@@ -315,7 +326,7 @@ void General::RestartFunction() {
 }
 
 void General::MainMenuFunction() {
-    MainMenu::leveltoload = 0;
+    MainMenuFields::leveltoload = 0;
     world().loadScene(SceneId::byName("loading"));
 }
 

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
-    MainMenu::leveltoload = 2;
+    MainMenuFields::leveltoload = 2;
     harness_.world().setTimeScale(0.0);
     ASSERT_TRUE(harness_.loadScene(SceneId::byName("loading")));
     Loading& loading = *harness_.scene().find("Loader")->get<Loading>();
@@ -67,7 +67,7 @@ TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
 }
 
 TEST_F(SceneFlow, AShortcutStartsItsMissionThroughTheLoadingScene) {
-    MainMenu::leveltoload = 0;
+    MainMenuFields::leveltoload = 0;
     ASSERT_TRUE(harness_.loadScene(SceneId::byIndex(0)));
     Component* shortcuts =
         harness_.scene().find("Shortcuts")->componentByClassName("TemporaryLevelScript");
@@ -76,7 +76,7 @@ TEST_F(SceneFlow, AShortcutStartsItsMissionThroughTheLoadingScene) {
     EXPECT_EQ(info->operations.size(), 15u);
     info->operations.at("Level12").call(*shortcuts, nullptr);
     EXPECT_EQ(harness_.store().readInt(keys::kCurrentMission), 12);
-    EXPECT_EQ(MainMenu::leveltoload, 2);
+    EXPECT_EQ(MainMenuFields::leveltoload, 2);
     harness_.frames(1);
     EXPECT_EQ(harness_.scene().name(), "loading");
     EXPECT_TRUE(runUntilScene(2));
@@ -84,7 +84,7 @@ TEST_F(SceneFlow, AShortcutStartsItsMissionThroughTheLoadingScene) {
 }
 
 TEST_F(SceneFlow, TheDelayedStartGoesToTheLoadingSceneAfterThreeSeconds) {
-    MainMenu::leveltoload = 0;
+    MainMenuFields::leveltoload = 0;
     ASSERT_TRUE(harness_.loadScene(SceneId::byName("start")));
     harness_.seconds(2.9);
     EXPECT_EQ(harness_.scene().name(), "start");

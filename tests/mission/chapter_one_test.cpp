@@ -21,7 +21,7 @@ public:
     // Starts the mission as the shortcuts do: the number stored, the loading scene loaded.
     void enter(int mission) {
         harness_.store().writeInt(keys::kCurrentMission, mission);
-        MainMenu::leveltoload = 2;
+        MainMenuFields::leveltoload = 2;
         ASSERT_TRUE(harness_.loadScene(SceneId::byName("loading")));
         for (int i = 0; i < 3000 && harness_.scene().buildIndex() != 2; ++i) harness_.frames(1);
         ASSERT_EQ(harness_.scene().buildIndex(), 2);

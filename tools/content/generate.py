@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the chapter-one mission scene, the templates it uses and the start scene.
+"""Writes the chapter-one mission scene, the templates it uses and the front-end scenes.
 
 Run from the repository root:  python3 tools/content/generate.py [--wanderers on|off]
-It rewrites content/scenes/chapter_one.json, content/scenes/main_menu.json and
+It rewrites content/scenes/chapter_one.json, main_menu.json, splash.json, dev_shortcuts.json and
 content/templates/*.json (all but the hand-kept ragdoll and blood) from the tables in town.py,
-missions.py, templates.py and start_menu.py; the same tables always give the same files.
+missions.py, templates.py and main_menu.py; the same tables always give the same files.
 """
 import argparse
 import json
@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import missions  # noqa: E402
-import start_menu  # noqa: E402
+import main_menu  # noqa: E402
 import templates  # noqa: E402
 import town  # noqa: E402
 from scene_json import obj  # noqa: E402
@@ -57,7 +57,10 @@ def main():
         write_json(os.path.join(args.content, "templates", name + ".json"), description)
     write_json(os.path.join(args.content, "scenes", "chapter_one.json"),
                chapter_one_scene(args.content, wanderers))
-    write_json(os.path.join(args.content, "scenes", "main_menu.json"), start_menu.start_menu_scene())
+    scenes = os.path.join(args.content, "scenes")
+    write_json(os.path.join(scenes, "main_menu.json"), main_menu.main_menu_scene())
+    write_json(os.path.join(scenes, "splash.json"), main_menu.splash_scene())
+    write_json(os.path.join(scenes, "dev_shortcuts.json"), main_menu.dev_shortcuts_scene())
 
 
 if __name__ == "__main__":

@@ -34,7 +34,7 @@ std::optional<float> loadingProgress(const Scene& scene) {
 
 bool enterMission(Harness& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
-    MainMenu::leveltoload = kMissionScene;
+    MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
     const auto giveUp = std::chrono::steady_clock::now() + kLoadLimit;
     std::optional<float> progressBefore;
