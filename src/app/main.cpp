@@ -5,6 +5,7 @@
 
 #include "app/game_classes.h"
 #include "app/headless_game.h"
+#include "app/online_services.h"
 #include "app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -45,7 +46,9 @@ int runInWindow(const Options& options) {
     HarnessOptions setup = playerSetup(options);
     setup.soundDevice = true;
     Harness game(setup);
-    if (!game.loadScene(SceneId::byIndex(0))) return 1;
+    OnlineServices online(game.world(), options.contentFolder);
+    // The window opens with the splash, which goes on to the main menu.
+    if (!game.loadScene(SceneId::byName("splash"))) return 1;
     return runWindowed(game.world(), {options.fullscreen});
 }
 

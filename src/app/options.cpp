@@ -8,7 +8,8 @@ namespace longshot {
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
            "                [--lose idle|civilian]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
+           "N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen]\n";
 }
@@ -65,7 +66,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name");
+            const char* v = value("a scene name or build index");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--frames") {

@@ -100,7 +100,7 @@ def level_block(anchor, level_name="Level", bar_name="XpBar"):
                                                  fillMethod="horizontal", blocksTouches=False)])])])
 
 
-def energy_block(anchor, value_name, with_timer=True, buy_button=True):
+def energy_block(anchor, value_name, shop, with_timer=True):
     children = [
         widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
                         image(sprite="energy", blocksTouches=False)]),
@@ -115,9 +115,8 @@ def energy_block(anchor, value_name, with_timer=True, buy_button=True):
                                          label("", fontSize=18, color=TEXT_DIM)]))
         children.append(widget("Title", [rect((0.5, 1.0), size=(230, 30), position=(0, 40)),
                                          label("", fontSize=16, color=TEXT_DIM)]))
-    if buy_button:
-        children.append(button("GetEnergy", (1, 0.5), (48, 48), "+",
-                               [popup_call("Canvas/Popups/EnergyShop", "Show")],
+    if shop:
+        children.append(button("GetEnergy", (1, 0.5), (48, 48), "+", [popup_call(shop, "Show")],
                                colour="#C8A020", font=34, position=(-4, 0)))
     return widget("Energy", [rect(anchor, size=(230, 52)),
                              image(sprite="rounded", color="#00000080")], children=children)
@@ -131,7 +130,7 @@ def top_strip():
         level_block((0.12, 0.5)),
         balance("Cash", (0.42, 0.5), "cash", "Value"),
         balance("Gold", (0.59, 0.5), "gold", "Value"),
-        energy_block((0.80, 0.5), "Value")])
+        energy_block((0.80, 0.5), "Value", "Canvas/Popups/EnergyShop")])
 
 
 def mission_card():
@@ -251,7 +250,7 @@ def board_top_bar():
         level_block((0.20, 0.5)),
         balance("Cash", (0.42, 0.5), "cash", "Value"),
         balance("Gold", (0.59, 0.5), "gold", "Value"),
-        energy_block((0.80, 0.5), "Value", buy_button=False)])
+        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop", with_timer=False)])
 
 
 def details_card():
@@ -298,13 +297,13 @@ def board_panel():
                 text("Text", (0.5, 0.48), (500, 60), "NOT ENOUGH ENERGY", font=34),
                 text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
                      font=20, colour=TEXT_DIM),
-                button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])])])
+                button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
+        energy_popup("Canvas/Board/EnergyShop", ref(BOARD, "TopBar"), 2)])
 
 
 # --- Pop-ups ----------------------------------------------------------------------------------
 
 def popup(name, size, children):
-    path = f"Canvas/Popups/{name}"
     return widget(name, [full_rect(), image(color="#000000B0"), component("PopUp")], shown=False,
                   children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
 
@@ -374,17 +373,18 @@ def settings_popup():
                colour=GREEN)])
 
 
-def energy_popup():
+def energy_popup(path, seller, units):
+    """The energy shop of the menu (one unit a purchase) or of the board's top bar (two)."""
     return popup("EnergyShop", (600, 380), [
-        text("Title", (0.5, 0.12), (540, 50), "BUY ENERGY", font=38),
+        text("Title", (0.5, 0.12), (540, 50), f"BUY {units} ENERGY", font=38),
         widget("Icon", [rect((0.5, 0.34), size=(80, 80)),
                         image(sprite="energy", blocksTouches=False)]),
-        button("ForCash", (0.28, 0.62), (250, 72), "1500", [menu_call("EnergyOnCash")],
+        button("ForCash", (0.28, 0.62), (250, 72), "1500", [call(seller, "EnergyOnCash")],
                icon="cash"),
-        button("ForGold", (0.72, 0.62), (250, 72), "200", [menu_call("EnergyOnGold")],
+        button("ForGold", (0.72, 0.62), (250, 72), "200", [call(seller, "EnergyOnGold")],
                icon="gold"),
-        button("Close", (0.5, 0.87), (200, 60), "CLOSE",
-               [popup_call("Canvas/Popups/EnergyShop", "Hide")], colour=GREY)])
+        button("Close", (0.5, 0.87), (200, 60), "CLOSE", [popup_call(path, "Hide")],
+               colour=GREY)])
 
 
 def quit_popup():
@@ -490,7 +490,8 @@ def main_menu_scene():
                                                    blocksTouches=False)]),
             main_panel(), board_panel(),
             widget("Popups", [full_rect()], children=[
-                welcome_popup(), reward_popup(), settings_popup(), energy_popup(), quit_popup(),
+                welcome_popup(), reward_popup(), settings_popup(),
+                energy_popup("Canvas/Popups/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
                 offline_popup()]),
             loading_overlay()])]}
 
