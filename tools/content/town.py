@@ -194,7 +194,8 @@ def game_controller(completion_fields):
 
 BUTTON_COLOUR = "#3A6EA5"
 PANEL_COLOUR = "#101820D0"
-BUTTON_TEXTS = {"PlayAgain": "PLAY AGAIN", "MainMenu": "MAIN MENU", "Double": "DOUBLE REWARD"}
+BUTTON_TEXTS = {"PlayAgain": "PLAY AGAIN", "MainMenu": "MAIN MENU", "Double": "DOUBLE REWARD",
+                "VolumeDown": "-", "VolumeUp": "+"}
 
 
 def rect(anchor_min, anchor_max=None, size=(100, 100), position=(0, 0)):
@@ -225,6 +226,13 @@ def tap(call):
 
 def icon_button(name, anchor, size, sprite, call):
     return widget(name, [rect(anchor, size=size), image(sprite=sprite), tap(call)])
+
+
+def scope_button(name, anchor, sprite, call):
+    """A control of the player's scope: in or out at once."""
+    return widget(name, [rect(anchor, size=(64, 64)), image(sprite=sprite),
+                         component("Button", onTap=[{"target": ref("Player", "Player_Controller"),
+                                                     "call": call}])])
 
 
 def text_button(name, anchor, size, call, drawn=None):
@@ -284,7 +292,12 @@ def canvas():
                             tutorial_call("ShootingStop")])]),
         widget("Zoom", [rect((0.93, 0.45), size=(60, 360)), image(),
                         component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
-                                  wholeNumbers=True, onRelease=[tutorial_call("ZoomingStop")])]),
+                                  wholeNumbers=True,
+                                  onRelease=[tutorial_call("ZoomingStop"),
+                                             {"target": ref("GameController", "General"),
+                                              "call": "ZoomSoundPlay"}])]),
+        scope_button("ScopeIn", (0.965, 0.8), "target", "ScopeInFunction"),
+        scope_button("ScopeOut", (0.965, 0.9), "close", "CloseScopeAuto"),
         icon_button("Pause", (0.95, 0.07), (80, 80), "pause", "PauseFunction"),
         icon_button("Settings", (0.85, 0.07), (80, 80), "settings", "SettingsFunction")])
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
@@ -315,6 +328,8 @@ def canvas():
             text_button("Medium", (0.5, 0.3), (120, 60), "MediumQuality", drawn=image()),
             text_button("High", (0.7, 0.3), (120, 60), "HighQuality", drawn=image()),
             slider("Volume", (0.5, 0.5), (400, 40), 0, 1, 1),
+            text_button("VolumeDown", (0.25, 0.5), (70, 60), "DecreaseVolume"),
+            text_button("VolumeUp", (0.75, 0.5), (70, 60), "IncreaseVolume"),
             slider("Sensitivity", (0.5, 0.65), (400, 40), 0.5, 4, 3),
             title("SETTINGS", (0.5, 0.12))]),
         panel("FailedPanel", [
