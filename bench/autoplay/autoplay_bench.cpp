@@ -1,7 +1,7 @@
 // What a mission costs the machine without drawing: one 1/40 s frame of each chapter-one
 // mission while its people go about their business (the busiest mission is the largest of
-// them), entering a mission, and the whole autoplay's pace in game seconds played per wall
-// second.
+// them), entering the first mission of a game and a later one, and the whole autoplay's pace
+// in game seconds played per wall second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,13 +46,32 @@ void BM_MissionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionFrame)->DenseRange(1, 21)->Unit(benchmark::kMicrosecond);
 
-// Entering a mission through the loading scene: most of what the whole autoplay spends.
-void BM_MissionLoad(benchmark::State& state) {
-    std::unique_ptr<Harness> game = makeGame();
-    for (auto _ : state)
+// Entering the first mission of a game: the mission scene read and built for the first time,
+// its walkable mesh taken up from the baked file. The new game itself is not timed.
+void BM_FirstMissionLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Harness> game = makeGame();
+        state.ResumeTiming();
         if (!enterMission(*game, 1)) state.SkipWithError("the mission scene did not load");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_MissionLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMissionLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Entering the next mission after one was played, as the autoplay and the mission board do.
+void BM_LaterMissionLoad(benchmark::State& state) {
+    std::unique_ptr<Harness> game = makeGame();
+    if (!enterMission(*game, 1)) state.SkipWithError("the mission scene did not load");
+    int mission = 1;
+    for (auto _ : state) {
+        mission = mission % 21 + 1;
+        if (!enterMission(*game, mission)) state.SkipWithError("the mission scene did not load");
+    }
+}
+BENCHMARK(BM_LaterMissionLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_WholeAutoplay(benchmark::State& state) {
     std::unique_ptr<Harness> game = makeGame();

@@ -1,9 +1,14 @@
-// Navigation costs: building a street's walkable mesh, and a frame of 50 walking agents.
+// Navigation costs: building a street's walkable mesh afresh, reading it baked from a file,
+// and a frame of 50 walking agents.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
 
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_mesh_file.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_world.h"
 
@@ -35,13 +40,35 @@ glm::vec3 randomStreetPoint(const NavigationWorld& navigation) {
     }
 }
 
+// Every iteration builds: the navigation world's own reuse of a mesh is left out.
 void BM_BuildStreetMesh(benchmark::State& state) {
-    NavigationWorld navigation;
     World world;
     buildStreets(world.scene());
-    for (auto _ : state) benchmark::DoNotOptimize(navigation.rebuild(world.scene()));
+    const std::vector<NavBox> boxes = NavigationWorld::groundOf(world.scene());
+    for (auto _ : state) benchmark::DoNotOptimize(buildNavMesh(boxes, {}));
 }
 BENCHMARK(BM_BuildStreetMesh)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// What a scene load does with a baked mesh: check the key, read the file, set up the mesh.
+void BM_LoadBakedStreetMesh(benchmark::State& state) {
+    World world;
+    buildStreets(world.scene());
+    const std::vector<NavBox> boxes = NavigationWorld::groundOf(world.scene());
+    const NavigationWorld navigation;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("longshot-bench-" + std::to_string(std::random_device{}()) + ".walkable");
+    const NavMeshPtr built = buildNavMesh(boxes, {});
+    if (!built || !saveNavMesh(*built, navigation.keyOf(boxes), file)) {
+        state.SkipWithError("cannot bake the street mesh");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            loadNavMesh(file, navigation.keyOf(NavigationWorld::groundOf(world.scene()))));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_LoadBakedStreetMesh)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One 40-per-second frame of 50 agents; each picks a new destination when it arrives.
 void BM_FiftyAgentsFrame(benchmark::State& state) {

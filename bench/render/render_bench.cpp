@@ -1,7 +1,8 @@
 // Frame time of a mission-sized scene under the OpenGL renderer, at 1280 x 720, off screen:
-// 30 people (the person model of content/models), 200 boxes, ground, sun with shadows, fog,
-// and a mission's interface (scope, crosshair, zoom slider, buttons, bars, texts, icons).
-// Each iteration is one whole frame of the world, finished on the graphics side (glFinish).
+// 30 people (the person model of content/models, walking or standing with the clips of
+// content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface (scope,
+// crosshair, zoom slider, buttons, bars, texts, icons). Each iteration is one whole frame of the
+// world, finished on the graphics side (glFinish).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation/animation_player.h"
+#include "platform/animation/clip_library.h"
 #include "platform/animation/model.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -159,6 +162,9 @@ void buildScene(Scene& scene) {
         }
         root->setPosition(at);
         root->setEulerAngles({0, randomRange(0.0f, 360.0f), 0});
+        // Half of them walk on the spot, as the poses of a busy street cost.
+        if (AnimationPlayer* player = root->get<AnimationPlayer>(); player && i % 2 == 0)
+            player->play("walk");
     }
 
     Object& camera = scene.createObject("MainCamera");
@@ -184,6 +190,7 @@ struct Stage {
         if (!window) return;
         renderer = GlRenderer::create(window->dialect(), whyNot);
         if (!renderer) return;
+        sharedClipLibrary().setFolder(std::string(LONGSHOT_CONTENT_DIR) + "/clips");
         world = std::make_unique<World>();
         input = std::make_unique<InputSystem>(*world);
         ui = std::make_unique<UiSystem>(*world, *input, glm::vec2(kScreen));
@@ -222,6 +229,11 @@ void BM_MissionFrame(benchmark::State& state) {
     }
     const FrameScene& frame = s.renderer->lastFrame();
     state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+    int animated = 0;
+    for (std::size_t i = 0; i < s.world->scene().rootCount(); ++i)
+        if (const auto* player = s.world->scene().root(i)->get<AnimationPlayer>())
+            animated += player->isPlaying() ? 1 : 0;
+    state.counters["animated"] = animated;
     state.counters["seen"] =
         frame.cameras.empty() ? 0.0 : static_cast<double>(frame.cameras[0].opaque.size());
 }

@@ -1,10 +1,12 @@
 #include "app/game_classes.h"
 
+#include "armory/armory_classes.h"
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
 #include "frontend/frontend_classes.h"
 #include "mission/mission_classes.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/animation/animation_classes.h"
 #include "platform/audio/audio_classes.h"
 #include "platform/effects/effects_classes.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/progress_classes.h"
+#include "rewards/rewards_classes.h"
 
 namespace longshot {
 
@@ -30,6 +33,9 @@ void registerGameClasses(ClassRegistry& registry) {
     registerCharactersClasses(registry);
     registerAmbientClasses(registry);
     registerCampaignClasses(registry);
+    registerArmoryClasses(registry);
+    registerRewardsClasses(registry);
+    registerMonetisationClasses(registry);
     registerFrontendClasses(registry);
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/game_services.h"
 #include "platform/harness/harness.h"
 #include "platform/store/data_folder.h"
 
@@ -16,6 +17,7 @@ HarnessOptions playerSetup(const Options& options) {
     setup.locale = options.locale;
     setup.systemClock = true;
     setup.developerKeys = options.devKeys;
+    chooseServices(options, setup);
     return setup;
 }
 

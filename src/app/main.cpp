@@ -4,14 +4,18 @@
 #include <iostream>
 
 #include "app/game_classes.h"
+#include "app/game_services.h"
 #include "app/headless_game.h"
 #include "app/online_services.h"
 #include "app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/harness/scenario.h"
+#include "platform/navigation/nav_bake.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/scene_error.h"
+#include "platform/scene/scene_files.h"
 #include "platform/window/windowed_game.h"
 
 namespace longshot {
@@ -28,7 +32,9 @@ int runScript(const Options& options) {
     setup.contentFolder = options.contentFolder;
     setup.dataFolder = options.dataFolder;
     setup.locale = options.locale;
+    chooseServices(options, setup);
     Harness harness(setup);
+    installHouseAdverts(harness, options);
     ScenarioRunner runner(harness, std::cout);
     return runner.run(script, options.script, std::cerr);
 }
@@ -38,7 +44,9 @@ int runScreenshot(const Options& options) {
     setup.contentFolder = options.contentFolder;
     setup.dataFolder = options.dataFolder;
     setup.locale = options.locale;
+    chooseServices(options, setup);
     Harness harness(setup);
+    installHouseAdverts(harness, options);
     return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
 }
 
@@ -46,10 +54,18 @@ int runInWindow(const Options& options) {
     HarnessOptions setup = playerSetup(options);
     setup.soundDevice = true;
     Harness game(setup);
+    installHouseAdverts(game, options);
     OnlineServices online(game.world(), options.contentFolder);
     // The window opens with the splash, which goes on to the main menu.
     if (!game.loadScene(SceneId::byName("splash"))) return 1;
     return runWindowed(game.world(), {options.fullscreen});
+}
+
+int bakeNavigation(const Options& options) {
+    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
+                                                    : options.contentFolder);
+    const NavigationWorld navigation;
+    return bakeSceneMeshes(scenes, navigation, std::cout);
 }
 
 bool displayAvailable() {
@@ -77,6 +93,7 @@ int main(int argc, char** argv) {
     if (options->seed) setRandomSeed(*options->seed);
 
     try {
+        if (options->bakeNavigation) return bakeNavigation(*options);
         if (!options->script.empty()) return runScript(*options);
         if (!options->screenshot.empty()) return runScreenshot(*options);
         if (!options->headless) {

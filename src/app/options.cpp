@@ -11,7 +11,9 @@ const char* usageText() {
            "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
            "N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen]\n";
+           "                [--fullscreen] [--adverts house|none] [--advert-cooldown SECONDS]\n"
+           "                [--purchases none|test]\n"
+           "       longshot --bake-navigation [--content DIR]\n";
 }
 
 namespace {
@@ -53,6 +55,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
+        } else if (arg == "--bake-navigation") {
+            options.bakeNavigation = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -103,6 +107,31 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--lose needs idle or civilian";
                 return std::nullopt;
             }
+        } else if (arg == "--adverts") {
+            const char* v = value("house or none");
+            if (!v) return std::nullopt;
+            if (std::strcmp(v, "house") != 0 && std::strcmp(v, "none") != 0) {
+                error = "--adverts needs house or none";
+                return std::nullopt;
+            }
+            options.adverts = std::strcmp(v, "house") == 0;
+        } else if (arg == "--advert-cooldown") {
+            const char* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            int seconds = 0;
+            if (!parseWhole(v, seconds) || seconds < 0) {
+                error = "--advert-cooldown needs a whole number of seconds, at least 0";
+                return std::nullopt;
+            }
+            options.advertCooldownSeconds = seconds;
+        } else if (arg == "--purchases") {
+            const char* v = value("none or test");
+            if (!v) return std::nullopt;
+            if (std::strcmp(v, "test") != 0 && std::strcmp(v, "none") != 0) {
+                error = "--purchases needs none or test";
+                return std::nullopt;
+            }
+            options.testPurchases = std::strcmp(v, "test") == 0;
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;

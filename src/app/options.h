@@ -25,7 +25,15 @@ struct Options {
     std::string locale;
     bool devKeys = false;
     bool fullscreen = false;
+    // `--adverts none`: no advertising service; every advert operation then does nothing.
+    bool adverts = true;
+    // `--advert-cooldown SECONDS`: real seconds after a rewarded advert before the next is ready.
+    std::optional<double> advertCooldownSeconds;
+    // `--purchases test`: every purchase completes at once (development and tests only).
+    bool testPurchases = false;
     bool help = false;
+    // Bake the walkable mesh of every scene beside the scene files, then stop.
+    bool bakeNavigation = false;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.

@@ -1,8 +1,8 @@
 // The loading scene's routine and its bar.
 #include "campaign/loading.h"
 
-#include "campaign/main_menu_fields.h"
 #include "platform/core/world.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "campaign/chapter_one_board.h"
-#include "campaign/main_menu_fields.h"
+#include "process_fields/main_menu_fields.h"
 #include "campaign/screen_loading.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "campaign/main_menu_fields.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot {

@@ -3,12 +3,12 @@
 
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
-#include "mission/general.h"
-#include "mission/mission_tables.h"
-#include "mission/player_controller.h"
-#include "mission/raycasting.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "process_fields/general_fields.h"
+#include "process_fields/player_controller_fields.h"
+#include "process_fields/raycasting_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -23,7 +23,7 @@ void CharacterGenericHandler::onSceneStart() {
 void CharacterGenericHandler::onFrame() {
     if (destination) destinationRule();
     applyState();
-    if (Player_Controller::chaosNow) chaosReaction();
+    if (PlayerControllerFields::chaosNow) chaosReaction();
     if (dead && !once) death();
     if (health <= 0.0f) dead = true;
 }
@@ -60,7 +60,7 @@ void CharacterGenericHandler::destinationRule() {
         case 9:
             if (distance <= 1.0f) {
                 setMoverOn(false);
-                General::fail = true;
+                GeneralFields::fail = true;
             }
             break;
         case 3:
@@ -80,21 +80,21 @@ void CharacterGenericHandler::destinationRule() {
             if (distance <= 3.0f) {
                 stopAnimation();
                 setMoverOn(false);
-                General::fail = true;
+                GeneralFields::fail = true;
             }
             break;
         case 14:
             if (distance <= 2.0f) {
                 crossFade("rifleidle", AnimationPlayer::kDefaultFadeSeconds);
                 setMoverOn(false);
-                General::fail = true;
+                GeneralFields::fail = true;
             }
             break;
         case 15:
             if (distance <= 2.0f) {
                 crossFade("idle", AnimationPlayer::kDefaultFadeSeconds);
                 setMoverOn(false);
-                General::fail = true;
+                GeneralFields::fail = true;
             }
             break;
         default:
@@ -113,7 +113,7 @@ void CharacterGenericHandler::crateRule() {
     }
     if (Mission4::chutiyap) {
         releventState = "running";
-        if (distance <= 1.0f) General::fail = true;
+        if (distance <= 1.0f) GeneralFields::fail = true;
     }
 }
 
@@ -189,13 +189,13 @@ void CharacterGenericHandler::death() {
     stopAnimation();
     if (thisRagdoll) spawnRagdoll(scene(), *thisRagdoll, object());
     object().setShown(false);
-    Raycasting::numberOfTargets -= 1;
+    RaycastingFields::numberOfTargets -= 1;
     once = true;
 }
 
 Routine CharacterGenericHandler::FailingRoutine() {
     co_await seconds(1.0);
-    General::fail = true;
+    GeneralFields::fail = true;
 }
 
 Routine CharacterGenericHandler::DestinationChanging() {

@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 
 #include "characters/ragdoll.h"
-#include "mission/general.h"
-#include "mission/player_controller.h"
+#include "process_fields/general_fields.h"
+#include "process_fields/player_controller_fields.h"
 
 namespace longshot {
 
@@ -35,14 +35,14 @@ void DoNotKillCafcs::applyState() {
         if (thisMover) thisMover->speed = 2.0f;
     }
     if (currentState == "idle" && thisAnim) thisAnim->crossFade("idle");
-    if (Player_Controller::chaosNow) currentState = "running";
+    if (PlayerControllerFields::chaosNow) currentState = "running";
     if (currentState == "hostage" && thisAnim) thisAnim->crossFade("kneel", kFadeSeconds);
     if ((currentState == "walking" || currentState == "running") && thisMover)
         thisMover->setEnabled(true);
 }
 
 void DoNotKillCafcs::die() {
-    General::fail = true;
+    GeneralFields::fail = true;
     currentState = "dead";
     if (thisMover) thisMover->setEnabled(false);
     if (ralaventRagdoll) spawnRagdoll(scene(), *ralaventRagdoll, object());

@@ -2,8 +2,8 @@
 #include "characters/mission4.h"
 
 #include "characters/character_generic_handler.h"
-#include "mission/general.h"
-#include "mission/mission_tables.h"
+#include "process_fields/general_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -30,7 +30,7 @@ Routine Mission4::ChutiyapRoutine() {
 Routine Mission4::Explode() {
     co_await seconds(5.0);
     if (!character || character->dead) co_return;
-    General::fail = true;
+    GeneralFields::fail = true;
     character->dead = true;
     explode = true;
     if (crate) scene().destroy(*crate);

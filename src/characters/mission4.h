@@ -8,17 +8,14 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
 #include "platform/scene/class_table.h"
+#include "process_fields/mission4_fields.h"
 
 namespace longshot {
 
 class CharacterGenericHandler;
 
-class Mission4 : public Behaviour {
+class Mission4 : public Behaviour, public Mission4Fields {
 public:
-    // Process-wide: the crate blew up; the crate target has finished working and runs.
-    static inline bool explode = false;
-    static inline bool chutiyap = false;
-
     std::shared_ptr<const Template> explosion;
     Ref<CharacterGenericHandler> character;
     Ref<Object> crate;

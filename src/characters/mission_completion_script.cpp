@@ -6,8 +6,8 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/mission4.h"
-#include "mission/general.h"
-#include "mission/mission_tables.h"
+#include "process_fields/general_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -59,8 +59,8 @@ void MissionCompletionScript::onFrame() {
         if (!target || !target->dead) return;
     }
     if ((mission == 4 || mission == 11) && Mission4::explode) return;
-    General::complete = true;
-    General::damageOff = true;
+    GeneralFields::complete = true;
+    GeneralFields::damageOff = true;
 }
 
 void MissionCompletionScript::describe(ClassTable<MissionCompletionScript>& t) {

@@ -1,8 +1,8 @@
 // The tutorial's hint steps; they act in the first mission only.
 #include "characters/tutorial_script.h"
 
-#include "mission/mission_tables.h"
 #include "platform/core/object.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

@@ -6,19 +6,15 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/scene/class_table.h"
+#include "process_fields/tutorial_script_fields.h"
 
 namespace longshot {
 
-class TutorialScript : public Behaviour {
+class TutorialScript : public Behaviour, public TutorialScriptFields {
 public:
     static constexpr int kTutorialMission = 1;
-    static constexpr int kZoomDone = 1;
-    static constexpr int kOnTarget = 3;  // written by the ray caster while the crosshair is on him
     static constexpr double kZoomHintSeconds = 0.25;
     static constexpr double kAimHintSeconds = 1.0;
-
-    // Process-wide tutorial progress: 0 at scene start, kZoomDone, kOnTarget.
-    static inline int aimed = 0;
 
     Ref<Object> tutorial;
     Ref<Object> draggingUi;

@@ -5,7 +5,6 @@
 
 #include "campaign/screen_loading.h"
 #include "frontend/mission_panel.h"
-#include "mission/general.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/core/world.h"
 #include "platform/input/developer_keys.h"
@@ -14,6 +13,7 @@
 #include "platform/services/online_settings.h"
 #include "platform/services/web_requests.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/general_fields.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
 #include "progress/main_menu_progress.h"
@@ -56,10 +56,10 @@ void MainMenu::onSceneStart() {
     }
     connectionStatus = false;
     start(checkInternetConnection());
-    if (General::nextBool) {
+    if (GeneralFields::nextBool) {
         setShown(mainObject, false);
         setShown(levelsPanel, true);
-        General::nextBool = false;
+        GeneralFields::nextBool = false;
     }
     displaySettings().setScreenSleep(false);
     setDisplayPace();

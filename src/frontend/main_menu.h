@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "campaign/main_menu_fields.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/slider.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot {
 

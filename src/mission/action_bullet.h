@@ -13,10 +13,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/class_table.h"
+#include "process_fields/action_bullet_fields.h"
 
 namespace longshot {
 
-class Action_Bullet : public Behaviour {
+class Action_Bullet : public Behaviour, public ActionBulletFields {
 public:
     static constexpr float kLaunchSpeed = 50.0f;
     static constexpr double kLaunchTimeScale = 0.0005;
@@ -25,9 +26,6 @@ public:
     static constexpr float kClosingDistance = 5.0f;
     static constexpr float kImpactSeconds = 1.5f;
     static constexpr float kDamage = 100.0f;
-
-    // Process-wide: what the last bullet touched.
-    static inline Ref<Object> hitGameObject;
 
     float speed = kLaunchSpeed;
     Ref<Object> bulletMesh;

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "campaign/main_menu_fields.h"
-#include "characters/mission4.h"
-#include "mission/mission_tables.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/audio/audio_engine.h"
@@ -17,7 +14,10 @@
 #include "platform/core/world.h"
 #include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/main_menu_fields.h"
+#include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 #include "progress/settings.h"
 
 namespace longshot {
@@ -41,7 +41,7 @@ void General::onCreate() {
     UseFirstRunSettingsWhereMissing();
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
-    Mission4::explode = false;
+    Mission4Fields::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();

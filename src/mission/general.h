@@ -13,21 +13,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "process_fields/general_fields.h"
 
 namespace longshot {
 
 class Player_Controller;
 class ProgressStore;
 
-class General : public Behaviour {
+class General : public Behaviour, public GeneralFields {
 public:
-    // Process-wide end flags of the mission; they outlive the scene.
-    static inline bool complete = false;
-    static inline bool fail = false;
-    static inline bool pause = false;
-    static inline bool nextBool = false;
-    static inline bool damageOff = false;
-
     // Mission content: element i belongs to mission i + 1.
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "mission/general.h"
-#include "mission/mission_tables.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/services/advertising.h"
 #include "platform/store/progress_store.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

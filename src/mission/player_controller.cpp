@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "mission/mission_tables.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/space.h"
@@ -13,6 +12,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/drag_control.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

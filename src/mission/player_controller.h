@@ -15,19 +15,14 @@
 #include "platform/scene/class_table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "process_fields/player_controller_fields.h"
 
 namespace longshot {
 
-class Player_Controller : public Behaviour {
+class Player_Controller : public Behaviour, public PlayerControllerFields {
 public:
     static constexpr float kUnscopedFieldOfView = 57.0f;
     static constexpr float kScopeDelay = 0.3f;
-
-    // Process-wide: a shot has just been fired; the scene has turned to chaos; 1 while the
-    // crosshair rests on a target the bullet will fly at, 2 just after the bullet's contact.
-    static inline bool shootNow = false;
-    static inline bool chaosNow = false;
-    static inline int detected = 0;
 
     Ref<longshot::Camera> Camera;
     Ref<Object> defaultPoint;

@@ -3,11 +3,11 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
-#include "characters/tutorial_script.h"
-#include "mission/mission_tables.h"
 #include "mission/player_controller.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "process_fields/tutorial_script_fields.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -62,7 +62,7 @@ void Raycasting::onFixedStep() {
 }
 
 void Raycasting::onTargetHit(const RayHit& targetHit) {
-    if (storedMission(world()) == 1) TutorialScript::aimed = 3;
+    if (storedMission(world()) == 1) TutorialScriptFields::aimed = TutorialScriptFields::kOnTarget;
     if (numberOfTargets < 2) {
         Player_Controller::detected = 1;
         if (!Player_Controller::shootNow) return;

@@ -12,22 +12,14 @@
 #include "platform/core/scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/class_table.h"
+#include "process_fields/raycasting_fields.h"
 
 namespace longshot {
 
-class Raycasting : public Behaviour {
+class Raycasting : public Behaviour, public RaycastingFields {
 public:
     static constexpr float kRayLength = 10000.0f;
     static constexpr float kBulletDrop = 0.4f;
-
-    // Process-wide: targets still alive; a bullet to spawn on the next frame; the bullet is
-    // aimed at a target; the last kill was a headshot; where the bullet flies and at whom.
-    static inline int numberOfTargets = 0;
-    static inline bool shoot = false;
-    static inline bool bodyShot = false;
-    static inline bool headShot = false;
-    static inline glm::vec3 target{0.0f};
-    static inline Ref<Object> targetparent;
 
     std::optional<RayHit> hit;
     std::shared_ptr<const Template> bullet;

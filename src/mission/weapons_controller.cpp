@@ -1,26 +1,46 @@
-// The rifle display: draws the rifle of the chapter-one city and shows its model.
+// The rifle display: shows the equipped rifle, or draws one when none is equipped yet.
 #include "mission/weapons_controller.h"
 
+#include "mission/player_controller.h"
 #include "platform/core/random.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_store.h"
 #include "progress/keys.h"
 
 namespace longshot {
 
+namespace {
+
+bool isRifle(int number) {
+    return number >= 1 && number <= 9;
+}
+
+// Whether the player's hands hold a gun of the gun list ("Gunnum" names an entry other than
+// entry 0 that the player's rig has a model for); then that gun is the one drawn.
+bool handsHoldListedGun(const Scene& scene, const ProgressStore& store) {
+    const int entry = store.readInt(keys::kGunNum);
+    const Object* player = scene.findWithTag("Player");
+    const Player_Controller* hands = player ? player->get<Player_Controller>() : nullptr;
+    return hands && entry >= 1 && entry < static_cast<int>(hands->Guns.size());
+}
+
+}  // namespace
+
 void WeaponsController::onCreate() {
     if (!weapons.empty() && weapons[0]) weapons[0]->setShown(false);
     ProgressStore* store = world().service<ProgressStore>();
-    // "city" is never written, so the display always draws one of rifles 1 to 4.
-    if (store && store->readInt(keys::kCity) <= 1)
+    // Only a player with no rifle equipped gets one drawn for him; an equipped rifle stays.
+    if (store && !isRifle(store->readInt(keys::kInGameSniper)))
         store->writeInt(keys::kInGameSniper, randomRange(1, 5));
     SelectedWeapon();
 }
 
 void WeaponsController::SelectedWeapon() {
     const ProgressStore* store = world().service<ProgressStore>();
-    const int rifle = store ? store->readInt(keys::kInGameSniper) : 0;
-    if (rifle < 1 || rifle > 9 || rifle >= static_cast<int>(weapons.size())) return;
+    if (!store || handsHoldListedGun(scene(), *store)) return;
+    const int rifle = store->readInt(keys::kInGameSniper);
+    if (!isRifle(rifle) || rifle >= static_cast<int>(weapons.size())) return;
     if (weapons[rifle]) weapons[rifle]->setShown(true);
 }
 

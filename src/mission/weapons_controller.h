@@ -1,4 +1,4 @@
-// The rifle display: which rifle model of the display the mission shows.
+// The rifle display: which rifle model of the rifle table the mission shows in the hands.
 #pragma once
 
 #include <vector>

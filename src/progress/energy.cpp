@@ -11,11 +11,18 @@ namespace longshot {
 
 namespace {
 
-std::optional<TimeSpan> timeSinceStamp(const ProgressStore& store, const DeviceClock& clock) {
+// The time since the stamp, read in any culture the game writes. A stamp that still cannot be
+// read (edited, or from a culture the game no longer knows) restarts at now, so that refills go
+// on from here instead of stopping for good.
+TimeSpan timeSinceStamp(ProgressStore& store, const DeviceClock& clock) {
+    const LocalTime now = clock.now();
     const std::optional<LocalTime> stamp =
-        clock.parseDateTimeText(store.readText(keys::kEnergyTime));
-    if (!stamp) return std::nullopt;
-    return TimeSpan::between(*stamp, clock.now());
+        clock.readStoredDateText(store.readText(keys::kEnergyTime));
+    if (!stamp) {
+        store.writeText(keys::kEnergyTime, clock.formatDateTimeText(now));
+        return TimeSpan::between(now, now);
+    }
+    return TimeSpan::between(*stamp, now);
 }
 
 // Minutes left as two digits, " : ", seconds left as two digits.
@@ -40,28 +47,26 @@ void startEnergy(ProgressStore& store, const DeviceClock& clock) {
 }
 
 void catchUpEnergy(ProgressStore& store, const DeviceClock& clock) {
-    const std::optional<TimeSpan> elapsed = timeSinceStamp(store, clock);
-    if (!elapsed) return;
+    const TimeSpan elapsed = timeSinceStamp(store, clock);
     std::int32_t energy = store.readInt(keys::kEnergy);
     if (energy <= kMaxEnergy - 1) {
         // A clock set back before the stamp gives a negative count; it must not take energy.
         const std::int64_t units =
-            std::max<std::int64_t>(0, elapsed->wholeMinutes() / kEnergyRefillMinutes);
+            std::max<std::int64_t>(0, elapsed.wholeMinutes() / kEnergyRefillMinutes);
         energy = static_cast<std::int32_t>(std::min<std::int64_t>(energy + units, kMaxEnergy));
     }
     store.writeInt(keys::kEnergy, std::max(energy, 0));
 }
 
 std::optional<std::string> refillEnergyStep(ProgressStore& store, const DeviceClock& clock) {
-    const std::optional<TimeSpan> elapsed = timeSinceStamp(store, clock);
-    if (!elapsed) return std::nullopt;
-    if (elapsed->wholeMinutes() >= kEnergyRefillMinutes) {
+    const TimeSpan elapsed = timeSinceStamp(store, clock);
+    if (elapsed.wholeMinutes() >= kEnergyRefillMinutes) {
         addToBalance(store, keys::kEnergy, 1);
         // The rest of a long interval is dropped; the catch-up at screen start covers absences.
         store.writeText(keys::kEnergyTime, clock.nowText());
         return std::nullopt;
     }
-    return countdownText(*elapsed);
+    return countdownText(elapsed);
 }
 
 bool spendEnergyPoint(ProgressStore& store, const DeviceClock& clock) {

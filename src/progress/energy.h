@@ -24,13 +24,14 @@ void startEnergy(ProgressStore& store, const DeviceClock& clock);
 
 // CheckForenergy: while energy is 9 or less, adds a unit per 3 whole minutes since the stamp, up
 // to the maximum, and lifts a negative energy to 0. The stamp does not move. A clock set back
-// before the stamp adds nothing and takes nothing; an unreadable stamp leaves everything as is.
+// before the stamp adds nothing and takes nothing. The stamp is read in the device culture, then
+// in each other one; a stamp none of them reads is rewritten as now, and refills go on from it.
 void catchUpEnergy(ProgressStore& store, const DeviceClock& clock);
 
 // StartReenergying, one frame of the refill: at 3 whole minutes past the stamp, adds one unit and
 // restarts the stamp at now. Otherwise gives the countdown to the next unit, "02 : 59" down to
 // "00 : 00" ("02 : 59" while the clock stands before the stamp). Gives nothing when it added a
-// unit or the stamp is unreadable: the timer label then stays as it was.
+// unit: the timer label then stays as it was.
 std::optional<std::string> refillEnergyStep(ProgressStore& store, const DeviceClock& clock);
 
 // Reduceenergy: takes one unit and restarts the stamp at now, if there is a unit to take.

@@ -7,11 +7,11 @@
 
 #include "campaign/campaign_classes.h"
 #include "campaign/loading.h"
-#include "campaign/main_menu_fields.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_classes.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot::testing {

@@ -1,7 +1,9 @@
 // The chapter-one scene's 21 missions agree with the game's tables for their numbers: the
 // targets the completion check waits for and the ray caster counts, the destination rule and
 // the distance it acts at, the riflemen who shoot back, the protected persons, the crate target,
-// the car and the scripted events; and every target can be seen and reached from the rooftop.
+// the car and the scripted events. Walked as the path mover walks them, every path keeps clear
+// of solid props, leads a protected person to safety and keeps its target in sight of the
+// rooftop.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,30 +83,104 @@ bool isUnder(const Object* object, const Object* ancestor) {
     return false;
 }
 
-// A person's path as points along its curve, the whole loop round; none without a path.
-std::vector<glm::vec3> pathSamples(const Object& person) {
-    std::vector<glm::vec3> samples;
-    const BezierMover* found = person.get<BezierMover>();
-    if (!found) return samples;
-    const BezierMover& mover = *found;
-    const AIWayPoints* points =
-        mover.waypointscontainer ? mover.waypointscontainer->get<AIWayPoints>() : nullptr;
-    if (!points) return samples;
-    // About four points a unit, on every segment.
-    const std::vector<glm::vec3>& waypoints = points->waypoints;
-    for (std::size_t i = 0; i < waypoints.size(); ++i) {
-        const float length = glm::distance(waypoints[i], waypoints[(i + 1) % waypoints.size()]);
-        const int steps = std::max(20, static_cast<int>(length * 4.0f));
-        for (int step = 0; step < steps; ++step)
-            samples.push_back(mover.Plot(static_cast<float>(i) + static_cast<float>(step) / steps));
+// The longest frame the game plays in (the autoplay's); the path mover's steps are widest there.
+constexpr double kLongestFrame = 1.0 / 40.0;
+// Half the width of a person across the arms, and what his path keeps clear of props beyond it.
+constexpr float kBodyHalfWidth = 0.3f;
+constexpr float kPropMargin = 0.2f;
+// From his feet up to the top of his head.
+constexpr float kBodyLowest = 0.05f;
+constexpr float kBodyHeight = 1.9f;
+// A protected person leaves at this distance from his destination; his walk must come this much
+// nearer still, so that a longer frame or a slower machine cannot carry him past.
+constexpr float kSafeDistance = 3.0f;
+constexpr float kSafeMargin = 0.5f;
+// The crate target works at the crate, so his last steps to it may touch it.
+constexpr float kCrateApproach = 2.0f;
+// Part of his walk a target must be in sight of the rooftop for.
+constexpr float kLeastInSight = 0.8f;
+
+// Unarmed targets and protected persons run in the chaos, and riflemen sent to a destination as
+// runners; all of them run along their path.
+bool canRun(const Object& person) {
+    if (person.get<DoNotKillCafcs>()) return true;
+    const CharacterGenericHandler* target = person.get<CharacterGenericHandler>();
+    return target && (target->characterClass == 1 ||
+                      (target->destination && target->soldierType == "runner"));
+}
+
+const std::vector<glm::vec3>* waypointsOf(const Object& person) {
+    const BezierMover* mover = person.get<BezierMover>();
+    const AIWayPoints* points = mover && mover->waypointscontainer
+                                    ? mover->waypointscontainer->get<AIWayPoints>()
+                                    : nullptr;
+    return points && points->waypoints.size() >= 2 ? &points->waypoints : nullptr;
+}
+
+// The speed of his mover when he does what the mission has him do: running if he can, else
+// walking.
+float speedOf(const Object& person, int mission) {
+    if (!canRun(person)) return 1.0f;
+    const CharacterGenericHandler* target = person.get<CharacterGenericHandler>();
+    return target && target->characterClass == 1 && mission == 15 ? 3.0f : 2.0f;
+}
+
+// One loop of a person's path as his own mover walks it in the longest frames: the position after
+// each of the mover's steps, from the path's start until the mover comes round to it again. None
+// without a path. The person is put back where he was.
+std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed) {
+    std::vector<glm::vec3> steps;
+    BezierMover* mover = person.get<BezierMover>();
+    const std::vector<glm::vec3>* waypoints = waypointsOf(person);
+    if (!waypoints) return steps;
+    harness.frames(1, kLongestFrame);  // the mover's steps take the frame's length
+    const glm::vec3 was = person.position();
+    const float wasTime = mover->time, wasSpeed = mover->speed;
+    const float count = static_cast<float>(waypoints->size());
+    mover->time = 0.0f;
+    mover->speed = speed;
+    person.setPosition(mover->Plot(0.0f));
+    float length = 0.0f;
+    for (std::size_t i = 0; i < waypoints->size(); ++i)
+        length += glm::distance((*waypoints)[i], (*waypoints)[(i + 1) % waypoints->size()]);
+    const int mostSteps = static_cast<int>(4.0 * length / (speed * kLongestFrame)) + 100;
+    for (int step = 0; step < mostSteps; ++step) {
+        const float before = mover->time;
+        mover->Move(0.0f);
+        if (mover->time < before || mover->time >= count) break;  // round to the start
+        steps.push_back(person.position());
     }
-    return samples;
+    mover->time = wasTime;
+    mover->speed = wasSpeed;
+    person.setPosition(was);
+    return steps;
 }
 
 float closestApproach(const std::vector<glm::vec3>& path, glm::vec3 point) {
     float closest = INFINITY;
     for (glm::vec3 p : path) closest = std::min(closest, glm::distance(p, point));
     return closest;
+}
+
+// A solid volume people must walk round: an upright cylinder or a box, as its world bounds.
+struct Obstacle {
+    const Object* object;
+    Bounds bounds;
+    bool upright;  // a capsule standing on end: round in plan
+};
+
+// Whether a person standing at `feet` keeps his half-width and the margin clear of it.
+bool keepsClear(glm::vec3 feet, const Obstacle& obstacle) {
+    const Bounds& b = obstacle.bounds;
+    if (feet.y + kBodyHeight < b.min.y || feet.y + kBodyLowest > b.max.y) return true;
+    const float reach = kBodyHalfWidth + kPropMargin;
+    if (obstacle.upright) {
+        const glm::vec2 axis = 0.5f * glm::vec2(b.min.x + b.max.x, b.min.z + b.max.z);
+        return glm::distance(glm::vec2(feet.x, feet.z), axis) > 0.5f * (b.max.x - b.min.x) + reach;
+    }
+    const float dx = std::max({b.min.x - feet.x, 0.0f, feet.x - b.max.x});
+    const float dz = std::max({b.min.z - feet.z, 0.0f, feet.z - b.max.z});
+    return dx * dx + dz * dz > reach * reach;
 }
 
 // The real chapter-one scene, loaded with one mission's number stored.
@@ -143,6 +219,39 @@ public:
     }
 
     glm::vec3 riflePosition() { return scene().find("Player/Raycaster")->position(); }
+
+    std::vector<glm::vec3> walk(Object& person) {
+        return walkedLoop(harness_, person, speedOf(person, number_));
+    }
+
+    // The solid colliders of the town and of this mission that stand still: not the people's,
+    // nor the car's, which drives.
+    std::vector<Obstacle> obstacles() {
+        std::vector<Obstacle> found;
+        for (std::size_t i = 0; i < scene().rootCount(); ++i) {
+            std::vector<Collider*> colliders;
+            scene().root(i)->collectInChildren(colliders);
+            for (const Collider* collider : colliders) {
+                if (!collider->active() || collider->trigger || collider->walkable) continue;
+                bool moves = false;
+                for (const Object* o = &collider->object(); o && !moves; o = o->parent())
+                    moves = o->get<CharacterGenericHandler>() || o->get<DoNotKillCafcs>() ||
+                            o->get<Characters_AI>() || o->get<NavAgent>();
+                if (moves) continue;
+                found.push_back({&collider->object(), boundsOf(collider->worldShape()),
+                                 collider->shapeKind() == ColliderShapeKind::Capsule});
+            }
+        }
+        return found;
+    }
+
+    // Everyone of this mission who walks a path: targets and protected persons.
+    std::vector<Object*> walkers() {
+        std::vector<Object*> found;
+        for (CharacterGenericHandler* target : targets_) found.push_back(&target->object());
+        for (DoNotKillCafcs* person : protected_) found.push_back(&person->object());
+        return found;
+    }
 
     // Whether a ray from the rifle meets the person's own body first.
     bool seenFromRooftop(const Object& person) {
@@ -236,12 +345,12 @@ TEST_P(ChapterOneMission, DestinationsAreReachableAtTheMissionsRuleDistance) {
     for (CharacterGenericHandler* target : game_.targets()) {
         if (!target->destination) continue;
         ++withDestination;
-        const std::vector<glm::vec3> path = pathSamples(target->object());
+        const std::vector<glm::vec3> path = game_.walk(target->object());
         ASSERT_FALSE(path.empty()) << target->object().name() << " has a destination but no path";
         const glm::vec3 goal = target->destination->position();
         EXPECT_LE(closestApproach(path, goal), mission().ruleDistance * 0.8f)
             << target->object().name();
-        EXPECT_GT(glm::distance(path.front(), goal), mission().ruleDistance + 10.0f)
+        EXPECT_GT(glm::distance(target->object().position(), goal), mission().ruleDistance + 10.0f)
             << target->object().name() << " starts at his destination";
     }
     if (mission().rule == Rule::None)
@@ -271,7 +380,7 @@ TEST_P(ChapterOneMission, CrateTargetOnlyInTheCrateMissions) {
     EXPECT_EQ(game_.scene().findWithTag("wtf"), goals.front());
     // He works at the crate, then runs on along his path to the goal.
     const CharacterGenericHandler& worker = *crate.character;
-    const std::vector<glm::vec3> path = pathSamples(worker.object());
+    const std::vector<glm::vec3> path = game_.walk(worker.object());
     EXPECT_LT(glm::distance(worker.destination->position(), crate.crate->position()), 2.0f);
     EXPECT_LE(closestApproach(path, goals.front()->position()), 0.8f);
     EXPECT_GT(glm::distance(worker.destination->position(), goals.front()->position()), 6.0f);
@@ -289,11 +398,55 @@ TEST_P(ChapterOneMission, ProtectedPersonsCannotBeMistakenForTargets) {
         EXPECT_FALSE(colliders.empty());
         for (Collider* collider : colliders)
             EXPECT_EQ(collider->object().tag, "pedestrian") << body.name();
-        // In the chaos he runs: along a path that leads him off.
-        EXPECT_FALSE(pathSamples(person->object()).empty()) << body.name();
         if (person->currentState == "hostage") ++kneeling;
     }
     EXPECT_EQ(kneeling, mission().hostage ? 1 : 0);
+}
+
+TEST_P(ChapterOneMission, EveryoneWhoRunsInTheChaosHasAPathToRunAlong) {
+    for (Object* person : game_.walkers()) {
+        if (canRun(*person)) {
+            EXPECT_NE(waypointsOf(*person), nullptr) << person->name();
+        }
+    }
+}
+
+// A protected person runs clear in the chaos: his walk takes him to where he leaves before his
+// path turns back to where he started.
+TEST_P(ChapterOneMission, ProtectedPersonsReachSafetyBeforeTheirPathTurnsBack) {
+    for (DoNotKillCafcs* person : game_.protectedPersons()) {
+        Object& body = person->object();
+        ASSERT_TRUE(person->destination) << body.name() << " has nowhere to go";
+        const std::vector<glm::vec3> walk = game_.walk(body);
+        ASSERT_FALSE(walk.empty()) << body.name();
+        EXPECT_LE(closestApproach(walk, person->destination->position()),
+                  kSafeDistance - kSafeMargin)
+            << body.name() << " never comes near his safe point";
+    }
+}
+
+// Nobody walks through a solid prop (which would also stop the shots meant for him), apart from
+// the crate target's last steps to the crate his rule sends him to.
+TEST_P(ChapterOneMission, PathsKeepClearOfSolidProps) {
+    const std::vector<Obstacle> obstacles = game_.obstacles();
+    ASSERT_FALSE(obstacles.empty());
+    std::vector<Mission4*> crates;
+    game_.root().collectInChildren(crates);
+    for (Object* person : game_.walkers()) {
+        const Object* crate = nullptr;
+        for (const Mission4* rule : crates)
+            if (rule->character && &rule->character->object() == person) crate = rule->crate.get();
+        std::set<std::string> reported;
+        for (glm::vec3 feet : game_.walk(*person))
+            for (const Obstacle& obstacle : obstacles) {
+                if (obstacle.object == crate &&
+                    glm::distance(feet, crate->position()) < kCrateApproach)
+                    continue;
+                if (!keepsClear(feet, obstacle) && reported.insert(obstacle.object->name()).second)
+                    ADD_FAILURE() << person->name() << " walks into " << obstacle.object->name()
+                                  << " at (" << feet.x << ", " << feet.y << ", " << feet.z << ")";
+            }
+    }
 }
 
 TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
@@ -313,19 +466,23 @@ TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
     }
     for (CharacterGenericHandler* target : game_.targets()) {
         Object& person = target->object();
-        const std::vector<glm::vec3> path = pathSamples(person);
-        if (!person.shown() || path.empty()) continue;
+        if (!person.shown()) continue;
+        const std::vector<glm::vec3> walk = game_.walk(person);
         const glm::vec3 start = person.position();
-        int seen = 0;
-        for (glm::vec3 point : path) {
+        // About four looks a unit of his walk.
+        int looks = 0, seen = 0;
+        glm::vec3 looked{INFINITY};
+        for (glm::vec3 point : walk) {
+            if (glm::distance(point, looked) < 0.25f) continue;
+            looked = point;
             person.setPosition(point);
             game_.harness().frames(1, 0.05);
+            ++looks;
             if (game_.seenFromRooftop(person)) ++seen;
             EXPECT_LT(glm::distance(point, game_.riflePosition()), kLongestShot) << person.name();
         }
         person.setPosition(start);
-        EXPECT_GE(seen, static_cast<int>(path.size()) * 3 / 4)
-            << person.name() << " along his path";
+        EXPECT_GE(seen, kLeastInSight * looks) << person.name() << " along his walk";
     }
 }
 

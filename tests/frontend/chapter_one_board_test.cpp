@@ -6,9 +6,9 @@
 #include <string>
 
 #include "front_door.h"
-#include "mission/mission_tables.h"
 #include "platform/ui/scroll_bar.h"
 #include "progress/chapter_one_slots.h"
+#include "progress/mission_tables.h"
 
 namespace longshot::testing {
 namespace {
@@ -142,11 +142,11 @@ TEST_F(ChapterOneBoard, TheNextButtonsRequestIsConsumedAlsoWhenEnergyIsShort) {
     store().writeInt(keys::kNextMission, 3);
     store().writeInt(keys::kContinueButton, 1);
     store().writeInt(keys::kEnergy, 0);
-    General::nextBool = true;
+    GeneralFields::nextBool = true;
     openMenu();
     EXPECT_TRUE(shown(kBoard));
     EXPECT_FALSE(shown(kMenu));
-    EXPECT_FALSE(General::nextBool);
+    EXPECT_FALSE(GeneralFields::nextBool);
     EXPECT_EQ(stored(keys::kContinueButton), 0);
     EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
     EXPECT_FALSE(shown("Canvas/Loading"));
@@ -157,7 +157,7 @@ TEST_F(ChapterOneBoard, TheNextButtonStartsALockedNextMissionWhenThereIsEnergy) 
     store().writeInt(keys::kNextMission, 9);  // slot 9 is locked
     store().writeInt(keys::kContinueButton, 1);
     store().writeInt(keys::kEnergy, 3);
-    General::nextBool = true;
+    GeneralFields::nextBool = true;
     openMenu();
     EXPECT_EQ(stored(keys::kEnergy), 2);
     EXPECT_EQ(stored(keys::kContinueButton), 0);

@@ -11,10 +11,10 @@
 #include "app/game_classes.h"
 #include "campaign/region_selection.h"
 #include "frontend/main_menu.h"
-#include "mission/general.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/label.h"
+#include "process_fields/general_fields.h"
 #include "progress/keys.h"
 
 namespace longshot::testing {
@@ -38,7 +38,7 @@ protected:
     FrontDoor() {
         registerTheGameOnce();
         // Process-wide fields outlive scenes, and tests share one process.
-        General::nextBool = false;
+        GeneralFields::nextBool = false;
         MainMenuFields::leveltoload = 0;
         MainMenuFields::qualityLevel = 0;
         MainMenuFields::sensitivity = 0.0f;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "campaign/campaign_classes.h"
-#include "campaign/main_menu_fields.h"
 #include "mission_world.h"
 #include "platform/ui/drag_control.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot::testing {
 namespace {

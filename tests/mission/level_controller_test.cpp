@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "campaign/main_menu_fields.h"
+#include "process_fields/main_menu_fields.h"
 #include "mission_world.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/render/display_settings.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "mission/mission_tables.h"
 #include "mission_world.h"
+#include "progress/mission_tables.h"
 
 namespace longshot::testing {
 namespace {

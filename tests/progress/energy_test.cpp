@@ -140,19 +140,37 @@ TEST_F(Energy, ClockSetBackBeforeTheStampNeitherAddsNorTakes) {
     EXPECT_EQ(energy(), 6);
 }
 
-TEST_F(Energy, UnreadableStampChangesNothingButTheDisplayWorks) {
-    for (const char* unreadable : {"16/08/2017 14:23:00", "", "yesterday"}) {
+TEST_F(Energy, StampOfAnotherCultureStillRefills) {
+    // Written before the device's culture changed from de-DE to en-US, or the other way.
+    for (const Culture device : {Culture::EnUs, Culture::DeDe}) {
+        const LocalTime now = clock.now();
+        const Culture writer = device == Culture::EnUs ? Culture::DeDe : Culture::EnUs;
         store.writeInt(keys::kFirstEnergy, 1);
-        store.writeInt(keys::kEnergy, 4);
+        store.writeInt(keys::kEnergy, 0);
+        store.writeText(keys::kEnergyTime, DeviceClock{writer}.formatDateTimeText(now - 7min));
+        DeviceClock deviceClock{device};
+        deviceClock.set(now);
+        startEnergy(store, deviceClock);
+        EXPECT_EQ(energy(), 2) << cultureName(device);
+    }
+}
+
+TEST_F(Energy, UnreadableStampRestartsAtNowAndRefillsGoOn) {
+    for (const char* unreadable : {"", "yesterday", "31.02.2017 14:23:00"}) {
+        store.writeInt(keys::kFirstEnergy, 1);
+        store.writeInt(keys::kEnergy, 0);
         store.writeText(keys::kEnergyTime, unreadable);
         startEnergy(store, clock);
+        EXPECT_EQ(energy(), 0) << unreadable;
+        EXPECT_EQ(stamp(), clock.nowText()) << unreadable;
         const EnergyDisplay display = frame();
-        EXPECT_EQ(energy(), 4) << unreadable;
-        EXPECT_EQ(stamp(), unreadable);
-        EXPECT_EQ(display.valueText, "4 / 10");
         EXPECT_EQ(display.title, "ENERGY REFILL IN");
-        EXPECT_EQ(display.timer, std::nullopt) << "the timer label stays as it was";
-        EXPECT_FLOAT_EQ(*display.barFill, 0.4f);
+        EXPECT_EQ(display.timer, "02 : 59");
+        const LocalTime restarted = clock.now();
+        clock.set(restarted + 3min);
+        frame();
+        EXPECT_EQ(energy(), 1) << unreadable;
+        clock.set(restarted);
     }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the chapter-one mission scene, the templates it uses and the front-end scenes.
+"""Writes the generated content: the scenes in content/scenes/generated and the templates in
+content/templates/generated.
 
-Run from the repository root:  python3 tools/content/generate.py [--wanderers on|off]
-It rewrites content/scenes/chapter_one.json, main_menu.json, splash.json, dev_shortcuts.json and
-content/templates/*.json (all but the hand-kept ragdoll and blood) from the tables in town.py,
-missions.py, templates.py and main_menu.py; the same tables always give the same files.
+Run from the repository root:  python3 tools/content/generate.py [--out DIR] [--wanderers on|off]
+The files come from the tables of the modules beside this one, and the same tables always give
+the same files. A file in a generated folder that no module writes any more is removed; the
+hand-kept scenes and templates beside the generated folders are never touched.
 """
 import argparse
 import json
@@ -14,53 +15,58 @@ import sys
 sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
 import templates  # noqa: E402
-import town  # noqa: E402
-from scene_json import obj  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CONTENT = os.path.join(REPOSITORY, "content")
+GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 
 
-def chapter_one_scene(content_dir, wanderers):
-    levels = [missions.mission_root(number, wanderers) for number in range(1, 22)]
-    return {"objects": [
-        town.environment(),
-        town.game_controller(missions.completion_fields()),
-        town.player_rig(content_dir),
-        *town.fixed_markers(),
-        town.town(),
-        obj("Levels", children=levels),
-        town.canvas()]}
+def generated_files(sources, wanderers):
+    """Path under the content folder -> JSON value, for every generated file. `sources` is the
+    content folder the models are read from. A new generator module adds its files here."""
+    files = {f"templates/generated/{name}.json": description
+             for name, description in templates.all_templates(sources).items()}
+    files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
+    files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
+    files["scenes/generated/splash.json"] = main_menu.splash_scene()
+    files["scenes/generated/dev_shortcuts.json"] = main_menu.dev_shortcuts_scene()
+    return files
 
 
 def write_json(path, value):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(value, f, indent=1)
         f.write("\n")
 
 
+def remove_stale(out, written):
+    for folder in GENERATED_FOLDERS:
+        folder_path = os.path.join(out, folder)
+        if not os.path.isdir(folder_path):
+            continue
+        for name in os.listdir(folder_path):
+            if f"{folder}/{name}" not in written:
+                os.remove(os.path.join(folder_path, name))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--content", default=os.path.join(REPOSITORY, "content"),
-                        help="the content folder to write into")
+    parser.add_argument("--out", default=CONTENT,
+                        help="the content folder to write into (default: the repository's)")
     parser.add_argument("--wanderers", choices=["on", "off"],
                         default="on" if missions.WANDERERS else "off",
                         help="place the background people who stroll the busy streets")
     args = parser.parse_args()
-    wanderers = args.wanderers == "on"
 
-    for name, description in templates.all_templates(args.content).items():
-        if name == "wanderer" and not wanderers:
-            continue
-        write_json(os.path.join(args.content, "templates", name + ".json"), description)
-    write_json(os.path.join(args.content, "scenes", "chapter_one.json"),
-               chapter_one_scene(args.content, wanderers))
-    scenes = os.path.join(args.content, "scenes")
-    write_json(os.path.join(scenes, "main_menu.json"), main_menu.main_menu_scene())
-    write_json(os.path.join(scenes, "splash.json"), main_menu.splash_scene())
-    write_json(os.path.join(scenes, "dev_shortcuts.json"), main_menu.dev_shortcuts_scene())
+    files = generated_files(CONTENT, args.wanderers == "on")
+    for path, value in files.items():
+        write_json(os.path.join(args.out, path), value)
+    remove_stale(args.out, files)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ Canvas structure, for screens that add panels of their own:
   Canvas/Loading           the loading overlay both loaders show
 """
 from scene_json import component, obj, ref
-from town import full_rect, image, label, rect, widget
+from ui import call, full_rect, image, label, rect, widget
 
 MENU = "Menu"
 BOARD = "Board"
@@ -31,13 +31,6 @@ ORANGE = "#F29F05"
 SLOT_MISSIONS = [1, 7, 5, 4, 3, 6, 2, 12, 9, 10, 11, 8, 15, 14, 13, 16, 17, 18, 19, 20, 21]
 SLOT_WIDTH = 150
 SLOT_GAP = 20
-
-
-def call(target, operation, argument=None):
-    binding = {"target": target, "call": operation}
-    if argument is not None:
-        binding["argument"] = argument
-    return binding
 
 
 def menu_call(operation):

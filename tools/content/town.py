@@ -1,4 +1,4 @@
-"""The town the missions play in, the player's rooftop rig, the level controller and the canvas.
+"""The town the missions play in, the player's rooftop rig and the level controller.
 
 The player stands on a rooftop at the south end of the main street (x = 0, running north
 along +z) and looks north. The street is 10 wide; blocks of houses line it on both sides,
@@ -8,6 +8,7 @@ the square on the east side (z 68 to 100).
 import json
 import os
 
+import armory_rig
 from scene_json import box, component, obj, ref
 
 STREET_HALF_WIDTH = 5.0
@@ -126,8 +127,9 @@ def player_rig(content_dir):
                  position=(0, 0.03, 0.9), shown=False)
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
-                children=[rifle_part(part) for part in rifle_model["parts"]] + [muzzle],
-                position=(0.18, -0.16, 0.35), shown=False)
+                children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),
+                          muzzle],
+                position=(0.18, -0.16, 0.35))
     camera = obj("GPCamera", [component("Camera", fieldOfView=57, nearClip=0.05, farClip=600)],
                  tag="GPCamera")
     controller = component(
@@ -138,7 +140,7 @@ def player_rig(content_dir):
         noScopePanel=ref("Canvas/Overlays/NoScopePanel"),
         sniperAnim=ref("Player/View/Rifle", "AnimationPlayer"), muzzle=ref("Player/View/Rifle/Muzzle"),
         gunSounds=ref("Player/View/Rifle", "AudioSource"), sniperShoot="rifle_shot",
-        sniperReload="rifle_reload", Guns=[ref("Player/View/Rifle")])
+        sniperReload="rifle_reload", Guns=armory_rig.gun_refs("Player/View/Rifle"))
     zoom_sound = component("ZoomSoundHandler", zoomSound=ref("Player/View/Rifle", "AudioSource"),
                            zoomIn="zoom_in", zoomOut="zoom_out")
     return obj("Player", [controller, zoom_sound], tag="Player", position=PLAYER_POSITION, children=[
@@ -188,164 +190,6 @@ def game_controller(completion_fields):
     return obj("GameController", [general, completion], children=[
         sound_source("EndAudio", ""), sound_source("EnemyFire", "enemy_gunfire"),
         sound_source("Calm", "music_calm", True), sound_source("Chaos", "music_chaos", True)])
-
-
-# --- The canvas -----------------------------------------------------------------------------
-
-BUTTON_COLOUR = "#3A6EA5"
-PANEL_COLOUR = "#101820D0"
-BUTTON_TEXTS = {"PlayAgain": "PLAY AGAIN", "MainMenu": "MAIN MENU", "Double": "DOUBLE REWARD",
-                "VolumeDown": "-", "VolumeUp": "+"}
-
-
-def rect(anchor_min, anchor_max=None, size=(100, 100), position=(0, 0)):
-    return component("WidgetRect", anchorMin=list(anchor_min),
-                     anchorMax=list(anchor_max or anchor_min), size=list(size),
-                     position=list(position))
-
-
-def full_rect():
-    return rect((0, 0), (1, 1), (0, 0))
-
-
-def image(**fields):
-    return {"class": "Image", "fields": fields}
-
-
-def label(text="", **fields):
-    return component("Label", text=text, **fields)
-
-
-def widget(name, components, shown=True, children=()):
-    return obj(name, components, children=children, shown=shown)
-
-
-def tap(call):
-    return component("Button", onTap=[{"target": ref("GameController", "General"), "call": call}])
-
-
-def icon_button(name, anchor, size, sprite, call):
-    return widget(name, [rect(anchor, size=size), image(sprite=sprite), tap(call)])
-
-
-def scope_button(name, anchor, sprite, call):
-    """A control of the player's scope: in or out at once."""
-    return widget(name, [rect(anchor, size=(64, 64)), image(sprite=sprite),
-                         component("Button", onTap=[{"target": ref("Player", "Player_Controller"),
-                                                     "call": call}])])
-
-
-def text_button(name, anchor, size, call, drawn=None):
-    """A button with its name written on it; `drawn` replaces its plain coloured image."""
-    text = widget("Text", [full_rect(), label(BUTTON_TEXTS.get(name, name.upper()), fontSize=26)])
-    return widget(name, [rect(anchor, size=size), drawn or image(color=BUTTON_COLOUR), tap(call)],
-                  children=[text])
-
-
-def title(text, anchor):
-    return widget("Title", [rect(anchor, size=(500, 70)), label(text, fontSize=44)])
-
-
-def panel(name, children):
-    return widget(name, [full_rect(), image(color=PANEL_COLOUR)], shown=False, children=children)
-
-
-def slider(name, anchor, size, low, high, value, **fields):
-    return widget(name, [rect(anchor, size=size),
-                         component("Slider", minValue=low, maxValue=high, value=value, **fields)])
-
-
-def reward_label(name, anchor):
-    return widget(name, [rect(anchor), label()])
-
-
-# The first mission's tutorial behaviour, which the controls tell when the player has dragged,
-# zoomed or fired; it lives in mission 1's root, so no other mission shows the hints.
-TUTORIAL = "Levels/Mission1/Tutorial"
-
-
-def tutorial_call(call):
-    return {"target": ref(TUTORIAL, "TutorialScript"), "call": call}
-
-
-def tutorial_hints():
-    """The four hints, one after another: drag, zoom, aim, shoot. None of them stops a touch."""
-    def hint(name, text, anchor, shown=False):
-        return widget(name, [rect(anchor, size=(520, 70)),
-                             image(sprite="rounded", blocksTouches=False, color="#000000A0")],
-                      shown=shown, children=[widget("Text", [full_rect(), label(text, fontSize=30)])])
-    return widget("Tutorial", [full_rect()], shown=False, children=[
-        hint("DragHint", "DRAG TO LOOK AROUND", (0.35, 0.7), shown=True),
-        hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", (0.6, 0.55)),
-        hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", (0.5, 0.65)),
-        hint("ShootHint", "TAP THE BUTTON TO FIRE", (0.6, 0.9))])
-
-
-def canvas():
-    controls = widget("Controls", [full_rect()], children=[
-        widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
-                       component("DragControl", controlName="cam", axisPerUnit=0.05,
-                                 onDragEnd=[tutorial_call("DraggingStop")])]),
-        widget("Fire", [rect((0.85, 0.8), size=(150, 150)), image(sprite="circle"),
-                        component("Button", onTap=[
-                            {"target": ref("GameController", "General"), "call": "Shoot"},
-                            tutorial_call("ShootingStop")])]),
-        widget("Zoom", [rect((0.93, 0.45), size=(60, 360)), image(),
-                        component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
-                                  wholeNumbers=True,
-                                  onRelease=[tutorial_call("ZoomingStop"),
-                                             {"target": ref("GameController", "General"),
-                                              "call": "ZoomSoundPlay"}])]),
-        scope_button("ScopeIn", (0.965, 0.8), "target", "ScopeInFunction"),
-        scope_button("ScopeOut", (0.965, 0.9), "close", "CloseScopeAuto"),
-        icon_button("Pause", (0.95, 0.07), (80, 80), "pause", "PauseFunction"),
-        icon_button("Settings", (0.85, 0.07), (80, 80), "settings", "SettingsFunction")])
-    return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
-        widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
-                             image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
-        widget("ScopePanel", [full_rect(),
-                              image(sprite="scopemask", blocksTouches=False, color="#000000")],
-               shown=False),
-        widget("Overlays", [full_rect()], children=[
-            widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,
-                                                       color="#00000000")])]),
-        controls,
-        widget("Health", [rect((0.15, 0.05), size=(300, 30)),
-                          image(fillMethod="horizontal", blocksTouches=False, color="#30C040")]),
-        widget("Blood", [full_rect(), image(blocksTouches=False, color="#A0000060")], shown=False),
-        widget("HeadShot", [rect((0.5, 0.3), size=(300, 80)), label("HEADSHOT")], shown=False),
-        widget("ZoomBar", [rect((0.85, 0.4), size=(20, 400)),
-                           image(fillMethod="vertical", blocksTouches=False, color="#F0C040")]),
-        widget("ZoomLabel", [rect((0.85, 0.15), size=(100, 40)), label()]),
-        panel("PausePanel", [
-            text_button("Resume", (0.5, 0.4), (200, 80), "Resumefunction"),
-            text_button("Restart", (0.5, 0.55), (200, 80), "RestartButton"),
-            text_button("MainMenu", (0.5, 0.7), (200, 80), "MainMenuFunction"),
-            title("PAUSED", (0.5, 0.2))]),
-        panel("SettingsPanel", [
-            text_button("Close", (0.9, 0.1), (80, 80), "SettingsClose"),
-            text_button("Low", (0.3, 0.3), (120, 60), "LowQuality", drawn=image()),
-            text_button("Medium", (0.5, 0.3), (120, 60), "MediumQuality", drawn=image()),
-            text_button("High", (0.7, 0.3), (120, 60), "HighQuality", drawn=image()),
-            slider("Volume", (0.5, 0.5), (400, 40), 0, 1, 1),
-            text_button("VolumeDown", (0.25, 0.5), (70, 60), "DecreaseVolume"),
-            text_button("VolumeUp", (0.75, 0.5), (70, 60), "IncreaseVolume"),
-            slider("Sensitivity", (0.5, 0.65), (400, 40), 0.5, 4, 3),
-            title("SETTINGS", (0.5, 0.12))]),
-        panel("FailedPanel", [
-            text_button("Restart", (0.4, 0.6), (200, 80), "RestartFunction"),
-            text_button("MainMenu", (0.6, 0.6), (200, 80), "MainMenuFunction"),
-            title("MISSION FAILED", (0.5, 0.3))]),
-        panel("CompletePanel", [
-            reward_label("BasicCash", (0.4, 0.3)), reward_label("BasicGold", (0.6, 0.3)),
-            reward_label("CashBonus", (0.4, 0.4)), reward_label("GoldBonus", (0.6, 0.4)),
-            reward_label("CombinedCash", (0.4, 0.5)), reward_label("CombinedGold", (0.6, 0.5)),
-            widget("XpLevel", [rect((0.5, 0.2), size=(300, 50)), label()]),
-            text_button("Next", (0.7, 0.75), (200, 80), "NextFunction"),
-            text_button("Double", (0.5, 0.75), (200, 80), "DoubleReward"),
-            text_button("PlayAgain", (0.3, 0.75), (200, 80), "StartNextMission"),
-            title("MISSION COMPLETED", (0.5, 0.1))]),
-        tutorial_hints()])
 
 
 def environment():

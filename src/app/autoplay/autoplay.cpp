@@ -10,8 +10,8 @@
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_watch.h"
 #include "campaign/loading.h"
-#include "campaign/main_menu_fields.h"
 #include "platform/harness/harness.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
 namespace longshot {

@@ -7,10 +7,10 @@
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
 #include "mission/general.h"
-#include "mission/mission_tables.h"
 #include "mission/raycasting.h"
 #include "platform/store/progress_store.h"
 #include "progress/keys.h"
+#include "progress/mission_tables.h"
 
 namespace longshot {
 

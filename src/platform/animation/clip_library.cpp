@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/space.h"
 #include "platform/scene/json_file.h"
+#include "platform/scene/json_value.h"
 #include "platform/scene/scene_error.h"
 
 namespace longshot {
@@ -34,6 +35,16 @@ private:
         throw SceneError(file_, path, message);
     }
 
+    // The value `read` gives, or a refusal at `path` when it throws a FieldError.
+    template <class Read>
+    auto checked(const std::string& path, Read read) const {
+        try {
+            return read();
+        } catch (const FieldError& error) {
+            fail(path, error.what());
+        }
+    }
+
     Clip readClip(ClipSet& set, const std::string& name, const Json& description,
                   const std::string& path) {
         if (!description.is_object() || !description.contains("bones") ||
@@ -44,8 +55,7 @@ private:
         for (const auto& [key, value] : description.items()) {
             const std::string at = path + "/" + key;
             if (key == "loop") {
-                if (!value.is_boolean()) fail(at, "expected true or false");
-                clip.loop = value.get<bool>();
+                clip.loop = checked(at, [&] { return readBool(value); });
             } else if (key == "interpolation") {
                 if (value == "slerp")
                     clip.interpolation = Interpolation::Slerp;
@@ -54,9 +64,8 @@ private:
                 else
                     fail(at, "expected \"slerp\" or \"linear\"");
             } else if (key == "length") {
-                if (!value.is_number() || value.get<float>() < 0.0f)
-                    fail(at, "expected a length in seconds, 0 or more");
-                clip.length = value.get<float>();
+                clip.length = checked(at, [&] { return readFloat(value); });
+                if (clip.length < 0.0f) fail(at, "expected a length in seconds, 0 or more");
             } else if (key != "bones") {
                 fail(at, "unknown clip setting");
             }
@@ -97,13 +106,14 @@ private:
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const Json& key = keys[i];
             const std::string at = path + "/" + std::to_string(i);
-            if (!key.is_array() || key.size() != 4 ||
-                !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); }))
-                fail(at, "expected a key [time, x, y, z]");
-            const float time = key[0].get<float>();
+            if (!key.is_array() || key.size() != 4) fail(at, "expected a key [time, x, y, z]");
+            float numbers[4];
+            for (std::size_t n = 0; n < 4; ++n)
+                numbers[n] = checked(at, [&] { return readFloat(key[n]); });
+            const float time = numbers[0];
             if (time < 0.0f || (!read.empty() && time < read.back().first))
                 fail(at, "keys must be in time order from 0");
-            read.push_back({time, {key[1].get<float>(), key[2].get<float>(), key[3].get<float>()}});
+            read.push_back({time, {numbers[1], numbers[2], numbers[3]}});
             lastKey = std::max(lastKey, time);
         }
         return read;
@@ -134,6 +144,9 @@ std::shared_ptr<const ClipSet> ClipLibrary::find(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     std::shared_ptr<const ClipSet> set;
     try {
+        // A clip set is named by its file in the clip folder, never by a path elsewhere.
+        if (!isPlainContentName(name))
+            throw SceneError(folder_, "", "bad clip set name \"" + name + "\"");
         set = loadClipSet(folder_ + "/" + name + ".json");
     } catch (const SceneError& error) {
         logError(std::string("clips: ") + error.what());

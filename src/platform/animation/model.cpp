@@ -5,6 +5,7 @@
 #include "platform/animation/animation_player.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/json_file.h"
+#include "platform/scene/json_value.h"
 #include "platform/scene/scene_error.h"
 
 namespace longshot {
@@ -47,10 +48,14 @@ private:
                      const std::string& path) const {
         if (!object.contains(key)) return fallback;
         const Json& value = object[key];
-        if (!value.is_array() || value.size() != 3 ||
-            !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number(); }))
-            fail(path + "/" + key, "expected [x, y, z]");
-        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+        if (!value.is_array() || value.size() != 3) fail(path + "/" + key, "expected [x, y, z]");
+        glm::vec3 read;
+        try {
+            for (int i = 0; i < 3; ++i) read[i] = readFloat(value[i]);
+        } catch (const FieldError& error) {
+            fail(path + "/" + key, std::string("expected [x, y, z]: ") + error.what());
+        }
+        return read;
     }
 
     ModelAnimation readAnimation(const Json& description) const {
@@ -67,14 +72,18 @@ private:
         return animation;
     }
 
-    std::vector<ModelPart> readParts(const Json& list, const std::string& path) const {
+    std::vector<ModelPart> readParts(const Json& list, const std::string& path,
+                                     int depth = 0) const {
+        // Refused before deep nesting can exhaust the stack.
+        if (depth > kMaxPartDepth)
+            fail(path, "parts nested more than " + std::to_string(kMaxPartDepth) + " deep");
         std::vector<ModelPart> parts;
         for (std::size_t i = 0; i < list.size(); ++i)
-            parts.push_back(readPart(list[i], path + "/" + std::to_string(i)));
+            parts.push_back(readPart(list[i], path + "/" + std::to_string(i), depth));
         return parts;
     }
 
-    ModelPart readPart(const Json& description, const std::string& path) const {
+    ModelPart readPart(const Json& description, const std::string& path, int depth) const {
         static const char* const kKeys[] = {"name",   "position", "rotation", "shape",   "size",
                                             "offset", "colour",   "collider", "children"};
         if (!description.is_object()) fail(path, "expected a part");
@@ -102,7 +111,7 @@ private:
         if (description.contains("children")) {
             if (!description["children"].is_array())
                 fail(path + "/children", "expected a list of parts");
-            part.children = readParts(description["children"], path + "/children");
+            part.children = readParts(description["children"], path + "/children", depth + 1);
         }
         return part;
     }
@@ -116,6 +125,7 @@ private:
         fail(path, "expected \"box\", \"sphere\", \"capsule\", \"cylinder\" or \"none\"");
     }
 
+    static constexpr int kMaxPartDepth = 64;
     std::string file_;
 };
 

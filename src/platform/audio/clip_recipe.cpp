@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
+
+#include "platform/scene/json_file.h"
+#include "platform/scene/json_value.h"
 
 namespace longshot {
 
@@ -41,8 +43,12 @@ public:
     float number(const std::string& key, float fallback, float min, float max) {
         const Json* v = find(key);
         if (!v) return fallback;
-        if (!v->is_number()) throw ClipRecipeError(pathOf(key) + ": expected a number");
-        const float n = v->get<float>();
+        float n = 0.0f;
+        try {
+            n = readFloat(*v);
+        } catch (const FieldError& error) {
+            throw ClipRecipeError(pathOf(key) + ": " + error.what());
+        }
         if (!(n >= min && n <= max))
             throw ClipRecipeError(pathOf(key) + ": " + shortNumber(n) + " is outside " +
                                   shortNumber(min) + ".." + shortNumber(max));
@@ -107,8 +113,8 @@ std::vector<std::optional<float>> readNotes(const Json& value, const std::string
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i].is_null())
             notes.emplace_back();
-        else if (value[i].is_number() && std::abs(value[i].get<float>()) <= 48.0f)
-            notes.emplace_back(value[i].get<float>());
+        else if (value[i].is_number() && std::fabs(value[i].get<double>()) <= 48.0)
+            notes.emplace_back(static_cast<float>(value[i].get<double>()));
         else
             throw ClipRecipeError(path + "/" + std::to_string(i) +
                                   ": expected semitones within four octaves, or null");
@@ -193,11 +199,7 @@ std::vector<ClipRecipe> parseClipRecipes(const Json& document, std::string_view 
 }
 
 std::vector<ClipRecipe> readClipRecipes(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ClipRecipeError(file.string() + ": cannot be read");
-    Json document = Json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) throw ClipRecipeError(file.string() + ": not valid JSON");
-    return parseClipRecipes(document, file.string());
+    return parseClipRecipes(readJsonFile(file.string()), file.string());
 }
 
 }  // namespace longshot

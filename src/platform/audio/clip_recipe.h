@@ -12,11 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/scene_error.h"
+
 namespace longshot {
 
-// A recipe file or value that cannot be used; the message names the file and JSON path.
-struct ClipRecipeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A recipe file or value that cannot be used; the message names the file and JSON path. A
+// content error like any other, so that whoever refuses bad content refuses it too.
+struct ClipRecipeError : SceneError {
+    using SceneError::SceneError;
 };
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };

@@ -33,6 +33,7 @@ static_assert(
         return true;
     }(),
     "kCultures lists the cultures in the order of the enum");
+static_assert(kCultures.size() == kSupportedCultures.size());
 
 const CultureInfo& infoOf(Culture culture) {
     return kCultures[static_cast<std::size_t>(culture)];

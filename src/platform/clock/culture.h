@@ -1,12 +1,17 @@
 // The device culture: which general date and long-time pattern date texts use.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 namespace longshot {
 
 enum class Culture { EnUs, EnGb, DeDe, FrFr, JaJp };
+
+// Every culture the game writes dates in, en-US first.
+inline constexpr std::array kSupportedCultures = {Culture::EnUs, Culture::EnGb, Culture::DeDe,
+                                                  Culture::FrFr, Culture::JaJp};
 
 // "en-US", "en-GB", "de-DE", "fr-FR" or "ja-JP".
 std::string_view cultureName(Culture culture);

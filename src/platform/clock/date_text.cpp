@@ -117,9 +117,10 @@ std::optional<LocalTime> parseDateTime(std::string_view text, Culture culture) {
             at += 2;
             continue;
         }
-        // A year has all its digits; other numbers one or two, however the pattern pads them.
+        // A year has at least the pattern's digits, and one more past 9999 (as it was
+        // written); other numbers one or two, however the pattern pads them.
         const int fewest = part.field == 'y' ? part.width : 1;
-        const int most = part.field == 'y' ? part.width : 2;
+        const int most = part.field == 'y' ? part.width + 1 : 2;
         int number = 0;
         int digits = 0;
         while (digits < most && at < text.size() && text[at] >= '0' && text[at] <= '9') {
@@ -160,8 +161,8 @@ std::optional<LocalTime> parseDateTime(std::string_view text, Culture culture) {
     }
     const date::year_month_day ymd{date::year(fields.year), date::month(fields.month),
                                    date::day(fields.day)};
-    if (fields.year < 1 || !ymd.ok() || fields.hour > 23 || fields.minute > 59 ||
-        fields.second > 59) {
+    if (fields.year < 1 || fields.year > kLatestYear || !ymd.ok() || fields.hour > 23 ||
+        fields.minute > 59 || fields.second > 59) {
         return std::nullopt;
     }
     return LocalTime(date::local_days(ymd)) + std::chrono::hours(fields.hour) +

@@ -29,4 +29,14 @@ std::optional<LocalTime> DeviceClock::parseDateTimeText(std::string_view text) c
     return parseDateTime(text, culture_);
 }
 
+std::optional<LocalTime> DeviceClock::readStoredDateText(std::string_view text) const {
+    if (const std::optional<LocalTime> time = parseDateTime(text, culture_)) return time;
+    // The list starts with en-US, so it is tried right after the clock's own culture.
+    for (const Culture other : kSupportedCultures) {
+        if (other == culture_) continue;
+        if (const std::optional<LocalTime> time = parseDateTime(text, other)) return time;
+    }
+    return std::nullopt;
+}
+
 }  // namespace longshot

@@ -11,6 +11,15 @@ namespace longshot {
 // A local wall-clock time, without a time zone: what the device's clock face reads.
 using LocalTime = date::local_seconds;
 
+// The years a clock time may stand in: what the calendar library can hold, so that a date written
+// past 9999 reads back as it was.
+inline constexpr int kEarliestYear = 1;
+inline constexpr int kLatestYear = 32767;
+inline constexpr LocalTime kEarliestTime{
+    date::local_days(date::year(kEarliestYear) / date::January / 1)};
+inline constexpr LocalTime kLatestTime{
+    date::local_days(date::year(kLatestYear) / date::December / 31) + std::chrono::seconds(86399)};
+
 // The signed time between two local times, read the way the game reads elapsed time: whole
 // units truncate toward zero, and the parts carry the span's sign (-90 s is -1 min -30 s).
 class TimeSpan {

@@ -70,7 +70,13 @@ Harness::Harness(HarnessOptions options)
     world_.provide(*store_);
     world_.provide(clock_);
     world_.provide(developerKeys_);
-    world_.provide<AdvertisingService>(adverts_);
+    if (options.adverts) {
+        adverts_.cooldownSeconds = options.advertCooldownSeconds;
+        world_.provide<AdvertisingService>(adverts_);
+        world_.provide(adverts_);
+        world_.addSystem(adverts_);
+    }
+    if (options.testPurchases) world_.provide<PurchaseService>(purchases_);
     world_.addSystem(storeFlush_);
     world_.addSystem(navigation_);
     const std::string content =
@@ -78,6 +84,8 @@ Harness::Harness(HarnessOptions options)
     scenes_ = std::make_unique<SceneFiles>(content,
                                            options.registry ? *options.registry : classRegistry());
     world_.setLibrary(scenes_.get());
+    // Meshes baked with the content sit beside the scenes; others are built once and kept.
+    navigation_.setMeshFolders(std::filesystem::path(content) / "scenes", dataFolder_ / "walkable");
     sharedClipLibrary().setFolder((std::filesystem::path(content) / "clips").string());
 
     std::unique_ptr<AudioBackend> output;

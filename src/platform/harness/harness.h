@@ -18,6 +18,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene_files.h"
 #include "platform/services/advertising.h"
+#include "platform/services/purchases.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_flush.h"
 #include "platform/ui/ui_script.h"
@@ -33,6 +34,9 @@ struct HarnessOptions {
     bool systemClock = false;                 // false: a clock standing at kHarnessStartTime
     bool developerKeys = true;                // the test keys that wipe or spend progress
     bool soundDevice = false;                 // true: sound to the device; false: recorded
+    bool adverts = true;                      // false: no advertising service at all
+    double advertCooldownSeconds = LocalAdvertising::kDefaultCooldownSeconds;
+    bool testPurchases = false;  // true: every purchase completes at once; false: no purchases
 };
 
 // Where a harness clock stands until a test or scenario moves it.
@@ -54,8 +58,11 @@ public:
     AudioEngine& audio() { return *audio_; }
     NavigationWorld& navigation() { return navigation_; }
     PhysicsWorld& physics() { return *physics_; }
-    // Adverts are shown by a stand-in that records every request.
+    // Adverts are shown by a stand-in that records every request; the world has it unless the
+    // options said there are no adverts.
     LocalAdvertising& adverts() { return adverts_; }
+    // The instant purchases; the world has them only when the options asked for them.
+    InstantPurchases& purchases() { return purchases_; }
     ScriptedInput& input() { return scriptedInput_; }
     UiSystem& ui() { return *ui_; }
     // Taps, slider drags, drags on touch controls and key presses through the real input path.
@@ -78,6 +85,7 @@ private:
     DeviceClock clock_;
     DeveloperKeys developerKeys_;
     LocalAdvertising adverts_;
+    InstantPurchases purchases_;
     NavigationWorld navigation_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;

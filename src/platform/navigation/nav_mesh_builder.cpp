@@ -19,6 +19,11 @@ void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
+// The largest ground the mesh is built for: 4096 cells a side (over 800 m at 0.2 m cells), 16
+// million cells in all, and the heights a span of the height field can hold.
+constexpr int kMaxGridSide = 4096;
+constexpr int kMaxGridCells = 16 * 1024 * 1024;
+constexpr int kMaxGridLayers = RC_SPAN_MAX_HEIGHT;
 
 struct RecastDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -94,6 +99,33 @@ NavMeshPtr fail(const char* step) {
 
 }  // namespace
 
+// Refuses, with a log line, ground too large to voxelise (a collider of enormous size would take
+// gigabytes and minutes) and corners that are not finite numbers.
+bool withinBuildBounds(const TriangleSoup& ground, const TriangleSoup& obstacles,
+                       const rcConfig& config) {
+    for (const TriangleSoup* soup : {&ground, &obstacles}) {
+        if (!std::all_of(soup->vertices.begin(), soup->vertices.end(),
+                         [](float v) { return std::isfinite(v); })) {
+            logError("walkable mesh: a walkable or obstacle box has a corner that is not finite");
+            return false;
+        }
+    }
+    // Counted in doubles: the sizes are checked before anything casts them to int.
+    const double columns = (double(config.bmax[0]) - config.bmin[0]) / config.cs;
+    const double rows = (double(config.bmax[2]) - config.bmin[2]) / config.cs;
+    const double layers = (double(config.bmax[1]) - config.bmin[1]) / config.ch;
+    if (!(columns <= kMaxGridSide && rows <= kMaxGridSide && columns * rows <= kMaxGridCells &&
+          layers <= kMaxGridLayers)) {
+        logError("walkable mesh: the walkable ground is too large (" +
+                 std::to_string(static_cast<long long>(std::min(columns, 1e15))) + " by " +
+                 std::to_string(static_cast<long long>(std::min(rows, 1e15))) + " cells, at most " +
+                 std::to_string(kMaxGridSide) + " a side and " + std::to_string(kMaxGridCells) +
+                 " in all)");
+        return false;
+    }
+    return true;
+}
+
 NavMeshPtr buildNavMesh(const std::vector<NavBox>& boxes, const NavBuildSettings& s) {
     TriangleSoup ground, obstacles;
     for (const NavBox& box : boxes) (box.obstacle ? obstacles : ground).addBox(box);
@@ -119,6 +151,7 @@ NavMeshPtr buildNavMesh(const std::vector<NavBox>& boxes, const NavBuildSettings
     // The bounds cover the ground; obstacles outside it have nothing to cut.
     rcCalcBounds(ground.vertices.data(), ground.vertexCount(), config.bmin, config.bmax);
     config.bmax[1] += s.agentHeight;
+    if (!withinBuildBounds(ground, obstacles, config)) return nullptr;
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     rcContext context(false);

@@ -3,9 +3,13 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/navigation/nav_mesh_file.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 
@@ -53,9 +57,51 @@ NavigationWorld::NavigationWorld(NavBuildSettings settings) : settings_(settings
 
 NavigationWorld::~NavigationWorld() = default;
 
-bool NavigationWorld::rebuild(Scene& scene) {
+void NavigationWorld::setMeshFolders(std::filesystem::path bakedFolder,
+                                     std::filesystem::path cacheFolder) {
+    bakedFolder_ = std::move(bakedFolder);
+    cacheFolder_ = std::move(cacheFolder);
+}
+
+std::vector<NavBox> NavigationWorld::groundOf(const Scene& scene) {
     std::vector<NavBox> boxes;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) collectBoxes(*scene.root(i), boxes);
+    return boxes;
+}
+
+std::uint64_t NavigationWorld::keyOf(const std::vector<NavBox>& boxes) const {
+    return navMeshKey(boxes, settings_);
+}
+
+std::optional<std::filesystem::path> NavigationWorld::meshFile(const std::filesystem::path& folder,
+                                                               const Scene& scene) {
+    const std::string& name = scene.name();
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+    if (folder.empty() || !plain) return std::nullopt;
+    return folder / (name + ".walkable");
+}
+
+NavMeshPtr NavigationWorld::meshFor(const Scene& scene, const std::vector<NavBox>& boxes) const {
+    const std::uint64_t key = keyOf(boxes);
+    for (const std::filesystem::path* folder : {&bakedFolder_, &cacheFolder_})
+        if (const auto file = meshFile(*folder, scene))
+            if (NavMeshPtr mesh = loadNavMesh(*file, key)) return mesh;
+    NavMeshPtr mesh = buildNavMesh(boxes, settings_);
+    if (mesh)
+        if (const auto file = meshFile(cacheFolder_, scene)) saveNavMesh(*mesh, key, *file);
+    return mesh;
+}
+
+bool NavigationWorld::bake(const Scene& scene, const std::filesystem::path& file) const {
+    const std::vector<NavBox> boxes = groundOf(scene);
+    const NavMeshPtr mesh = buildNavMesh(boxes, settings_);
+    return mesh && saveNavMesh(*mesh, keyOf(boxes), file);
+}
+
+bool NavigationWorld::rebuild(Scene& scene) {
+    std::vector<NavBox> boxes = groundOf(scene);
     // The same ground gives the same mesh: a mission scene reloaded for its next mission, with a
     // loading scene without ground in between, takes up the mesh it had.
     if (mesh_ && boxes == builtFrom_) {
@@ -63,7 +109,7 @@ bool NavigationWorld::rebuild(Scene& scene) {
         return true;
     }
     active_ = false;
-    NavMeshPtr mesh = buildNavMesh(boxes, settings_);
+    NavMeshPtr mesh = meshFor(scene, boxes);
     if (!mesh) return false;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes))) {

@@ -3,6 +3,7 @@
 // nearest-point queries agents and behaviours ask.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,10 +25,29 @@ public:
     // The scene's objects exist but have not been created yet: build their ground.
     void onSceneLoaded(World&, Scene& scene) override { rebuild(scene); }
 
-    // Rebuilds the mesh from every NavSurface of the scene, hidden objects included (a
-    // mission shows its own content only after the scene has loaded). False when the scene
-    // has no walkable ground left; queries then find nothing.
+    // Where meshes are read from and kept: `bakedFolder` holds the meshes baked with the
+    // content, "<scene name>.walkable"; meshes built here are cached in `cacheFolder`. Empty
+    // folders (the default) are not looked in.
+    void setMeshFolders(std::filesystem::path bakedFolder, std::filesystem::path cacheFolder);
+
+    // Takes up the mesh of every NavSurface and marked collider of the scene, hidden objects
+    // included (a mission shows its own content only after the scene has loaded): the one it
+    // has when the ground is the same, else the baked or cached one built from this ground,
+    // else a fresh build, which is then cached. False when the scene has no walkable ground
+    // left; queries then find nothing.
     bool rebuild(Scene& scene);
+
+    // Builds the scene's mesh afresh and writes it to `file`. False when the scene has no
+    // walkable ground or the file cannot be written.
+    bool bake(const Scene& scene, const std::filesystem::path& file) const;
+
+    // The file a scene's mesh is baked into or cached as, in `folder`; none for a scene whose
+    // name does not make a plain file name.
+    static std::optional<std::filesystem::path> meshFile(const std::filesystem::path& folder,
+                                                         const Scene& scene);
+    // The boxes the scene's mesh is built from, and their key.
+    static std::vector<NavBox> groundOf(const Scene& scene);
+    std::uint64_t keyOf(const std::vector<NavBox>& boxes) const;
     bool hasMesh() const { return active_; }
     const NavBuildSettings& settings() const { return settings_; }
 
@@ -44,7 +64,12 @@ private:
         void operator()(dtNavMeshQuery* query) const;
     };
 
+    // The baked or cached mesh of this ground, else a fresh build (cached afterwards).
+    NavMeshPtr meshFor(const Scene& scene, const std::vector<NavBox>& boxes) const;
+
     NavBuildSettings settings_;
+    std::filesystem::path bakedFolder_;
+    std::filesystem::path cacheFolder_;
     NavMeshPtr mesh_;
     std::vector<NavBox> builtFrom_;  // the boxes mesh_ was built from
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;

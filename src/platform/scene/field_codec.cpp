@@ -1,6 +1,7 @@
 #include "platform/scene/field_codec.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace longshot {
 
@@ -26,31 +27,44 @@ std::string referenceText(const Object& object, const std::string& className) {
     return text;
 }
 
-float readNumber(const nlohmann::json& value) {
-    if (!value.is_number()) throw FieldError("expected a number");
-    return value.get<float>();
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
+
+std::optional<Color> colorFromHex(const std::string& text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    std::uint8_t channels[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace
 
 Color parseColor(const nlohmann::json& value) {
     if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        unsigned r = 0, g = 0, b = 0, a = 255;
-        const bool six =
-            text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3;
-        const bool eight =
-            text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4;
-        if (!six && !eight) throw FieldError("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
-        return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(a)};
+        if (const std::optional<Color> color = colorFromHex(value.get<std::string>()))
+            return *color;
+        throw FieldError("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
     if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
         Color color;
         std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number_integer() || value[i].get<int>() < 0 ||
-                value[i].get<int>() > 255)
+            try {
+                *channels[i] = static_cast<std::uint8_t>(readInt(value[i], 0, 255));
+            } catch (const FieldError&) {
                 throw FieldError("colour channels are whole numbers from 0 to 255");
-            *channels[i] = static_cast<std::uint8_t>(value[i].get<int>());
+            }
         }
         return color;
     }

@@ -15,13 +15,9 @@
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
+#include "platform/scene/json_value.h"
 
 namespace longshot {
-
-// A value that does not fit its field; the loader adds the file and JSON path.
-struct FieldError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // What a field reader may ask of the load it is part of.
 class LoadContext {
@@ -42,9 +38,9 @@ struct ReferenceText {
 // "@path" of an object, with ":ClassName" when a class is given.
 std::string referenceText(const Object& object, const std::string& className);
 
+// "#RRGGBB", "#RRGGBBAA" (hexadecimal digits only) or [r, g, b] / [r, g, b, a] of 0..255.
 Color parseColor(const nlohmann::json& value);
 nlohmann::json colorToJson(Color color);
-float readNumber(const nlohmann::json& value);
 
 template <class T, class Enable = void>
 struct FieldCodec;
@@ -52,20 +48,14 @@ struct FieldCodec;
 template <>
 struct FieldCodec<bool> {
     static std::string typeName() { return "bool"; }
-    static void read(const nlohmann::json& v, bool& out, LoadContext&) {
-        if (!v.is_boolean()) throw FieldError("expected true or false");
-        out = v.get<bool>();
-    }
+    static void read(const nlohmann::json& v, bool& out, LoadContext&) { out = readBool(v); }
     static nlohmann::json write(bool v) { return v; }
 };
 
 template <>
 struct FieldCodec<int> {
     static std::string typeName() { return "int"; }
-    static void read(const nlohmann::json& v, int& out, LoadContext&) {
-        if (!v.is_number_integer()) throw FieldError("expected a whole number");
-        out = v.get<int>();
-    }
+    static void read(const nlohmann::json& v, int& out, LoadContext&) { out = readInt(v); }
     static nlohmann::json write(int v) { return v; }
 };
 
@@ -73,7 +63,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string typeName() { return "float"; }
     static void read(const nlohmann::json& v, T& out, LoadContext&) {
-        out = static_cast<T>(readNumber(v));
+        out = static_cast<T>(readFloat(v));
     }
     static nlohmann::json write(T v) { return v; }
 };
@@ -81,10 +71,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
     static std::string typeName() { return "text"; }
-    static void read(const nlohmann::json& v, std::string& out, LoadContext&) {
-        if (!v.is_string()) throw FieldError("expected a text");
-        out = v.get<std::string>();
-    }
+    static void read(const nlohmann::json& v, std::string& out, LoadContext&) { out = readText(v); }
     static nlohmann::json write(const std::string& v) { return v; }
 };
 
@@ -95,7 +82,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     static void read(const nlohmann::json& v, Vec& out, LoadContext&) {
         if (!v.is_array() || v.size() != N)
             throw FieldError("expected a list of " + std::to_string(N) + " numbers");
-        for (int i = 0; i < N; ++i) out[i] = readNumber(v[i]);
+        for (int i = 0; i < N; ++i) out[i] = readFloat(v[i]);
     }
     static nlohmann::json write(const Vec& v) {
         nlohmann::json out = nlohmann::json::array();
@@ -158,8 +145,7 @@ struct FieldCodec<std::shared_ptr<const Template>> {
                      LoadContext& context) {
         out = nullptr;
         if (v.is_null()) return;
-        if (!v.is_string()) throw FieldError("expected a template name");
-        out = context.findTemplate(v.get<std::string>());
+        out = context.findTemplate(readText(v));
     }
     static nlohmann::json write(const std::shared_ptr<const Template>& v) {
         return v ? nlohmann::json(v->name()) : nlohmann::json(nullptr);

@@ -1,14 +1,25 @@
-// Reading JSON files with errors that name the file.
+// Reading JSON content files with errors that name the file, and the names content files may
+// have inside their folder.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace longshot {
 
-std::string readTextFile(const std::string& file);  // throws SceneError when unreadable
+// Throws SceneError when the file is missing, unreadable, or not a regular file (a folder, a
+// FIFO, a symbolic-link loop), so that nothing blocks on or throws from what is not a file.
+std::string readTextFile(const std::string& file);
+// Throws SceneError on bad JSON, numbers beyond a double included.
 nlohmann::json parseJson(const std::string& text, const std::string& file);
 nlohmann::json readJsonFile(const std::string& file);
+
+// A name that stays inside its content folder: not empty, no folder separator, not starting
+// with a dot, no NUL.
+bool isPlainContentName(std::string_view name);
+// A path below a content folder: plain names joined by '/', so it cannot climb out of it.
+bool isContentRelativePath(std::string_view path);
 
 }  // namespace longshot

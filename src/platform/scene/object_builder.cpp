@@ -1,5 +1,7 @@
 #include "platform/scene/object_builder.h"
 
+#include <optional>
+
 #include "platform/core/space.h"
 #include "platform/scene/scene_error.h"
 #include "platform/scene/template_library.h"
@@ -38,23 +40,39 @@ void ObjectBuilder::fail(const std::string& jsonPath, const std::string& message
 
 Object& ObjectBuilder::build(const Json& description, Object* parent, const std::string& jsonPath) {
     if (!description.is_object()) fail(jsonPath, "an object description is a JSON object");
+    // Deep nesting is a broken file, not a scene: refused before it can exhaust the stack.
+    if (depth_ >= kMaxObjectDepth)
+        fail(jsonPath, "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+    ++depth_;
 
     Object* object = nullptr;
     if (description.contains("template")) {
-        const Json& name = description["template"];
-        if (!name.is_string()) fail(jsonPath + "/template", "expected a template name");
+        const Json& nameValue = description["template"];
+        if (!nameValue.is_string()) fail(jsonPath + "/template", "expected a template name");
+        const std::string name = nameValue.get<std::string>();
+        for (const std::string& outer : placing_)
+            if (outer == name) fail(jsonPath + "/template", placingCycle(name));
         std::shared_ptr<const JsonTemplate> source;
         try {
-            source = templates_.find(name.get<std::string>());
+            source = templates_.find(name);
         } catch (const SceneError& error) {
             fail(jsonPath + "/template", error.what());
         }
+        placing_.push_back(name);
         object = &buildTemplateRoot(source->description(), parent, source->file());
+        placing_.pop_back();
     } else {
         object = &scene_.createObject("", parent);
     }
     applyObjectFields(description, *object, jsonPath);
+    --depth_;
     return *object;
+}
+
+std::string ObjectBuilder::placingCycle(const std::string& name) const {
+    std::string chain;
+    for (const std::string& outer : placing_) chain += outer + " -> ";
+    return "template \"" + name + "\" places itself (" + chain + name + ")";
 }
 
 Object& ObjectBuilder::buildTemplateRoot(const Json& description, Object* parent,
@@ -81,11 +99,13 @@ void ObjectBuilder::applyObjectFields(const Json& description, Object& object,
 
     const bool placed = description.contains("template");
     try {
-        if (description.contains("name")) object.setName(description["name"].get<std::string>());
-        if (description.contains("tag")) object.tag = description["tag"].get<std::string>();
-        if (description.contains("layer")) object.layer = description["layer"].get<int>();
-        if (description.contains("shown")) object.setShown(description["shown"].get<bool>());
-    } catch (const Json::exception& error) {
+        if (const Json* name = findMember(description, "name")) object.setName(readText(*name));
+        if (const Json* tag = findMember(description, "tag")) object.tag = readText(*tag);
+        // A layer is a bit of a 32-bit mask.
+        if (const Json* layer = findMember(description, "layer"))
+            object.layer = readInt(*layer, 0, 31);
+        if (const Json* shown = findMember(description, "shown")) object.setShown(readBool(*shown));
+    } catch (const FieldError& error) {
         fail(jsonPath, std::string("bad name, tag, layer or shown: ") + error.what());
     }
     try {
@@ -130,27 +150,29 @@ void ObjectBuilder::applyComponent(const Json& description, Object& object,
     Object* target = &object;
     if (description.contains("path")) {
         if (!overriding) fail(jsonPath + "/path", "\"path\" is for overrides of a placed template");
+        if (!description["path"].is_string()) fail(jsonPath + "/path", "expected a path text");
         target = object.find(description["path"].get<std::string>());
         if (!target) fail(jsonPath + "/path", "the template has no object at this path");
     }
     const Json fields = description.value("fields", Json::object());
+    std::optional<bool> enabled;
+    if (description.contains("enabled")) {
+        if (!description["enabled"].is_boolean())
+            fail(jsonPath + "/enabled", "expected true or false");
+        enabled = description["enabled"].get<bool>();
+    }
 
     // Overrides change the template's component of that class when it has one.
     if (overriding) {
         if (Component* existing = target->componentByClassName(className)) {
             readFields(*info, fields, *existing, jsonPath + "/fields");
-            if (description.contains("enabled"))
-                existing->setEnabled(description["enabled"].get<bool>());
+            if (enabled) existing->setEnabled(*enabled);
             return;
         }
     }
     std::unique_ptr<Component> component = registry_.make(className);
     readFields(*info, fields, *component, jsonPath + "/fields");
-    if (description.contains("enabled")) {
-        if (!description["enabled"].is_boolean())
-            fail(jsonPath + "/enabled", "expected true or false");
-        component->setEnabled(description["enabled"].get<bool>());
-    }
+    if (enabled) component->setEnabled(*enabled);
     target->addComponent(std::move(component));
 }
 
@@ -177,7 +199,8 @@ void ObjectBuilder::deferObject(const std::string& path, std::function<void(Obje
         throw FieldError("\"@./\" references work inside templates only");
     if (!relative && ignoreSceneReferences_) return;
     pending_.push_back({relative ? (path == "." ? "" : path.substr(2)) : path,
-                        relative ? templateRoot_ : nullptr, std::move(assign), currentPath_});
+                        relative ? templateRoot_ : nullptr, std::move(assign), file_,
+                        currentPath_});
 }
 
 std::shared_ptr<const Template> ObjectBuilder::findTemplate(const std::string& name) {
@@ -195,11 +218,12 @@ void ObjectBuilder::resolveReferences() {
         Object* target = ref.relativeRoot ? (ref.path.empty() ? ref.relativeRoot
                                                               : ref.relativeRoot->find(ref.path))
                                           : scene_.find(ref.path);
-        if (!target) fail(ref.jsonPath, "no object at \"" + ref.path + "\"");
+        // Named against the file the reference was written in, a template's own included.
+        if (!target) throw SceneError(ref.file, ref.jsonPath, "no object at \"" + ref.path + "\"");
         try {
             ref.assign(*target);
         } catch (const FieldError& error) {
-            fail(ref.jsonPath, error.what());
+            throw SceneError(ref.file, ref.jsonPath, error.what());
         }
     }
 }

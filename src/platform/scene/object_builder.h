@@ -49,12 +49,18 @@ private:
     void readFields(const ClassInfo& info, const Json& fields, Component& component,
                     const std::string& jsonPath);
 
+    // The chain of templates being placed, for the message of one that places itself.
+    std::string placingCycle(const std::string& name) const;
+
     struct PendingReference {
         std::string path;
         Object* relativeRoot = nullptr;
         std::function<void(Object&)> assign;
+        std::string file;
         std::string jsonPath;
     };
+
+    static constexpr int kMaxObjectDepth = 64;
 
     Scene& scene_;
     const ClassRegistry& registry_;
@@ -64,6 +70,8 @@ private:
     Object* templateRoot_ = nullptr;
     std::vector<PendingReference> pending_;
     bool ignoreSceneReferences_ = false;
+    int depth_ = 0;
+    std::vector<std::string> placing_;
 };
 
 }  // namespace longshot

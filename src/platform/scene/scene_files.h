@@ -1,5 +1,6 @@
 // Scenes from the content folder: the table in content/scenes/table.json, scene files beside
-// it, templates in content/templates. Loads at once or in the background.
+// it (or in scenes/generated), templates in content/templates (see template_library.h). Loads at
+// once or in the background.
 //
 // A scene file: {"objects": [ object descriptions, see object_builder.h ]}
 #pragma once

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/scene/json_file.h"
+#include "platform/scene/json_value.h"
 #include "platform/scene/scene_error.h"
 
 namespace longshot {
@@ -18,13 +19,22 @@ SceneTable SceneTable::read(const std::string& file) {
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const std::string at = "/scenes/" + std::to_string(i);
         const nlohmann::json& entry = scenes[i];
-        if (!entry.is_object() || !entry.contains("index") || !entry["index"].is_number_integer() ||
-            !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
-            !entry["file"].is_string())
+        SceneEntry scene;
+        try {
+            const nlohmann::json* index = findMember(entry, "index");
+            const nlohmann::json* name = findMember(entry, "name");
+            const nlohmann::json* sceneFile = findMember(entry, "file");
+            if (!index || !name || !sceneFile) throw FieldError("missing key");
+            scene = SceneEntry{readInt(*index, 0), readText(*name), readText(*sceneFile)};
+        } catch (const FieldError& error) {
             throw SceneError(file, at,
-                             "a scene needs a whole-number \"index\", a \"name\" and a \"file\"");
-        SceneEntry scene{entry["index"].get<int>(), entry["name"].get<std::string>(),
-                         entry["file"].get<std::string>()};
+                             std::string("a scene needs a whole-number \"index\" from 0, a "
+                                         "\"name\" and a \"file\": ") +
+                                 error.what());
+        }
+        if (!isContentRelativePath(scene.file))
+            throw SceneError(file, at + "/file",
+                             "a scene file is a path below the scene table's folder");
         if (!indices.insert(scene.index).second || !names.insert(scene.name).second)
             throw SceneError(file, at, "build index or name listed twice");
         table.entries_.push_back(std::move(scene));

@@ -1,5 +1,7 @@
 #include "platform/scene/template_library.h"
 
+#include <filesystem>
+
 #include "platform/scene/json_file.h"
 #include "platform/scene/object_builder.h"
 #include "platform/scene/scene_error.h"
@@ -26,9 +28,16 @@ TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& regist
 
 std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name[0] == '.')
+    if (!isPlainContentName(name))
         throw SceneError(folder_, "", "bad template name \"" + name + "\"");
-    const std::string file = folder_ + "/" + name + ".json";
+    const std::string handKept = folder_ + "/" + name + ".json";
+    const std::string generated = folder_ + "/generated/" + name + ".json";
+    const bool isHandKept = std::filesystem::exists(handKept);
+    if (isHandKept && std::filesystem::exists(generated))
+        throw SceneError(
+            handKept, "",
+            "template \"" + name + "\" is both hand-kept and generated (" + generated + ")");
+    const std::string file = isHandKept ? handKept : generated;
     return check(name,
                  std::make_shared<JsonTemplate>(name, file, readJsonFile(file), registry_, *this));
 }
@@ -38,6 +47,14 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
     // Listed before the check so that a template naming itself (a spawner of its own kind)
     // finds it instead of recursing; taken out again if the check fails.
     loaded_[name] = candidate;
+    // Each template placed inside another is checked inside that one's check.
+    if (checksUnderWay_ >= kMaxNestedTemplates) {
+        loaded_.erase(name);
+        throw SceneError(candidate->file(), "",
+                         "templates placed inside each other more than " +
+                             std::to_string(kMaxNestedTemplates) + " deep");
+    }
+    ++checksUnderWay_;
     try {
         // Built where nothing runs: no hooks, no systems; classes, fields and inner references.
         Scene scratch(checkWorld_, "template check", -1);
@@ -46,9 +63,11 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
         builder.buildTemplateRoot(candidate->description(), nullptr, candidate->file());
         builder.resolveReferences();
     } catch (...) {
+        --checksUnderWay_;
         loaded_.erase(name);
         throw;
     }
+    --checksUnderWay_;
     return candidate;
 }
 

@@ -1,5 +1,7 @@
-// Templates from files: content/templates/NAME.json holds one object description, which
-// scenes place and behaviours spawn copies of. Each file is read and checked once.
+// Templates from files: content/templates/NAME.json (kept by hand) or
+// content/templates/generated/NAME.json (written by tools/content/generate.py) holds one object
+// description, which scenes place and behaviours spawn copies of. A name may be one or the
+// other, never both. Each file is read and checked once.
 #pragma once
 
 #include <map>
@@ -49,6 +51,8 @@ private:
     std::string folder_;
     const ClassRegistry& registry_;
     std::map<std::string, std::shared_ptr<const JsonTemplate>> loaded_;
+    static constexpr int kMaxNestedTemplates = 16;
+    int checksUnderWay_ = 0;
     // Templates are built once into a world of their own to check their classes and fields.
     World checkWorld_;
 };

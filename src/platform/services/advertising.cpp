@@ -13,6 +13,30 @@ AdvertisingService* advertisingOf(const World& world) {
     return world.service<AdvertisingService>();
 }
 
+bool LocalAdvertising::isRewardedReady() const {
+    return rewardedReady && !cardShowing_ && cooldownLeft_ <= 0.0;
+}
+
+void LocalAdvertising::showRewarded() {
+    if (cardShowing_) return;  // one card at a time
+    record(Request::Rewarded);
+    cardShowing_ = true;
+    if (presentCard)
+        presentCard();
+    else
+        cardClosed();
+}
+
+void LocalAdvertising::cardClosed() {
+    if (!cardShowing_) return;
+    cardShowing_ = false;
+    cooldownLeft_ = cooldownSeconds;
+}
+
+void LocalAdvertising::onEndOfFrame(World& world) {
+    if (!cardShowing_ && cooldownLeft_ > 0.0) cooldownLeft_ -= world.realFrameTime();
+}
+
 int LocalAdvertising::count(Request request) const {
     return static_cast<int>(std::ranges::count(requests_, request));
 }

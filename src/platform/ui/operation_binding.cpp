@@ -1,6 +1,7 @@
 // Reading, checking and calling bound operations.
 #include "platform/ui/operation_binding.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -18,7 +19,7 @@ bool fits(Argument kind, const nlohmann::json& value) {
         case Argument::None:
             return value.is_null();
         case Argument::Integer:
-            return value.is_number_integer();
+            return value.is_number_integer() && value >= INT_MIN && value <= INT_MAX;
         case Argument::Text:
             return value.is_string();
     }
@@ -28,7 +29,9 @@ bool fits(Argument kind, const nlohmann::json& value) {
 // The widget's value in the form the operation takes.
 nlohmann::json adapt(Argument kind, const nlohmann::json& widgetValue) {
     if (kind == Argument::None) return nullptr;
-    if (kind == Argument::Integer && widgetValue.is_number_float())
+    // Rounded only where the result is an int; anything else is left to be refused.
+    if (kind == Argument::Integer && widgetValue.is_number_float() &&
+        std::fabs(widgetValue.get<double>()) < static_cast<double>(INT_MAX))
         return static_cast<int>(std::lround(widgetValue.get<double>()));
     return widgetValue;
 }

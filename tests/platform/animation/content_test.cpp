@@ -109,6 +109,9 @@ TEST(ClipFileTest, BadFilesAreRefusedWithTheirPlace) {
         {R"({"clips": {"a": {"bones": {"Arm": {"scale": [[0, 1, 1, 1]]}}}}})",
          "/clips/a/bones/Arm/scale"},
         {R"({"clips": {"a": {"loop": "yes", "bones": {}}}})", "/clips/a/loop"},
+        {R"({"clips": {"a": {"bones": {"Arm": {"position": [[0, 1e39, 0, 0]]}}}}})",
+         "/clips/a/bones/Arm/position/0: the number is too large"},
+        {R"({"clips": {"a": {"length": 1e999, "bones": {}}}})", "bad JSON"},
         {R"({"clips": {"a": {"bones": {}})", "bad JSON"},
     };
     const std::string file = testing::TempDir() + "bad_clips.json";
@@ -126,6 +129,10 @@ TEST(ClipFileTest, BadFilesAreRefusedWithTheirPlace) {
 
     ClipLibrary library(testing::TempDir() + "no_such_folder");
     EXPECT_EQ(library.find("person"), nullptr);
+    // A clip set is a file of the clip folder, never a path out of it.
+    ClipLibrary content(LONGSHOT_CONTENT_DIR "/clips");
+    EXPECT_NE(content.find("person"), nullptr);
+    EXPECT_EQ(content.find("../clips/person"), nullptr);
 }
 
 TEST(ModelFileTest, BadFilesAreRefusedWithTheirPlace) {

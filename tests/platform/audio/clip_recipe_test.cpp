@@ -126,6 +126,8 @@ TEST(ClipRecipeTest, BadRecipesAreRefusedWithThePathOfTheFault) {
          "/clips/a/layers/0/gian: unknown key"},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": -1}]}}})",
          "/clips/a/layers/0/duration: -1"},
+        {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "gain": 1e39}]}}})",
+         "/clips/a/layers/0/gain: the number is too large"},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "count": 3}]}}})",
          "needs \"every\""},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "notes": ["C"]}]}}})",
@@ -148,8 +150,9 @@ TEST(ClipRecipeTest, BadRecipesAreRefusedWithThePathOfTheFault) {
 }
 
 TEST(ClipRecipeTest, AMissingOrBrokenFileIsAClearError) {
-    EXPECT_THROW(readClipRecipes("/nonexistent/clips.json"), ClipRecipeError);
-    EXPECT_THROW(readClipRecipes(LONGSHOT_TEST_DATA_DIR "/broken_clips.json"), ClipRecipeError);
+    EXPECT_THROW(readClipRecipes("/nonexistent/clips.json"), SceneError);
+    EXPECT_THROW(readClipRecipes(LONGSHOT_TEST_DATA_DIR "/broken_clips.json"), SceneError);
+    EXPECT_THROW(readClipRecipes(LONGSHOT_TEST_DATA_DIR), SceneError);  // a folder
 }
 
 }  // namespace

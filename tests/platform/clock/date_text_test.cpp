@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock/device_clock.h"
+
 namespace longshot {
 namespace {
 
@@ -29,6 +31,8 @@ const TextCase kWritten[] = {
     {Culture::FrFr, at(2018, 1, 2, 5min + 9s), "02/01/2018 00:05:09"},
     {Culture::JaJp, at(2017, 8, 16, 14h + 23min), "2017/08/16 14:23:00"},
     {Culture::JaJp, at(2018, 1, 2, 5min + 9s), "2018/01/02 0:05:09"},
+    {Culture::EnUs, at(10000, 1, 1, 0s), "1/1/10000 12:00:00 AM"},
+    {Culture::JaJp, at(32767, 12, 31, 23h + 59min + 59s), "32767/12/31 23:59:59"},
 };
 
 TEST(DateText, WritesEachCulturesPatternAndReadsItBack) {
@@ -66,11 +70,29 @@ TEST(DateText, RefusesTextsThatAreNotThisCulturesDates) {
         {Culture::JaJp, "16/08/2017 14:23:00"},
         {Culture::FrFr, "00/08/2017 14:23:00"},
         {Culture::FrFr, "16/08/0000 14:23:00"},
+        {Culture::FrFr, "16/08/32768 14:23:00"},  // past what the calendar holds
+        {Culture::FrFr, "16/08/100000 14:23:00"},
     };
     for (const auto& [culture, text] : refused) {
         EXPECT_EQ(parseDateTime(text, culture), std::nullopt)
             << cultureName(culture) << " " << text;
     }
+}
+
+TEST(DateText, StoredDatesAreReadInTheDeviceCultureThenEnUsThenEveryOther) {
+    // A day of 12 or less, where a month-first pattern could misread a day-first text.
+    for (const LocalTime time : {at(2017, 8, 3, 14h + 23min), at(10000, 1, 12, 0s)}) {
+        // Written by every culture, read by every culture.
+        for (const Culture writer : kSupportedCultures) {
+            for (const Culture reader : kSupportedCultures) {
+                EXPECT_EQ(DeviceClock{reader}.readStoredDateText(formatDateTime(time, writer)),
+                          time)
+                    << cultureName(writer) << " read in " << cultureName(reader);
+            }
+        }
+    }
+    EXPECT_EQ(DeviceClock{Culture::DeDe}.readStoredDateText("yesterday"), std::nullopt);
+    EXPECT_EQ(DeviceClock{Culture::DeDe}.readStoredDateText(""), std::nullopt);
 }
 
 }  // namespace

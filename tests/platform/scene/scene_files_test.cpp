@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/scene_error.h"
 #include "platform/scene/scene_files.h"
@@ -79,31 +82,56 @@ TEST_F(SceneFilesTest, PlacedTemplateTakesItsOverridesAndSpawnedCopiesPointAtThe
     EXPECT_NEAR(copy.find("Trail")->position().y, 5.0f, 1e-5f);
 }
 
-// Writes one scene file into a folder of its own and tries to build it.
-std::string refusal(const std::string& text, const std::string& templateText = "") {
-    const auto folder =
+// A content folder of its own for one fixture, removed afterwards.
+struct FixtureFolder {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("longshot-refusal-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "scenes");
-    std::filesystem::create_directories(folder / "templates");
-    std::ofstream(folder / "scenes" / "table.json")
-        << R"({"scenes": [{"index": 0, "name": "bad", "file": "bad.json"}]})";
-    std::ofstream(folder / "scenes" / "bad.json") << text;
-    std::ofstream(folder / "templates" / "odd.json") << templateText;
+    FixtureFolder() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path / "scenes");
+        std::filesystem::create_directories(path / "templates");
+    }
+    ~FixtureFolder() { std::filesystem::remove_all(path); }
+    void write(const std::string& file, const std::string& text) const {
+        std::filesystem::create_directories((path / file).parent_path());
+        std::ofstream(path / file) << text;
+    }
+};
+
+// Writes one scene file into a folder of its own and tries to build it; the template "odd" is
+// hand-kept, and generated as well when `generatedTemplateText` is given.
+std::string refusal(const std::string& text, const std::string& templateText = "",
+                    const std::string& generatedTemplateText = "") {
+    const FixtureFolder folder;
+    folder.write("scenes/table.json",
+                 R"({"scenes": [{"index": 0, "name": "bad", "file": "bad.json"}]})");
+    folder.write("scenes/bad.json", text);
+    folder.write("templates/odd.json", templateText);
+    if (!generatedTemplateText.empty())
+        folder.write("templates/generated/odd.json", generatedTemplateText);
     World world;
-    SceneFiles files(folder.string(), probeRegistry());
     try {
-        files.buildFile(world, (folder / "scenes" / "bad.json").string(), "bad", 0);
+        SceneFiles files(folder.path.string(), probeRegistry());
+        files.buildFile(world, (folder.path / "scenes" / "bad.json").string(), "bad", 0);
     } catch (const SceneError& error) {
         return error.what();
     }
     return "accepted";
 }
 
+std::string nestedChildren(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
 TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
     struct Case {
-        const char* scene;
+        std::string scene;
         const char* templateText;
         const char* expected;
+        const char* generatedTemplateText = "";
     };
     const Case cases[] = {
         {R"({"objects": [)", "", "bad JSON"},
@@ -126,12 +154,82 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"buddy": "@A"}}]}, {"name": "B", "components": [{"class": "Probe", "fields": {"buddy": "@B:Other"}}]}]})",
          "",
          "at /objects/1/components/0/fields/buddy: object \"B\" has no fitting component Other"},
+        {R"({"objects": [{"template": "odd"}]})", R"({"name": "Odd"})",
+         "template \"odd\" is both hand-kept and generated", R"({"name": "Odd"})"},
+        // Numbers that do not fit: beyond a double, beyond a float, fractional or out of range.
+        {R"({"objects": [{"name": "A", "position": [0, 1e999, 0]}]})", "", "bad JSON"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"speed": -1e39}}]}]})",
+         "", "fields/speed: field \"speed\" (float): the number is too large"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"count": 3000000000}}]}]})",
+         "", "fields/count: field \"count\" (int): expected a whole number from"},
+        {R"({"objects": [{"name": "A", "layer": 1e10}]})", "",
+         "at /objects/0: bad name, tag, layer"},
+        {R"({"objects": [{"name": "A", "layer": 2.5}]})", "", "not a fraction"},
+        {R"({"objects": [{"name": "A", "layer": 32}]})", "", "from 0 to 31"},
+        {R"({"objects": [{"name": 7}]})", "", "expected a text"},
+        // Overrides of a placed template with values of the wrong type.
+        {R"({"objects": [{"template": "odd", "components": [{"class": "Probe", "path": 5}]}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe"}]})", "components/0/path"},
+        {R"({"objects": [{"template": "odd", "components": [{"class": "Probe", "enabled": "no"}]}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe"}]})",
+         "components/0/enabled: expected true or false"},
+        // Templates that place themselves, and nesting deep enough to exhaust the stack.
+        {R"({"objects": [{"template": "odd"}]})",
+         R"({"name": "Odd", "children": [{"name": "In", "children": [{"template": "odd"}]}]})",
+         "template \"odd\" places itself"},
+        {nestedChildren(100000), "", "nested more than 64 deep"},
+        // Colours are read strictly.
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": "#-1-1-1"}}]}]})",
+         "", "fields/tint"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": [255, 0, 4294967296]}}]}]})",
+         "", "fields/tint"},
+        // A scene reference inside a template names the template's file.
+        {R"({"objects": [{"template": "odd"}]})",
+         R"({"name": "Odd", "components": [{"class": "Probe", "fields": {"target": "@Gone"}}]})",
+         "odd.json at /components/0/fields/target: no object at \"Gone\""},
     };
     for (const Case& c : cases) {
-        const std::string message = refusal(c.scene, c.templateText);
+        const std::string message = refusal(c.scene, c.templateText, c.generatedTemplateText);
+        EXPECT_NE(message, "accepted") << c.scene.substr(0, 200);
         EXPECT_NE(message.find(c.expected), std::string::npos)
-            << "scene " << c.scene << "\n gave: " << message;
+            << "scene " << c.scene.substr(0, 200) << "\n gave: " << message.substr(0, 300);
         EXPECT_NE(message.find(".json"), std::string::npos) << message;
+    }
+}
+
+TEST(SceneFileErrors, WhatIsNotAFileInTheContentFolderIsRefused) {
+    const FixtureFolder folder;
+    const std::filesystem::path scenes = folder.path / "scenes";
+    std::filesystem::create_directory(scenes / "folder.json");
+    ASSERT_EQ(::mkfifo((scenes / "fifo.json").c_str(), 0600), 0);  // would block a reader
+    std::filesystem::create_symlink(scenes / "loop.json", scenes / "loop.json");
+    folder.write("scenes/table.json", R"({"scenes": []})");
+    World world;
+    SceneFiles files(folder.path.string(), probeRegistry());
+    for (const char* name : {"folder.json", "fifo.json", "loop.json", "missing.json"}) {
+        const std::string file = (scenes / name).string();
+        try {
+            files.buildFile(world, file, "bad", 0);
+            ADD_FAILURE() << name << " accepted";
+        } catch (const SceneError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(file, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(SceneFileErrors, SceneTableEntriesStayInTheScenesFolder) {
+    for (const char* entry : {R"("file": "../../../../etc/passwd")", R"("file": "/etc/passwd")",
+                              R"("file": ".hidden.json")", R"("file": 3)"}) {
+        const FixtureFolder folder;
+        folder.write("scenes/table.json",
+                     std::string(R"({"scenes": [{"index": 0, "name": "a", )") + entry + "}]}");
+        try {
+            SceneFiles files(folder.path.string(), probeRegistry());
+            ADD_FAILURE() << entry << " accepted";
+        } catch (const SceneError& error) {
+            EXPECT_NE(std::string(error.what()).find("table.json at /scenes/0"), std::string::npos)
+                << error.what();
+        }
     }
 }
 

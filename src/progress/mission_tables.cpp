@@ -1,5 +1,5 @@
 // The chapter-one mission tables.
-#include "mission/mission_tables.h"
+#include "progress/mission_tables.h"
 
 #include <algorithm>
 #include <array>

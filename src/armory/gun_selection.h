@@ -1,0 +1,67 @@
+// The gun list: a list of guns set on the screen, each with a name, four stats on a 0..100
+// scale, a model and a cash price. The chosen gun goes into the mission through "Gunnum".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+#include "platform/scene/field_codec.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace longshot {
+
+class GunSelection : public Behaviour {
+public:
+    // The entries from 0 to this one are owned by every player.
+    static constexpr int kLastFreeEntry = 6;
+
+    struct GunStats {
+        std::string GunName;
+        float Damage = 0.0f;
+        float Stability = 0.0f;
+        float Magazine = 0.0f;
+        float Range = 0.0f;
+        Ref<Object> GunModel;
+        int GunPrice = 0;  // cash
+    };
+
+    std::vector<GunStats> gunStats;
+    std::vector<Ref<Image>> bars;  // damage, stability, magazine, range
+    Ref<Object> Guns, BuyBtn, Loading_, NotEnoughCoins, GunsParent, Successfull, loadingcircle,
+        LockImg, LevelSelection, GunModelsParent, StartBtn;
+    Ref<Label> PriceText;
+    Ref<Label> GunNameText;
+    int GunNumber = 0;
+    int loopNum = 0;
+    bool clicked = false;
+
+    void onSceneStart() override;
+
+    void SelectGun(int gunNum);
+    void BuyGun();
+    void UpdateAfterPurchase();
+    void StartMissionButton();
+    void Backbttn();
+    void BackSound() { clicked = true; }
+    void CallInterStitial() {}
+    void StartGame() {}
+
+    static void describe(ClassTable<GunSelection>& t);
+
+private:
+    void showPriceAndBuy(bool shown);
+    Routine levelscreen();
+};
+
+template <>
+struct FieldCodec<GunSelection::GunStats> {
+    static std::string typeName() { return "gun stats"; }
+    static void read(const nlohmann::json& v, GunSelection::GunStats& out, LoadContext& context);
+    static nlohmann::json write(const GunSelection::GunStats& v);
+};
+
+}  // namespace longshot

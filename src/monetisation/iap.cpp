@@ -1,0 +1,46 @@
+#include "monetisation/iap.h"
+
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/services/purchases.h"
+#include "platform/store/progress_store.h"
+#include "progress/balance.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+void IAP::describe(ClassTable<IAP>& t) {
+    t.field("gold", &IAP::gold);
+    t.field("cash", &IAP::cash);
+    t.field("notice", &IAP::notice);
+    t.operation("GiveCash", &IAP::GiveCash);
+    t.operation("GiveGold", &IAP::GiveGold);
+}
+
+void IAP::onSceneStart() {
+    if (!notice) return;
+    const bool unavailable = purchasesOf(world()) == nullptr;
+    notice->text = unavailable ? kUnavailableText : "";
+    notice->object().setShown(unavailable);
+}
+
+void IAP::onFrame() {
+    const ProgressStore* store = world().service<ProgressStore>();
+    if (!store) return;
+    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
+    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+}
+
+void IAP::GiveCash(int amount) {
+    if (ProgressStore* store = world().service<ProgressStore>())
+        addToBalance(*store, keys::kCash, amount);
+}
+
+void IAP::GiveGold(int amount) {
+    if (ProgressStore* store = world().service<ProgressStore>())
+        addToBalance(*store, keys::kGold, amount);
+}
+
+}  // namespace longshot

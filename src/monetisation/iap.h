@@ -1,0 +1,31 @@
+// IAP: pays completed purchases into the balances and shows "gold" and "cash" on the shop's two
+// labels. When the device has no purchase service it says so on the shop, plainly.
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+#include "platform/ui/label.h"
+
+namespace longshot {
+
+class IAP : public Behaviour {
+public:
+    static constexpr const char* kUnavailableText = "Purchases are unavailable on this device.";
+
+    Ref<Label> gold;
+    Ref<Label> cash;
+    // Where the shop says that nothing can be bought here; shown only then.
+    Ref<Label> notice;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    // Called when a purchase of a cash or gold product completes, with the product's amount.
+    void GiveCash(int amount);
+    void GiveGold(int amount);
+
+    static void describe(ClassTable<IAP>& t);
+};
+
+}  // namespace longshot

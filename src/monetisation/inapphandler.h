@@ -1,0 +1,29 @@
+// Inapphandler: the shop's cash and gold tabs, each showing its product list and its selected
+// tab picture.
+#pragma once
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class Inapphandler : public Behaviour {
+public:
+    Ref<Object> cashSelectedImg;
+    Ref<Object> goldSelectedImg;
+    Ref<Object> cashUnselectedImg;
+    Ref<Object> goldUnselectedImg;
+    Ref<Object> cashRect;
+    Ref<Object> goldRect;
+
+    void BuyCashButton();
+    void BuyGoldButton();
+
+    static void describe(ClassTable<Inapphandler>& t);
+
+private:
+    void selectTab(bool cash);
+};
+
+}  // namespace longshot

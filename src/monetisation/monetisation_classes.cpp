@@ -1,0 +1,18 @@
+#include "monetisation/monetisation_classes.h"
+
+#include "monetisation/house_advert_card.h"
+#include "monetisation/iap.h"
+#include "monetisation/inapphandler.h"
+#include "monetisation/shop_product.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+void registerMonetisationClasses(ClassRegistry& registry) {
+    registry.add<IAP>("IAP");
+    registry.add<Inapphandler>("Inapphandler");
+    registry.add<ShopProduct>("ShopProduct");
+    registry.add<HouseAdvertCard>("HouseAdvertCard");
+}
+
+}  // namespace longshot

@@ -1,0 +1,41 @@
+#include "monetisation/shop_product.h"
+
+#include "platform/core/world.h"
+#include "platform/services/purchases.h"
+
+namespace longshot {
+
+void ShopProduct::describe(ClassTable<ShopProduct>& t) {
+    t.field("productId", &ShopProduct::productId);
+    t.field("amount", &ShopProduct::amount);
+    t.field("gold", &ShopProduct::gold);
+    t.field("price", &ShopProduct::price);
+    t.field("iap", &ShopProduct::iap);
+    t.field("amountLabel", &ShopProduct::amountLabel);
+    t.field("priceLabel", &ShopProduct::priceLabel);
+    t.operation("Buy", &ShopProduct::Buy);
+}
+
+std::string packText(int amount, bool gold) {
+    return std::to_string(amount) + (gold ? " GOLD" : " CASH");
+}
+
+void ShopProduct::onSceneStart() {
+    if (amountLabel) amountLabel->text = packText(amount, gold);
+    if (priceLabel) priceLabel->text = price;
+}
+
+void ShopProduct::Buy() {
+    // Without a purchase service nothing is bought; the shop's notice already says why.
+    PurchaseService* purchases = purchasesOf(world());
+    if (!purchases) return;
+    purchases->purchase(productId, [shop = iap, amount = amount, gold = gold](std::string_view) {
+        if (!shop) return;
+        if (gold)
+            shop->GiveGold(amount);
+        else
+            shop->GiveCash(amount);
+    });
+}
+
+}  // namespace longshot

@@ -1,0 +1,13 @@
+// The bullet's process-wide record of what it last touched.
+#pragma once
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+
+namespace longshot {
+
+struct ActionBulletFields {
+    static inline Ref<Object> hitGameObject;
+};
+
+}  // namespace longshot

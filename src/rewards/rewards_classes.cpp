@@ -1,0 +1,16 @@
+#include "rewards/rewards_classes.h"
+
+#include "platform/scene/class_registry.h"
+#include "rewards/daily_bonus.h"
+#include "rewards/spinning_reward_system.h"
+#include "rewards/wheel_of_fortune.h"
+
+namespace longshot {
+
+void registerRewardsClasses(ClassRegistry& registry) {
+    registry.add<DailyBonus>("DailyBonus");
+    registry.add<WheelOfFortune>("WheelOfFortune");
+    registry.add<SpinningRewardSystem>("SpinningRewardSystem");
+}
+
+}  // namespace longshot
