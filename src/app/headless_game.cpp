@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/front_door_route.h"
 #include "app/game_services.h"
 #include "platform/harness/harness.h"
 #include "platform/store/data_folder.h"
@@ -29,7 +30,9 @@ int runHeadlessGame(const Options& options, std::ostream& out) {
     autoplay.firstMission = options.firstMission;
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
-    return runAutoplay(game, autoplay, out);
+    autoplay.viaMenu = options.viaMenu;
+    return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
+                            : runAutoplay(game, autoplay, out);
 }
 
 }  // namespace longshot

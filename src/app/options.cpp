@@ -7,7 +7,7 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian]]\n"
+           "                [--lose idle|civilian] [--via-menu]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
            "N]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
@@ -53,6 +53,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--via-menu") {
+            options.viaMenu = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
@@ -148,6 +150,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (options.viaMenu && !options.autoplay) {
+        error = "--via-menu goes with --autoplay";
+        return std::nullopt;
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";

@@ -106,5 +106,7 @@ def canvas():
                         text="DOUBLE REWARD"),
             text_button("PlayAgain", (0.3, 0.75), (200, 80), general("StartNextMission"),
                         text="PLAY AGAIN"),
+            text_button("MainMenu", (0.5, 0.9), (200, 70), general("MainMenuFunction"),
+                        text="MAIN MENU"),
             title("MISSION COMPLETED", (0.5, 0.1))]),
         tutorial_hints()])

@@ -36,6 +36,10 @@ bool enterMission(Harness& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
+    return runUntilScene(game, kMissionScene);
+}
+
+bool runUntilScene(Harness& game, int buildIndex) {
     const auto giveUp = std::chrono::steady_clock::now() + kLoadLimit;
     std::optional<float> progressBefore;
     do {
@@ -43,22 +47,28 @@ bool enterMission(Harness& game, int mission) {
         // A load that got no further in a frame waits on its reading in the background, which
         // needs real time, not frames.
         const std::optional<float> progress = loadingProgress(game.scene());
-        if (progress && progress == progressBefore) std::this_thread::sleep_for(kLoadPause);
+        if (!progress || progress == progressBefore) std::this_thread::sleep_for(kLoadPause);
         progressBefore = progress;
         if (std::chrono::steady_clock::now() > giveUp) return false;
-    } while (game.scene().buildIndex() != kMissionScene);
+    } while (game.scene().buildIndex() != buildIndex);
     // The scene's behaviours start on its first frame.
     game.world().frame(Marksman::kFrameSeconds);
     return true;
 }
 
 MissionReport playMission(Harness& game, int mission, AutoplayGoal goal) {
-    MissionReport report;
-    report.mission = mission;
     if (!enterMission(game, mission)) {
+        MissionReport report;
+        report.mission = mission;
         report.reason = "the mission scene did not load";
         return report;
     }
+    return playStartedMission(game, mission, goal);
+}
+
+MissionReport playStartedMission(Harness& game, int mission, AutoplayGoal goal) {
+    MissionReport report;
+    report.mission = mission;
     MissionWatch watch(game.world());
     Marksman bot(game, watch, mission);
     if (!bot.seated()) {

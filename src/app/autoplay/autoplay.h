@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int firstMission = 1;
     int lastMission = 21;
     AutoplayGoal goal = AutoplayGoal::Win;
+    // Through the main menu and the board, spending energy, instead of the mission shortcuts.
+    bool viaMenu = false;
 };
 
 // Plays every mission of the range in order in the harness's world and prints one report line
@@ -31,5 +33,12 @@ bool enterMission(Harness& game, int mission);
 
 // Plays one mission and reports it.
 MissionReport playMission(Harness& game, int mission, AutoplayGoal goal);
+
+// Runs frames until the scene of this build index has started, or gives up after a minute of
+// real time. False when it did not come.
+bool runUntilScene(Harness& game, int buildIndex);
+
+// Lets the bot play the mission scene that has just started, to the goal, and reports it.
+MissionReport playStartedMission(Harness& game, int mission, AutoplayGoal goal);
 
 }  // namespace longshot
