@@ -52,7 +52,9 @@ def text(name, anchor, size, words="", font=26, colour=None, alignment=None, **r
 
 def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, position=(0, 0)):
     """A rounded button with its words on it, and an icon at its left when given."""
-    children = [widget("Text", [full_rect(), label(words, fontSize=font)])]
+    text_shift = size[1] * 0.3 if icon else 0
+    children = [widget("Text", [rect((0, 0), (1, 1), (0, 0), position=(text_shift, 0)),
+                                label(words, fontSize=font)])]
     if icon:
         children.insert(0, widget("Icon", [rect((0, 0.5), size=(size[1] * 0.6, size[1] * 0.6),
                                                 position=(size[1] * 0.45, 0)),
@@ -207,14 +209,14 @@ def slot_button(slot):
     mission = SLOT_MISSIONS[slot - 1]
     x = SLOT_GAP + (slot - 1) * (SLOT_WIDTH + SLOT_GAP) + SLOT_WIDTH / 2
     children = [
-        widget("Number", [rect((0.5, 0.38), size=(SLOT_WIDTH, 70)),
-                          label(str(mission), fontSize=56, color="#101820")]),
-        widget("Caption", [rect((0.5, 0.78), size=(SLOT_WIDTH, 30)),
-                           label("MISSION", fontSize=20, color="#101820")])]
+        widget("Caption", [rect((0.5, 0.17), size=(SLOT_WIDTH, 30)),
+                           label("MISSION", fontSize=18, color="#101820")]),
+        widget("Number", [rect((0.5, 0.5), size=(SLOT_WIDTH, 70)),
+                          label(str(mission), fontSize=60, color="#101820")])]
     if slot >= 2:
-        children.append(widget("Lock", [full_rect(), image(sprite="rounded", color="#000000A8",
+        children.append(widget("Lock", [full_rect(), image(sprite="rounded", color="#00000070",
                                                            blocksTouches=False)], children=[
-            widget("Icon", [rect((0.5, 0.45), size=(64, 64)),
+            widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
                             image(sprite="lock", blocksTouches=False)])]))
     return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
                                   image(sprite="rounded", color="#969696"),
@@ -306,8 +308,8 @@ def welcome_popup():
         widget("Gift", [rect((0.5, 0.22), size=(110, 110)),
                         image(sprite="gift", blocksTouches=False)]),
         text("Title", (0.5, 0.44), (600, 60), "WELCOME, <color=orange>SNIPER</color>", font=40),
-        text("Text", (0.5, 0.58), (580, 50), "Your first contract pays in advance: "
-             "500 CASH, 5 GOLD", font=22, colour=TEXT_DIM),
+        text("Text", (0.5, 0.58), (580, 50), "A gift for your first contract: 500 CASH, 5 GOLD",
+             font=22, colour=TEXT_DIM),
         button("Claim", (0.3, 0.82), (240, 72), "CLAIM", [menu_call("claimRewardFunction")],
                colour=GREEN, font=30),
         button("AdvertClaim", (0.7, 0.82), (240, 72), "CLAIM WITH AD",
@@ -328,11 +330,11 @@ def settings_popup():
     path = "Canvas/Popups/Settings/Card"
 
     def quality(name, x, operation):
-        return widget(name, [rect((x, 0.26), size=(170, 64)), image(sprite="rounded", color=GREY),
+        return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
                              component("Button", onTap=[menu_call("PlayButtonSound"),
                                                         menu_call(operation)])], children=[
             widget("Text", [full_rect(), label(name.upper(), fontSize=26)]),
-            widget("Marker", [rect((1, 0), size=(36, 36), position=(-6, 6)),
+            widget("Marker", [rect((1, 0.5), size=(30, 30), position=(-24, 0)),
                               image(sprite="check", color="#60D060", blocksTouches=False)])])
 
     def setting_row(name, y, low, high, down, up):
@@ -354,13 +356,13 @@ def settings_popup():
 
     return popup("Settings", (720, 480), [
         text("Title", (0.5, 0.09), (600, 50), "SETTINGS", font=38),
-        text("QualityCaption", (0.5, 0.17), (600, 30), "GRAPHICS QUALITY", font=20,
+        text("QualityCaption", (0.5, 0.2), (600, 30), "GRAPHICS QUALITY", font=20,
              colour=TEXT_DIM),
         quality("Low", 0.25, "LowQuality"),
         quality("Medium", 0.5, "MediumQuality"),
         quality("High", 0.75, "HighQuality"),
-        setting_row("Sensitivity", 0.47, 0.5, 4, "SensitivityDown", "SensitivityUp"),
-        setting_row("Volume", 0.66, 0, 1, "DecreaseVolume", "IncreaseVolume"),
+        setting_row("Sensitivity", 0.5, 0.5, 4, "SensitivityDown", "SensitivityUp"),
+        setting_row("Volume", 0.67, 0, 1, "DecreaseVolume", "IncreaseVolume"),
         button("Close", (0.5, 0.88), (220, 64), "DONE",
                [menu_call("PlayButtonSound"), popup_call("Canvas/Popups/Settings", "Hide")],
                colour=GREEN)])
