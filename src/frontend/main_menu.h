@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
@@ -110,6 +111,8 @@ private:
     void setVolume(float volume);
     void setSensitivity(float sensitivity);
     void showWelcomeGiftNotice(const std::string& text);
+    // A rewarded advert's bonus: 5 more of `balance`, shown on its label at once.
+    void payAdvertBonus(std::string_view balance, const Ref<Label>& shown);
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);

@@ -69,22 +69,21 @@ void MainMenu::EnergyOnGold() {
     if (ProgressStore* progressStore = store()) buyEnergy(*progressStore, kMainMenuEnergyForGold);
 }
 
-void MainMenu::AddGoldEnergy() {
+void MainMenu::payAdvertBonus(std::string_view balance, const Ref<Label>& shown) {
     AdvertisingService* adverts = readyRewardedAdvert(world());
     ProgressStore* progressStore = store();
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
-    const std::int32_t now = addToBalance(*progressStore, keys::kGold, kAdvertBonus);
-    if (gold) gold->text = std::to_string(now);
+    const std::int32_t now = addToBalance(*progressStore, balance, kAdvertBonus);
+    if (shown) shown->text = std::to_string(now);
+}
+
+void MainMenu::AddGoldEnergy() {
+    payAdvertBonus(keys::kGold, gold);
 }
 
 void MainMenu::AddCashEnergy() {
-    AdvertisingService* adverts = readyRewardedAdvert(world());
-    ProgressStore* progressStore = store();
-    if (!adverts || !progressStore) return;
-    adverts->showRewarded();
-    const std::int32_t now = addToBalance(*progressStore, keys::kCash, kAdvertBonus);
-    if (cash) cash->text = std::to_string(now);
+    payAdvertBonus(keys::kCash, cash);
 }
 
 void MainMenu::RewardedVideoAd() {

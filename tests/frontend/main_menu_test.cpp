@@ -180,6 +180,23 @@ TEST_F(MainMenuScreen, EnergyForCashAndGoldHaveTheirOwnLimits) {
     EXPECT_FALSE(find("Canvas/Main/TopStrip/Energy/GetEnergy")->get<Button>()->interactable);
 }
 
+TEST_F(MainMenuScreen, AdvertBonusesPayFiveOnlyWithAReadyAdvert) {
+    claimedBefore();
+    store().writeInt(keys::kGold, 10);
+    harness().adverts().rewardedReady = false;
+    openMenu();
+    tap("Canvas/Main/Adverts/GoldBonus");
+    EXPECT_EQ(stored(keys::kGold), 10);
+    harness().adverts().rewardedReady = true;
+    harness().adverts().cooldownSeconds = 0.0;  // two adverts in a row
+    tap("Canvas/Main/Adverts/GoldBonus");
+    tap("Canvas/Main/Adverts/CashBonus");
+    EXPECT_EQ(stored(keys::kGold), 15);
+    EXPECT_EQ(stored(keys::kCash), 5);
+    EXPECT_EQ(text("Canvas/Main/TopStrip/Gold/Value"), "15");
+    EXPECT_EQ(harness().adverts().count(LocalAdvertising::Request::Rewarded), 2);
+}
+
 class SettingsPanel : public FrontDoor {
 protected:
     void SetUp() override {
