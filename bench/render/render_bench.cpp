@@ -1,8 +1,9 @@
 // Frame time of a mission-sized scene under the OpenGL renderer, at 1280 x 720, off screen:
 // 30 people (the person model of content/models, walking or standing with the clips of
-// content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface (scope,
-// crosshair, zoom slider, buttons, bars, texts, icons). Each iteration is one whole frame of the
-// world, finished on the graphics side (glFinish).
+// content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface
+// (crosshair, zoom slider, buttons, bars, texts, icons), in the plain view and through the
+// scope (its mask over the screen, a narrow view filled with the street and a person). Each
+// iteration is one whole frame of the world, finished on the graphics side (glFinish).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -86,6 +87,7 @@ void buildMissionInterface(Scene& scene) {
     Object& canvas = scene.createObject("Canvas");
     canvas.add<Canvas>();
     Object& scope = widget(scene, canvas, "ScopePanel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    scope.setShown(false);
     image(scope, "scopemask", {0, 0, 0, 255});
     image(widget(scene, scope, "Crosshair", {0.5f, 0.5f}, {0, 0}, {700, 700}), "crosshair",
           {10, 10, 10, 255});
@@ -214,6 +216,16 @@ Stage& stage() {
     return s;
 }
 
+// The plain view over the town, or the scope's narrow view down at a person in the street.
+void aim(Stage& s, bool scoped) {
+    Scene& scene = s.world->scene();
+    Object* camera = scene.find("MainCamera");
+    Object* scope = scene.find("Canvas/ScopePanel");
+    scope->setShown(scoped);
+    camera->get<Camera>()->fieldOfView = scoped ? 5.0f : 57.0f;
+    camera->setEulerAngles({scoped ? 9.0f : 8.0f, 0, 0});
+}
+
 void BM_MissionFrame(benchmark::State& state) {
     Stage& s = stage();
     if (!s.renderer) {
@@ -221,6 +233,7 @@ void BM_MissionFrame(benchmark::State& state) {
         return;
     }
     displaySettings().setQualityLevel(static_cast<int>(state.range(0)));
+    aim(s, state.range(1) != 0);
     for (int i = 0; i < 3; ++i) s.world->frame(1.0 / 40);  // warm: capsules, shadow map
     glFinish();
     for (auto _ : state) {
@@ -238,10 +251,8 @@ void BM_MissionFrame(benchmark::State& state) {
         frame.cameras.empty() ? 0.0 : static_cast<double>(frame.cameras[0].opaque.size());
 }
 BENCHMARK(BM_MissionFrame)
-    ->ArgName("quality")
-    ->Arg(0)
-    ->Arg(2)
-    ->Arg(4)
+    ->ArgNames({"quality", "scoped"})
+    ->ArgsProduct({{0, 2, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->Repetitions(5)

@@ -1,5 +1,6 @@
 // longshot: the game in a window, or headless for scenarios and the autoplay bot.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -22,8 +23,11 @@ namespace longshot {
 namespace {
 
 int runScript(const Options& options) {
-    std::ifstream script(options.script);
-    if (!script) {
+    // A folder opens as a stream that reads nothing, which would run no line and pass.
+    std::error_code notAFolder;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
+    if (!script.is_open()) {
         std::cerr << "longshot: cannot open script " << options.script << '\n';
         return 2;
     }
@@ -47,7 +51,10 @@ int runScreenshot(const Options& options) {
     chooseServices(options, setup);
     Harness harness(setup);
     installHouseAdverts(harness, options);
-    return takeScreenshot(harness.world(), {options.screenshot, options.scene, options.frames});
+    ScreenshotOptions shot{
+        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    shot.shown = options.shown;
+    return takeScreenshot(harness.world(), shot);
 }
 
 int runInWindow(const Options& options) {
@@ -56,16 +63,23 @@ int runInWindow(const Options& options) {
     Harness game(setup);
     installHouseAdverts(game, options);
     OnlineServices online(game.world(), options.contentFolder);
-    // The window opens with the splash, which goes on to the main menu.
-    if (!game.loadScene(SceneId::byName("splash"))) return 1;
-    return runWindowed(game.world(), {options.fullscreen});
+    // The window opens with the splash, which goes on to the main menu, or with the scene named
+    // (to open a screen straight away).
+    const SceneId start =
+        options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
+    if (!game.loadScene(start)) return 1;
+    WindowedGameOptions window;
+    window.fullscreen = options.fullscreen;
+    window.showFrameRate = options.showFps;
+    return runWindowed(game.world(), window);
 }
 
 int bakeNavigation(const Options& options) {
-    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
-                                                    : options.contentFolder);
+    const std::string content =
+        options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, std::cout);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), std::cout);
 }
 
 bool displayAvailable() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/mission_report.h"
 
@@ -15,6 +16,10 @@ struct Options {
     std::string screenshot;
     std::string scene;
     int frames = 1;
+    // `--show PATH` (repeatable): objects a screenshot shows after its scene has loaded.
+    std::vector<std::string> shown;
+    // `--size WxH`: a screenshot's size in pixels.
+    int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
     std::optional<unsigned> seed;
@@ -27,6 +32,7 @@ struct Options {
     std::string locale;
     bool devKeys = false;
     bool fullscreen = false;
+    bool showFps = false;
     // `--adverts none`: no advertising service; every advert operation then does nothing.
     bool adverts = true;
     // `--advert-cooldown SECONDS`: real seconds after a rewarded advert before the next is ready.
@@ -34,7 +40,7 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
-    // Bake the walkable mesh of every scene beside the scene files, then stop.
+    // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
 };
 

@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "campaign/chapter_one_board.h"
-#include "process_fields/main_menu_fields.h"
 #include "campaign/screen_loading.h"
 #include "platform/core/log.h"
-#include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
+#include "process_fields/main_menu_fields.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 

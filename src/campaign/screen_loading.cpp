@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/world.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 

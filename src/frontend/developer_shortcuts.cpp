@@ -1,8 +1,7 @@
 #include "frontend/developer_shortcuts.h"
 
 #include "platform/core/object.h"
-#include "platform/core/world.h"
-#include "platform/input/developer_keys.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 

@@ -3,11 +3,7 @@
 
 #include "frontend/main_menu.h"
 #include "frontend/purchases.h"
-#include "platform/core/world.h"
-#include "platform/services/advertising.h"
-#include "platform/services/link_opener.h"
-#include "platform/services/online_settings.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 

@@ -1,11 +1,7 @@
 #include "frontend/top_bar.h"
 
 #include "frontend/purchases.h"
-#include "platform/audio/audio_engine.h"
-#include "platform/core/world.h"
-#include "platform/render/display_settings.h"
-#include "platform/services/link_opener.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 #include "progress/player_level.h"

@@ -36,9 +36,9 @@ int whiteSlots(Scene& scene) {
 TEST_F(ChapterOneBoard, AFreshStoreLocksEverySlotButTheFirst) {
     openMenu();
     harness().frames(kPopUpFrames);
-    tap("Canvas/Popups/Welcome/Card/Claim");
+    tap("Canvas/Welcome/Card/Claim");
     harness().frames(kPopUpFrames);
-    tap("Canvas/Popups/Reward/Card/Ok");
+    tap("Canvas/Reward/Card/Ok");
     harness().frames(kPopUpFrames);
     openBoard();
     EXPECT_FALSE(shown(kMenu));

@@ -17,9 +17,9 @@
 namespace longshot::testing {
 namespace {
 
-constexpr const char* kWelcome = "Canvas/Popups/Welcome";
-constexpr const char* kReward = "Canvas/Popups/Reward";
-constexpr const char* kSettings = "Canvas/Popups/Settings/Card";
+constexpr const char* kWelcome = "Canvas/Welcome";
+constexpr const char* kReward = "Canvas/Reward";
+constexpr const char* kSettings = "Canvas/Settings/Card";
 constexpr const char* kPanel = "Canvas/Main/MissionCard";
 
 using MainMenuScreen = FrontDoor;
@@ -163,7 +163,7 @@ TEST_F(MainMenuScreen, EnergyForCashAndGoldHaveTheirOwnLimits) {
         store().writeInt(keys::kEnergy, c.energy);
         store().writeInt(keys::kCash, 2000);
         store().writeInt(keys::kGold, 300);
-        tap(std::string("Canvas/Popups/EnergyShop/Card/") + c.button);
+        tap(std::string("Canvas/EnergyShop/Card/") + c.button);
         EXPECT_EQ(stored(keys::kEnergy), c.energyAfter) << c.button << " at " << c.energy;
         EXPECT_EQ(stored(keys::kCash), c.cashAfter) << c.button << " at " << c.energy;
         EXPECT_EQ(stored(keys::kGold), c.goldAfter) << c.button << " at " << c.energy;
@@ -171,7 +171,7 @@ TEST_F(MainMenuScreen, EnergyForCashAndGoldHaveTheirOwnLimits) {
     // Short of money nothing happens.
     store().writeInt(keys::kEnergy, 3);
     store().writeInt(keys::kCash, 1499);
-    tap("Canvas/Popups/EnergyShop/Card/ForCash");
+    tap("Canvas/EnergyShop/Card/ForCash");
     EXPECT_EQ(stored(keys::kEnergy), 3);
     EXPECT_EQ(stored(keys::kCash), 1499);
     // The buy button answers only below full energy.
@@ -185,12 +185,12 @@ TEST_F(MainMenuScreen, AdvertBonusesPayFiveOnlyWithAReadyAdvert) {
     store().writeInt(keys::kGold, 10);
     harness().adverts().rewardedReady = false;
     openMenu();
-    tap("Canvas/Main/Adverts/GoldBonus");
+    tap("Canvas/Main/Screens/Adverts/GoldBonus");
     EXPECT_EQ(stored(keys::kGold), 10);
     harness().adverts().rewardedReady = true;
     harness().adverts().cooldownSeconds = 0.0;  // two adverts in a row
-    tap("Canvas/Main/Adverts/GoldBonus");
-    tap("Canvas/Main/Adverts/CashBonus");
+    tap("Canvas/Main/Screens/Adverts/GoldBonus");
+    tap("Canvas/Main/Screens/Adverts/CashBonus");
     EXPECT_EQ(stored(keys::kGold), 15);
     EXPECT_EQ(stored(keys::kCash), 5);
     EXPECT_EQ(text("Canvas/Main/TopStrip/Gold/Value"), "15");
@@ -299,15 +299,15 @@ TEST_F(MainMenuScreen, RatingShowsTheOfflineNoticeUntilTheCheckAnswersOnline) {
     ASSERT_EQ(requests.asked, std::vector<std::string>{"http://127.0.0.1:9/"});
 
     tap("Canvas/Main/BottomRow/Rate");
-    EXPECT_TRUE(shown("Canvas/Popups/NoInternet")) << "no answer yet counts as offline";
-    tap("Canvas/Popups/NoInternet/Card/Ok");
-    EXPECT_FALSE(shown("Canvas/Popups/NoInternet"));
+    EXPECT_TRUE(shown("Canvas/NoInternet")) << "no answer yet counts as offline";
+    tap("Canvas/NoInternet/Card/Ok");
+    EXPECT_FALSE(shown("Canvas/NoInternet"));
 
     requests.pending->finish(true);
     harness().frames(2);
     EXPECT_TRUE(menu().connectionStatus);
     tap("Canvas/Main/BottomRow/Rate");
-    EXPECT_FALSE(shown("Canvas/Popups/NoInternet"));
+    EXPECT_FALSE(shown("Canvas/NoInternet"));
     EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.invalid/rate"});
 }
 
@@ -320,7 +320,7 @@ TEST_F(MainMenuScreen, AFailedCheckStaysOffline) {
     harness().frames(2);
     EXPECT_FALSE(menu().connectionStatus);
     tap("Canvas/Main/BottomRow/More");
-    EXPECT_TRUE(shown("Canvas/Popups/NoInternet"));
+    EXPECT_TRUE(shown("Canvas/NoInternet"));
 }
 
 class RecordedQuit : public QuitService {
@@ -336,15 +336,15 @@ TEST_F(MainMenuScreen, QuittingAsksFirstThenShowsTheAdvertsAndEnds) {
     openMenu();
     tap("Canvas/Main/BottomRow/Quit");
     harness().frames(kPopUpFrames);
-    EXPECT_TRUE(shown("Canvas/Popups/Quit"));
-    tap("Canvas/Popups/Quit/Card/No");
+    EXPECT_TRUE(shown("Canvas/Quit"));
+    tap("Canvas/Quit/Card/No");
     harness().frames(kPopUpFrames);
-    EXPECT_FALSE(shown("Canvas/Popups/Quit"));
+    EXPECT_FALSE(shown("Canvas/Quit"));
     EXPECT_EQ(quit.quits, 0);
 
     tap("Canvas/Main/BottomRow/Quit");
     harness().frames(kPopUpFrames);
-    tap("Canvas/Popups/Quit/Card/Yes");
+    tap("Canvas/Quit/Card/Yes");
     EXPECT_EQ(quit.quits, 1);
     EXPECT_EQ(harness().adverts().count(LocalAdvertising::Request::Interstitial), 1);
     EXPECT_TRUE(harness().adverts().bannerShown());

@@ -4,8 +4,9 @@ content/templates/generated.
 
 Run from the repository root:  python3 tools/content/generate.py [--out DIR] [--wanderers on|off]
 The files come from the tables of the modules beside this one, and the same tables always give
-the same files. A file in a generated folder that no module writes any more is removed; the
-hand-kept scenes and templates beside the generated folders are never touched.
+the same files. A JSON file in a generated folder that no module writes any more is removed;
+the hand-kept scenes and templates beside the generated folders are never touched. After a
+change of the town, bake its walkable mesh again: build/release/longshot --bake-navigation.
 """
 import argparse
 import json
@@ -15,9 +16,11 @@ import sys
 sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import armory_scenes  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
+import rewards_panels  # noqa: E402
 import templates  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -34,6 +37,10 @@ def generated_files(sources, wanderers):
     files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
     files["scenes/generated/splash.json"] = main_menu.splash_scene()
     files["scenes/generated/dev_shortcuts.json"] = main_menu.dev_shortcuts_scene()
+    files["scenes/generated/armory.json"] = armory_scenes.rifle_shop_scene()
+    files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
+    files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
+    files.update(rewards_panels.all_files(sources))
     return files
 
 
@@ -50,7 +57,8 @@ def remove_stale(out, written):
         if not os.path.isdir(folder_path):
             continue
         for name in os.listdir(folder_path):
-            if f"{folder}/{name}" not in written:
+            # Only JSON is ours: the baked walkable meshes beside the scenes are the game's own.
+            if name.endswith(".json") and f"{folder}/{name}" not in written:
                 os.remove(os.path.join(folder_path, name))
 
 

@@ -3,12 +3,13 @@ settings and the ways to the other screens, and the chapter-one board as a panel
 scene. Also the splash the window opens with and the developer's mission shortcuts.
 
 Canvas structure, for screens that add panels of their own:
-  Canvas/Main              the menu (MainMenu.mainObject); Canvas/Main/Rewards is kept free
-                           for the daily bonus and the wheel buttons
+  Canvas/Main              the menu (MainMenu.mainObject); Canvas/Main/Rewards holds the
+                           daily bonus and store buttons, their panels are Main's last children
   Canvas/Board             the chapter-one board (MainMenu.levelsPanel, RegionSelection)
-  Canvas/Popups/...        welcome gift, reward notice, settings, energy shop, quit, offline
+  Canvas/...        welcome gift, reward notice, settings, energy shop, quit, offline
   Canvas/Loading           the loading overlay both loaders show
 """
+import rewards_panels
 from scene_json import component, obj, ref
 from ui import call, full_rect, image, label, rect, widget
 
@@ -29,6 +30,7 @@ ORANGE = "#F29F05"
 
 # Slot K holds mission SLOT_MISSIONS[K - 1]; the button in slot K calls that mission's handler.
 SLOT_MISSIONS = [1, 7, 5, 4, 3, 6, 2, 12, 9, 10, 11, 8, 15, 14, 13, 16, 17, 18, 19, 20, 21]
+REWARDS_AT = (0.36, 0.90)
 SLOT_WIDTH = 150
 SLOT_GAP = 20
 
@@ -125,7 +127,7 @@ def top_strip():
         level_block((0.12, 0.5)),
         balance("Cash", (0.42, 0.5), "cash", "Value"),
         balance("Gold", (0.59, 0.5), "gold", "Value"),
-        energy_block((0.80, 0.5), "Value", "Canvas/Popups/EnergyShop")])
+        energy_block((0.80, 0.5), "Value", "Canvas/EnergyShop")])
 
 
 def mission_card():
@@ -160,14 +162,15 @@ def side_buttons():
     def side(name, anchor, words, operation, icon):
         return button(name, anchor, (300, 80), words, [menu_call("PlayButtonSound"),
                                                        menu_call(operation)], icon=icon)
-    return widget("Screens", [rect((0.80, 0.50), size=(320, 330))], children=[
-        side("Armory", (0.5, 0.14), "ARMORY", "ArmoryFunction", "gun"),
-        side("Barracks", (0.5, 0.5), "BARRACKS", "BarracksFunction", "star"),
-        side("Shop", (0.5, 0.86), "GUN LIST", "ShopBttn", "target")])
+    return widget("Screens", [rect((0.80, 0.52), size=(320, 420))], children=[
+        side("Armory", (0.5, 0.1), "ARMORY", "ArmoryFunction", "gun"),
+        side("Barracks", (0.5, 0.32), "BARRACKS", "BarracksFunction", "star"),
+        side("Shop", (0.5, 0.54), "GUN LIST", "ShopBttn", "target"),
+        advert_buttons()])
 
 
 def advert_buttons():
-    return widget("Adverts", [rect((0.80, 0.79), size=(320, 60))], children=[
+    return widget("Adverts", [rect((0.5, 0.86), size=(320, 60))], children=[
         button("CashBonus", (0.25, 0.5), (150, 54), "+5", [menu_call("AddCashEnergy")],
                colour=GREY, icon="cash"),
         button("GoldBonus", (0.75, 0.5), (150, 54), "+5", [menu_call("AddGoldEnergy")],
@@ -175,32 +178,39 @@ def advert_buttons():
 
 
 def bottom_row():
-    def small(name, anchor, sprite, calls):
-        return widget(name, [rect(anchor, size=(76, 76)), image(sprite="circle", color="#0A1118D0"),
+    def small(name, anchor, sprite, calls, x):
+        return widget(name, [rect(anchor, size=(76, 76), position=(x, 0)),
+                             image(sprite="circle", color="#0A1118D0"),
                              component("Button", onTap=calls)], children=[
             widget("Icon", [rect((0.5, 0.5), size=(44, 44)),
                             image(sprite=sprite, blocksTouches=False)])])
-    settings = popup_call("Canvas/Popups/Settings", "Show")
-    return widget("BottomRow", [rect((0.5, 1), size=(1280, 100), position=(0, -60))], children=[
-        small("Settings", (0.05, 0.5), "settings", [menu_call("PlayButtonSound"), settings]),
-        small("Rate", (0.12, 0.5), "star", [menu_call("RateUsFunction")]),
-        small("More", (0.19, 0.5), "play", [menu_call("MoreFunction")]),
-        small("Quit", (0.95, 0.5), "close", [menu_call("Backbutton")]),
-        widget("Dev", [rect((0.86, 0.5), size=(110, 56)), image(sprite="rounded", color=RED),
-                       component("DeveloperShortcuts"),
-                       component("Button", onTap=[call(ref("Canvas/Main/BottomRow/Dev",
-                                                           "DeveloperShortcuts"), "Open")])],
-               children=[widget("Text", [full_rect(), label("DEV", fontSize=26)])])])
+    settings = popup_call("Canvas/Settings", "Show")
+    return widget("BottomRow", [rect((0, 1), (1, 1), (0, 100), position=(0, -60))], children=[
+        small("Rate", (1, 0.5), "star", [menu_call("RateUsFunction")], -322),
+        small("More", (1, 0.5), "play", [menu_call("MoreFunction")], -236),
+        small("Settings", (1, 0.5), "settings", [menu_call("PlayButtonSound"), settings], -150),
+        small("Quit", (1, 0.5), "close", [menu_call("Backbutton")], -64)])
+
+
+def dev_button():
+    """To the developer's mission shortcuts; there only with the developer keys on."""
+    return widget("Dev", [rect((0, 0.19), size=(100, 56), position=(70, 0)),
+                          image(sprite="rounded", color=RED), component("DeveloperShortcuts"),
+                          component("Button", onTap=[call(ref("Canvas/Main/Dev",
+                                                              "DeveloperShortcuts"), "Open")])],
+                  children=[widget("Text", [full_rect(), label("DEV", fontSize=26)])])
 
 
 def main_panel():
     return widget("Main", [full_rect()], children=[
         widget("Title", [rect((0.36, 0.19), size=(620, 70)),
                          label("LONG<color=orange>SHOT</color>", fontSize=60)]),
-        top_strip(), mission_card(), side_buttons(), advert_buttons(),
-        # Kept free for the daily bonus and the wheel of fortune.
-        widget("Rewards", [rect((0.36, 0.90), size=(620, 90))]),
-        bottom_row()])
+        top_strip(), mission_card(), side_buttons(),
+        # The daily bonus, the wheel's badge and the store, and their panels over the menu.
+        widget("Rewards", [rect(REWARDS_AT, size=(620, 90))],
+               children=rewards_panels.main_menu_reward_buttons("Canvas/Main")),
+        bottom_row(), dev_button(),
+        *rewards_panels.main_menu_reward_panels(REWARDS_AT)])
 
 
 # --- The board --------------------------------------------------------------------------------
@@ -228,7 +238,7 @@ def slot_button(slot):
 def strip():
     length = SLOT_GAP + 21 * (SLOT_WIDTH + SLOT_GAP)
     path = "Canvas/Board/Strip"
-    return widget("Strip", [rect((0.5, 0.36), size=(1200, 200)),
+    return widget("Strip", [rect((0, 0.36), (1, 0.36), (-80, 200)),
                             image(sprite="rounded", color="#0A111880"),
                             component("ScrollStrip", content=ref(path + "/Content", "WidgetRect"),
                                       scrollBar=ref("Canvas/Board/ScrollBar", "ScrollBar"))],
@@ -249,7 +259,8 @@ def board_top_bar():
 
 
 def details_card():
-    return card("Details", (0.5, 0.74), (1200, 250), [
+    return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250)),
+                              image(sprite="rounded", color=CARD)], children=[
         text("Name", (0.22, 0.14), (500, 50), "", font=36, alignment="middleLeft",
              position=(0, 0)),
         text("Objective", (0.22, 0.34), (500, 40), "", font=24, alignment="middleLeft"),
@@ -276,7 +287,7 @@ def board_panel():
         text("Chapter", (0.5, 0.19), (800, 50), "CHAPTER ONE  <color=orange>·</color>  THE CITY",
              font=34),
         strip(),
-        widget("ScrollBar", [rect((0.5, 0.53), size=(1200, 14)),
+        widget("ScrollBar", [rect((0, 0.53), (1, 0.53), (-80, 14)),
                              image(sprite="rounded", color="#00000090"),
                              component("ScrollBar", handleSize=0.25,
                                        handleRect=ref("Canvas/Board/ScrollBar/Handle",
@@ -323,11 +334,11 @@ def reward_popup():
                                                                     blocksTouches=False)]),
         text("Text", (0.5, 0.66), (500, 50), "", font=30),
         button("Ok", (0.5, 0.86), (200, 64), "OK",
-               [menu_call("CloseRewardPanel"), popup_call("Canvas/Popups/Reward", "Hide")])])
+               [menu_call("CloseRewardPanel"), popup_call("Canvas/Reward", "Hide")])])
 
 
 def settings_popup():
-    path = "Canvas/Popups/Settings/Card"
+    path = "Canvas/Settings/Card"
 
     def quality(name, x, operation):
         return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
@@ -364,7 +375,7 @@ def settings_popup():
         setting_row("Sensitivity", 0.5, 0.5, 4, "SensitivityDown", "SensitivityUp"),
         setting_row("Volume", 0.67, 0, 1, "DecreaseVolume", "IncreaseVolume"),
         button("Close", (0.5, 0.88), (220, 64), "DONE",
-               [menu_call("PlayButtonSound"), popup_call("Canvas/Popups/Settings", "Hide")],
+               [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Hide")],
                colour=GREEN)])
 
 
@@ -386,7 +397,7 @@ def quit_popup():
     return popup("Quit", (520, 300), [
         text("Title", (0.5, 0.3), (480, 60), "QUIT THE GAME?", font=38),
         button("Yes", (0.28, 0.75), (200, 70), "YES", [menu_call("QuitYesbutton")], colour=RED),
-        button("No", (0.72, 0.75), (200, 70), "NO", [popup_call("Canvas/Popups/Quit", "Hide")],
+        button("No", (0.72, 0.75), (200, 70), "NO", [popup_call("Canvas/Quit", "Hide")],
                colour=GREEN)])
 
 
@@ -416,7 +427,7 @@ def main_menu_scene():
     board = "Canvas/Board"
     board_top = board + "/TopBar"
     details = board + "/Details"
-    pops = "Canvas/Popups"
+    pops = "Canvas"
     settings = pops + "/Settings/Card"
     lab = lambda path: ref(path, "Label")  # noqa: E731
     img = lambda path: ref(path, "Image")  # noqa: E731
@@ -484,10 +495,9 @@ def main_menu_scene():
             widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",
                                                    blocksTouches=False)]),
             main_panel(), board_panel(),
-            widget("Popups", [full_rect()], children=[
-                welcome_popup(), reward_popup(), settings_popup(),
-                energy_popup("Canvas/Popups/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
-                offline_popup()]),
+            welcome_popup(), reward_popup(), settings_popup(),
+            energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
+            offline_popup(),
             loading_overlay()])]}
 
 
@@ -517,9 +527,9 @@ COLUMNS = 5
 
 def shortcut_button(number):
     row, column = divmod(number - 1, COLUMNS)
-    anchor = (0.2 + 0.15 * column, 0.42 + 0.15 * row)
-    return button(f"Mission{number}", anchor, (170, 80), f"MISSION {number}",
-                  [call(ref(SHORTCUTS, "TemporaryLevelScript"), f"Level{number}")], font=24)
+    return button(f"Mission{number}", (0.5, 0.5), (180, 80), f"MISSION {number}",
+                  [call(ref(SHORTCUTS, "TemporaryLevelScript"), f"Level{number}")], font=24,
+                  position=((column - 2) * 200, (row - 1) * 110 + 40))
 
 
 def dev_shortcuts_scene():

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kMenuScene = 0;
 constexpr int kMissionScene = 2;
-constexpr const char* kWelcome = "Canvas/Popups/Welcome";
-constexpr const char* kReward = "Canvas/Popups/Reward";
+constexpr const char* kWelcome = "Canvas/Welcome";
+constexpr const char* kReward = "Canvas/Reward";
 constexpr const char* kBoard = "Canvas/Board";
 constexpr const char* kStrip = "Canvas/Board/Strip";
 constexpr const char* kNoEnergy = "Canvas/Board/NoEnergy";

@@ -80,11 +80,15 @@ std::unique_ptr<GlRenderer> GlRenderer::create(ShaderDialect dialect, std::strin
 
 bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     dialect_ = dialect;
-    meshProgram_ = buildProgram(meshShaders(), dialect, error);
-    if (meshProgram_) shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
+    for (int mode = 0; mode < 3; ++mode) {
+        meshPrograms_[mode] = buildProgram(meshShaders(), dialect, error, shadowModeDefine(mode));
+        if (!meshPrograms_[mode]) return false;
+    }
+    shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
     if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
     if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
-    if (!uiProgram_) return false;
+    if (uiProgram_) uiFlatProgram_ = buildProgram(uiFlatShaders(), dialect, error);
+    if (!uiFlatProgram_) return false;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenBuffers(1, &instanceBuffer_);
@@ -116,6 +120,8 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     setFloatAttribute(3, 4, stride, offsetof(UiVertex, color), false);
     setFloatAttribute(4, 4, stride, offsetof(UiVertex, shape), false);
     setFloatAttribute(5, 2, stride, offsetof(UiVertex, size), false);
+    setFloatAttribute(6, 4, stride, offsetof(UiVertex, border), false);
+    setFloatAttribute(7, 4, stride, offsetof(UiVertex, style), false);
     glBindVertexArray(0);
 
     AtlasBitmap atlas(kAtlasSize, kAtlasSize);
@@ -150,7 +156,8 @@ GlRenderer::~GlRenderer() {
     const GLuint arrays[] = {particleVao_, uiVao_};
     glDeleteVertexArrays(2, arrays);
     glDeleteTextures(1, &atlasTexture_);
-    for (GLuint program : {meshProgram_, shadowProgram_, particleProgram_, uiProgram_})
+    for (GLuint program : meshPrograms_) glDeleteProgram(program);
+    for (GLuint program : {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_})
         glDeleteProgram(program);
 }
 
@@ -194,6 +201,11 @@ void GlRenderer::onRender(World& world) {
 void GlRenderer::render(const Scene& scene, const UiSystem* ui) {
     const float aspect = static_cast<float>(outputSize_.x) / static_cast<float>(outputSize_.y);
     gatherFrame(scene, aspect, frame_);
+    // The interface first: an opaque mask over the screen limits what the view must draw.
+    if (ui)
+        uiMesh_.build(ui->views(), *sprites_, font_.get(), ui->screenSize());
+    else
+        uiMesh_ = {};
 
     const QualityLevel& quality = displaySettings().quality();
     const glm::ivec2 viewSize = glm::max(
@@ -216,8 +228,16 @@ void GlRenderer::render(const Scene& scene, const UiSystem* ui) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    std::optional<glm::ivec4> window;
+    if (const auto& seen = uiMesh_.sceneWindow(); seen && ui) {
+        const glm::vec2 toView = glm::vec2(viewSize) / ui->screenSize();
+        const glm::ivec2 min(glm::floor(seen->min * toView));
+        const glm::ivec2 max(glm::ceil(seen->max * toView));
+        window = glm::ivec4(min.x, viewSize.y - max.y, max.x - min.x, max.y - min.y);
+    }
     for (std::size_t i = 0; i < frame_.cameras.size(); ++i)
-        drawCamera(frame_.cameras[i], target, viewSize, i == 0);
+        drawCamera(frame_.cameras[i], target, viewSize, i == 0, window);
+    glDisable(GL_SCISSOR_TEST);
 
     if (!direct) present(target, viewSize);
     if (ui) drawUi(*ui);
@@ -356,16 +376,21 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
     return toTexture * lightViewProjection;
 }
 
-void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size,
-                            bool firstPass) {
+void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size, bool firstPass,
+                            const std::optional<glm::ivec4>& window) {
     const QualityLevel& quality = displaySettings().quality();
     const bool shadows =
         quality.shadows && frame_.light.present && frame_.light.shadows && !pass.opaque.empty();
     glm::mat4 shadowMatrix(0.0f);
+    glDisable(GL_SCISSOR_TEST);  // the shadow map is drawn whole
     if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
+    if (window) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor((*window)[0], (*window)[1], (*window)[2], (*window)[3]);
+    }
     glDepthMask(GL_TRUE);
     GLbitfield clearBits = 0;
     if (pass.clear == CameraClear::Colour || firstPass) clearBits |= GL_COLOR_BUFFER_BIT;
@@ -377,6 +402,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
 
     const glm::mat4 viewProjection = pass.projection * pass.view;
     const SceneEnvironment& env = frame_.environment;
+    meshProgram_ = meshPrograms_[shadows ? (quality.softShadows ? 2 : 1) : 0];
     glUseProgram(meshProgram_);
     glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
@@ -392,7 +418,6 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     glUniform3fv(uniform(meshProgram_, "uFogColor"), 1, glm::value_ptr(env.fogColor));
     const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
     glUniform2fv(uniform(meshProgram_, "uFogRange"), 1, glm::value_ptr(fogRange));
-    glUniform1i(uniform(meshProgram_, "uShadowMode"), shadows ? (quality.softShadows ? 2 : 1) : 0);
     glUniform1f(uniform(meshProgram_, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
     glActiveTexture(GL_TEXTURE1);
@@ -444,8 +469,14 @@ void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProj
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.particles.size()));
 }
 
+void GlRenderer::useUiProgram(GLuint program, glm::vec2 screenSize) {
+    glUseProgram(program);
+    // The interface is laid out for the UI system's screen; it is drawn over the whole output.
+    glUniform2fv(uniform(program, "uScreenSize"), 1, glm::value_ptr(screenSize));
+    if (program == uiProgram_) glUniform1i(uniform(program, "uAtlas"), 0);
+}
+
 void GlRenderer::drawUi(const UiSystem& ui) {
-    uiMesh_.build(ui.views(), *sprites_, font_.get());
     if (uiMesh_.vertices().empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
     glViewport(0, 0, outputSize_.x, outputSize_.y);
@@ -453,12 +484,9 @@ void GlRenderer::drawUi(const UiSystem& ui) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(uiProgram_);
-    // The interface is laid out for the UI system's screen; it is drawn over the whole output.
-    glUniform2fv(uniform(uiProgram_, "uScreenSize"), 1, glm::value_ptr(ui.screenSize()));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glUniform1i(uniform(uiProgram_, "uAtlas"), 0);
+    GLuint current = 0;
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -466,6 +494,8 @@ void GlRenderer::drawUi(const UiSystem& ui) {
                  uiMesh_.vertices().data(), GL_STREAM_DRAW);
     const glm::vec2 toOutput = glm::vec2(outputSize_) / ui.screenSize();
     for (const UiDrawRange& range : uiMesh_.ranges()) {
+        const GLuint program = range.shaped ? uiProgram_ : uiFlatProgram_;
+        if (program != current) useUiProgram(current = program, ui.screenSize());
         if (range.clip) {
             const ScreenRect& c = *range.clip;
             glEnable(GL_SCISSOR_TEST);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     // Draws the scene and, when given, the user interface laid out by `ui`.
     void render(const Scene& scene, const UiSystem* ui);
 
+    // Waits until the graphics side has done all it was given.
+    void finish() const { glFinish(); }
+
     // The output's pixels as RGB rows from the top.
     std::vector<std::uint8_t> readPixels() const;
     const FrameScene& lastFrame() const { return frame_; }
@@ -73,7 +77,9 @@ private:
     GpuMesh& meshFor(Primitive primitive, float capsuleAspect);
     GpuMesh upload(const MeshGeometry& geometry);
 
-    void drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size, bool firstPass);
+    // `window`: the part of the view that can be seen (pixels, y up), or none for all of it.
+    void drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size, bool firstPass,
+                    const std::optional<glm::ivec4>& window);
     // Fills the shadow map for this camera's view; returns the matrix into it.
     glm::mat4 drawShadows(const CameraPass& pass, int mapSize);
     // Instances of the listed meshes in their order; neighbours of one mesh share a batch.
@@ -81,10 +87,14 @@ private:
     void drawBatches(bool withMaterial);
     void drawParticles(const CameraPass& pass, const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
+    void useUiProgram(GLuint program, glm::vec2 screenSize);
     void present(GLuint from, glm::ivec2 fromSize);
 
     ShaderDialect dialect_ = ShaderDialect::Desktop330;
-    GLuint meshProgram_ = 0, shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0;
+    // By shadow mode: none, hard, soft.
+    GLuint meshPrograms_[3] = {0, 0, 0};
+    GLuint meshProgram_ = 0;  // the one of the pass being drawn
+    GLuint shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, uiFlatProgram_ = 0;
     GpuMesh shapes_[7];
     std::map<int, GpuMesh> capsules_;  // by aspect step, in tenths
     GLuint instanceBuffer_ = 0;

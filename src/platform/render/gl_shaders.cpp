@@ -51,20 +51,28 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end; end <= start: no fog
-uniform int uShadowMode; // 0 none, 1 hard, 2 soft
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
 
+// SHADOW_MODE is 0 (none), 1 (hard) or 2 (soft), set when the program is built: a software
+// rasteriser runs every branch of a shader, so a uniform switch would cost the look-ups always.
 float litShare() {
+#if SHADOW_MODE == 0
+    return 1.0;
+#else
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    if (uShadowMode == 1) return texture(uShadowMap, p);
+#if SHADOW_MODE == 1
+    return texture(uShadowMap, p);
+#else
     float sum = 0.0;
     for (int y = -1; y <= 1; ++y)
         for (int x = -1; x <= 1; ++x)
             sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
     return sum / 9.0;
+#endif
+#endif
 }
 
 void main() {
@@ -73,7 +81,7 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         float diffuse = max(dot(n, uLightDirection), 0.0);
-        float shadow = (uShadowMode > 0 && diffuse > 0.0) ? litShare() : 1.0;
+        float shadow = litShare();
         vec3 toEye = normalize(uCameraPosition - vWorld);
         float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
         color *= uAmbient + uLightColor * diffuse * shadow + vec3(rim) * uAmbient;
@@ -140,13 +148,19 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec2 aSize;
+layout(location = 6) in vec4 aBorder;
+layout(location = 7) in vec4 aStyle;
 uniform vec2 uScreenSize;
 out vec2 vLocal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
 out vec2 vSize;
+out vec4 vBorder;
+out vec4 vStyle;
 void main() {
+    vBorder = aBorder;
+    vStyle = aStyle;
     vLocal = aLocal;
     vUv = aUv;
     vColor = aColor;
@@ -158,18 +172,45 @@ void main() {
 )";
 
 // Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise from
-// twelve o'clock.
+// 7 icon mask, 8 glyph, 9 panel. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise
+// from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec2 vSize;
+in vec4 vBorder;
+in vec4 vStyle;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
 
 float edge(float signedDistance) { return clamp(0.5 - signedDistance, 0.0, 1.0); }
+
+float roundBox(vec2 p, vec2 halfSize, float r) {
+    vec2 q = abs(p) - (halfSize - r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+// A panel: fill, border inside the edge, and a soft shadow below, all in one colour.
+vec4 panel() {
+    vec2 p = (vLocal - 0.5) * vSize;
+    vec2 halfSize = vSize * 0.5;
+    float r = min(vStyle.x, min(halfSize.x, halfSize.y));
+    float d = roundBox(p, halfSize, r);
+    float inside = edge(d);
+    float onBorder = vStyle.y > 0.0 ? clamp(d + vStyle.y + 0.5, 0.0, 1.0) * vBorder.a : 0.0;
+    vec3 rgb = mix(vColor.rgb, vBorder.rgb, onBorder);
+    float a = inside * mix(vColor.a, 1.0, onBorder);
+    float reach = vStyle.z;
+    float shade = 0.0;
+    if (reach > 0.0) {
+        float ds = roundBox(p - vec2(0.0, reach * 0.35), halfSize, r);
+        shade = (1.0 - smoothstep(-reach * 0.6, reach, ds)) * 0.5 * max(vColor.a, vBorder.a);
+    }
+    float total = a + shade * (1.0 - a);
+    return vec4(total > 0.0 ? rgb * a / total : rgb, total);
+}
 
 float ellipseDistance(vec2 local, float radius) {
     vec2 q = (local - 0.5) * 2.0;
@@ -216,7 +257,24 @@ float filled(int method, float amount) {
 
 void main() {
     int shape = int(vShape.x + 0.5);
-    float alpha = vColor.a * coverage(shape) * filled(int(vShape.y + 0.5), vShape.z);
+    vec4 color = shape == 9 ? panel() : vec4(vColor.rgb, vColor.a * coverage(shape));
+    color.a *= filled(int(vShape.y + 0.5), vShape.z);
+    if (color.a <= 0.002) discard;
+    fragColor = color;
+}
+)";
+
+// Flat rectangles and gradients, filled or not: the bulk of a screen's area, kept cheap.
+constexpr std::string_view kUiFlatFragment = R"(
+in vec2 vLocal;
+in vec4 vColor;
+in vec4 vShape;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    int method = int(vShape.y + 0.5);
+    float shown = method == 1 ? step(vLocal.x, vShape.z)
+                : method == 2 ? step(1.0 - vLocal.y, vShape.z) : 1.0;
+    float alpha = vColor.a * shown * (int(vShape.x + 0.5) == 6 ? vLocal.y : 1.0);
     if (alpha <= 0.002) discard;
     fragColor = vec4(vColor.rgb, alpha);
 }
@@ -243,17 +301,20 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
 
 }  // namespace
 
-std::string shaderSource(ShaderDialect dialect, std::string_view body) {
+std::string shaderSource(ShaderDialect dialect, std::string_view body, std::string_view defines) {
     std::string header = dialect == ShaderDialect::Desktop330
                              ? "#version 330 core\n"
                              : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                                "precision highp sampler2DShadow;\n";
-    return header + std::string(body);
+    return header + std::string(defines) + std::string(body);
 }
 
 const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
+}
+std::string shadowModeDefine(int mode) {
+    return "#define SHADOW_MODE " + std::to_string(mode) + "\n";
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};
@@ -267,15 +328,21 @@ const ShaderSources& uiShaders() {
     static const ShaderSources s{"ui", kUiVertex, kUiFragment};
     return s;
 }
+const ShaderSources& uiFlatShaders() {
+    static const ShaderSources s{"ui flat", kUiVertex, kUiFlatFragment};
+    return s;
+}
 
-GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, shaderSource(dialect, sources.vertex), error);
+GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error,
+                    std::string_view defines) {
+    const GLuint vertex =
+        compile(GL_VERTEX_SHADER, shaderSource(dialect, sources.vertex, defines), error);
     if (!vertex) {
         error = std::string(sources.name) + " vertex shader: " + error;
         return 0;
     }
     const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shaderSource(dialect, sources.fragment), error);
+        compile(GL_FRAGMENT_SHADER, shaderSource(dialect, sources.fragment, defines), error);
     if (!fragment) {
         glDeleteShader(vertex);
         error = std::string(sources.name) + " fragment shader: " + error;

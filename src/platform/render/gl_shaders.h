@@ -11,8 +11,10 @@ namespace longshot {
 
 enum class ShaderDialect { Desktop330, Es300 };
 
-// The source with the dialect's version line (and default precisions for ES) in front.
-std::string shaderSource(ShaderDialect dialect, std::string_view body);
+// The source with the dialect's version line (and default precisions for ES) in front, then
+// `defines` (whole `#define` lines).
+std::string shaderSource(ShaderDialect dialect, std::string_view body,
+                         std::string_view defines = {});
 
 struct ShaderSources {
     std::string_view name;
@@ -20,16 +22,21 @@ struct ShaderSources {
     std::string_view fragment;
 };
 
-// Lit and unlit meshes, with fog and the shadow map.
+// Lit and unlit meshes, with fog and the shadow map; built once for each SHADOW_MODE (0 none,
+// 1 hard, 2 soft).
 const ShaderSources& meshShaders();
+std::string shadowModeDefine(int mode);
 // Depth only, into the shadow map.
 const ShaderSources& shadowShaders();
 // Camera-facing particles.
 const ShaderSources& particleShaders();
 // Images and text of the user interface.
 const ShaderSources& uiShaders();
+// The same vertices, for flat rectangles and gradients only (no radial fill).
+const ShaderSources& uiFlatShaders();
 
 // Compiles and links; 0 with the compiler's log in `error` on failure.
-GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error);
+GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error,
+                    std::string_view defines = {});
 
 }  // namespace longshot

@@ -1,6 +1,7 @@
 // Text layout: decoding, line breaking at spaces, alignment and glyph placement.
 #include "platform/render/text_layout.h"
 
+#include <algorithm>
 #include <string>
 
 namespace longshot {
@@ -126,14 +127,31 @@ std::u32string decodeUtf8(std::string_view text) {
 int layoutText(const FontAtlas& font, std::span<const TextRun> runs, const TextStyle& style,
                const ScreenRect& rect, std::vector<GlyphQuad>& out) {
     if (style.fontSize <= 0.0f) return 0;
-    const float scale = style.fontSize / FontAtlas::kBakedSize;
+    float scale = style.fontSize / FontAtlas::kBakedSize;
     std::vector<Character> chars;
     for (const TextRun& run : runs)
         for (char32_t c : decodeUtf8(run.text))
             chars.push_back({c, run.color, c == U'\n' ? 0.0f : font.glyph(c).advance * scale});
     if (chars.empty()) return 0;
 
-    const std::vector<Line> lines = breakLines(chars, style.wrap, rect.size().x);
+    std::vector<Line> lines = breakLines(chars, style.wrap, rect.size().x);
+    auto overflow = [&] {
+        float widest = 0.0f;
+        for (const Line& line : lines) widest = std::max(widest, line.width);
+        const float height = font.lineHeight() * scale * static_cast<float>(lines.size());
+        return std::max(widest / std::max(rect.size().x, 1.0f),
+                        rect.size().y > 0.0f ? height / rect.size().y : 0.0f);
+    };
+    // Smaller steps by the share that overflows; wrapped lines break anew at every size.
+    const float smallest = scale * TextStyle::kSmallestShare;
+    for (int step = 0; style.shrinkToFit && step < 12 && scale > smallest; ++step) {
+        const float over = overflow();
+        if (over <= 1.0f) break;
+        const float next = std::max(smallest, scale * std::clamp(0.98f / over, 0.5f, 0.95f));
+        for (Character& c : chars) c.advance *= next / scale;
+        scale = next;
+        lines = breakLines(chars, style.wrap, rect.size().x);
+    }
     const float lineHeight = font.lineHeight() * scale;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float baseline = rect.min.y + (rect.size().y - blockHeight) * verticalShare(style.alignment) +

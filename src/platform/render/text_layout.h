@@ -26,6 +26,10 @@ struct TextStyle {
     float fontSize = 24.0f;  // em size in pixels
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;
+    // Text that would pass the rectangle's edges is set smaller until it fits (down to
+    // `kSmallestShare` of its size).
+    bool shrinkToFit = true;
+    static constexpr float kSmallestShare = 0.35f;
 };
 
 // Appends the glyphs of `runs` to `out`; returns the number of lines.

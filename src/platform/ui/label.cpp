@@ -49,6 +49,7 @@ void Label::describe(ClassTable<Label>& t) {
     t.field("alignment", &Label::alignment);
     t.field("richText", &Label::richText);
     t.field("wrap", &Label::wrap);
+    t.field("shrinkToFit", &Label::shrinkToFit);
 }
 
 }  // namespace longshot

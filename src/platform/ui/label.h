@@ -37,8 +37,9 @@ public:
     float fontSize = 24.0f;  // canvas units
     Color color;             // of text outside any colour tag
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool richText = true;  // off: markup is shown as written
-    bool wrap = true;      // break lines at the rectangle's width
+    bool richText = true;     // off: markup is shown as written
+    bool wrap = true;         // break lines at the rectangle's width
+    bool shrinkToFit = true;  // set smaller where the text would leave the rectangle
 
     // The coloured runs to draw, read from `text` (kept until the text or colour changes).
     const std::vector<TextRun>& runs() const;

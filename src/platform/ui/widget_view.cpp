@@ -2,6 +2,8 @@
 // order.
 #include "platform/ui/widget_view.h"
 
+#include <cmath>
+
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -40,6 +42,20 @@ T* enabledComponent(const Object& object) {
     return found && found->enabled() ? found : nullptr;
 }
 
+// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
+// whose y grows downwards (as the quads are turned when drawn): children of a turned widget
+// turn with it about its pivot.
+glm::vec2 turned(glm::vec2 offset, float degrees) {
+    if (degrees == 0.0f) return offset;
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
+Color multiplied(Color a, Color b) {
+    return Color::fromVec4(a.toVec4() * b.toVec4());
+}
+
 Frame childFrame(const Frame& parent, const Object& object) {
     Frame frame = parent;
     if (const WidgetRect* r = object.get<WidgetRect>()) {
@@ -47,7 +63,7 @@ Frame childFrame(const Frame& parent, const Object& object) {
         const glm::vec2 pivotInParent =
             parent.localMin() + glm::mix(r->anchorMin, r->anchorMax, r->pivot) * parent.size +
             r->position;
-        frame.origin = parent.origin + parent.scale * pivotInParent;
+        frame.origin = parent.origin + turned(parent.scale * pivotInParent, parent.rotation);
         frame.size = glm::max(anchorBox + r->size, glm::vec2(0.0f));
         frame.pivot = r->pivot;
     }
@@ -56,6 +72,8 @@ Frame childFrame(const Frame& parent, const Object& object) {
         popUpScale = popUp->scale();
         frame.alpha *= popUp->alpha();
     }
+    if (const TouchTarget* target = enabledComponent<TouchTarget>(object))
+        popUpScale *= target->drawScale();
     frame.scale *= glm::vec2(object.localScale()) * popUpScale;
     frame.rotation += object.localEulerAngles().z;
     return frame;
@@ -85,8 +103,9 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
     Frame inner = frame;
     if (TouchTarget* target = out[index].target) {
         target->arrange(frame.size);
-        // A target may have moved its own parts; its tint may follow a state set by code.
-        out[index].tint = target->tint();
+        // A target may have moved its own parts; its tint may follow a state set by code. The
+        // tint reaches its children too: a disabled button's label and icon fade with it.
+        out[index].tint = multiplied(out[index].tint, target->tint());
     }
     if (const ScrollStrip* strip = enabledComponent<ScrollStrip>(object); strip && strip->clips)
         inner.clip = inner.clip ? inner.clip->intersect(out[index].rect) : out[index].rect;
@@ -95,6 +114,7 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         if (!child.shown()) continue;
         const Frame childAt = childFrame(inner, child);
         addView(canvas, child, childAt, index, out);
+        out.back().tint = out[index].tint;
         layoutChildren(canvas, child, childAt, static_cast<int>(out.size()) - 1, out);
     }
 }

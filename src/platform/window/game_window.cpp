@@ -93,4 +93,8 @@ void GameWindow::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void GameWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace longshot

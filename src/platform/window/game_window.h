@@ -38,6 +38,7 @@ public:
     void setVerticalSync(bool on);
     void setScreenSleep(bool allowed);
     void present();
+    void setTitle(const std::string& title);
 
 private:
     GameWindow(SDL_Window* window, void* context, ShaderDialect dialect)

@@ -1,10 +1,13 @@
 // The window glue: systems borrowed or brought for the run, the paced loop, screenshots.
 #include "platform/window/windowed_game.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display_settings.h"
@@ -13,6 +16,7 @@
 #include "platform/render/png_file.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/frame_pacer.h"
+#include "platform/window/frame_rate_meter.h"
 #include "platform/window/game_window.h"
 #include "platform/window/sdl_input_source.h"
 
@@ -21,6 +25,11 @@ namespace longshot {
 namespace {
 
 constexpr double kScreenshotFrameSeconds = 1.0 / 40.0;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The window, the renderer in the world's render turn, and the input and user-interface
 // systems the world lacks, for as long as a run lasts.
@@ -89,14 +98,23 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
     run.input().setSource(&device);
 
     FramePacer pacer;
+    FrameRateMeter meter;
     while (!device.quitRequested() && !world.quitRequested()) {
         const DisplaySettings& settings = displaySettings();
         run.window().setVerticalSync(settings.verticalSync());
         run.window().setScreenSleep(settings.screenSleep());
         const double realSeconds = pacer.beginFrame(settings.targetFrameRate());
+        const double workStart = steadySeconds();
         run.setOutput(run.window().drawableSize(), 0);
         world.frame(realSeconds);
         run.window().present();
+        if (!options.showFrameRate) continue;
+        // The work is finished on the graphics side, so that the time is the frame's own.
+        run.renderer().finish();
+        if (auto line = meter.addFrame(workStart, steadySeconds() - workStart)) {
+            logInfo(*line);
+            run.window().setTitle("Longshot - " + *line);
+        }
     }
     run.input().setSource(previousSource);
     return 0;
@@ -114,6 +132,14 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
             logError("cannot load the start scene for a screenshot");
             return 1;
         }
+    }
+    for (const std::string& path : options.shown) {
+        Object* object = world.scene().find(path);
+        if (!object) {
+            logError("screenshot: no object \"" + path + "\" to show");
+            return 1;
+        }
+        object->setShown(true);
     }
     WindowRun run(world, {"Longshot", {64, 64}, false, true});
     if (!run.ready()) return 1;

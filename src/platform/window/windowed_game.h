@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,8 @@ class World;
 struct WindowedGameOptions {
     bool fullscreen = false;
     glm::ivec2 size{1280, 720};
+    // Once a second, the frame rate and frame work time in the title and on the log.
+    bool showFrameRate = false;
 };
 
 // Plays the world's current scene (and the scenes it changes to) until the window is closed
@@ -25,6 +28,8 @@ struct ScreenshotOptions {
     std::string scene;  // by name; empty: the current scene, or scene 0 when none is loaded
     int frames = 1;     // frames run (1/40 s each) before the picture is taken
     glm::ivec2 size{1280, 720};
+    // Objects (by path) shown once the scene has loaded: a panel to look at.
+    std::vector<std::string> shown;
 };
 
 // Renders `frames` frames off screen and writes the last one. Returns 0, 1 when the scene

@@ -28,13 +28,16 @@ TEST(GlesShadersTest, EveryProgramBuildsInAnEs3Context) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(std::string(version).rfind("OpenGL ES 3", 0), 0u) << version;
-    for (const ShaderSources* sources :
-         {&meshShaders(), &shadowShaders(), &particleShaders(), &uiShaders()}) {
+    auto expectBuilds = [](const ShaderSources& sources, const std::string& defines) {
         std::string error;
-        const GLuint program = buildProgram(*sources, ShaderDialect::Es300, error);
-        EXPECT_NE(program, 0u) << error;
+        const GLuint program = buildProgram(sources, ShaderDialect::Es300, error, defines);
+        EXPECT_NE(program, 0u) << defines << error;
         glDeleteProgram(program);
-    }
+    };
+    for (int mode = 0; mode < 3; ++mode) expectBuilds(meshShaders(), shadowModeDefine(mode));
+    for (const ShaderSources* sources :
+         {&shadowShaders(), &particleShaders(), &uiShaders(), &uiFlatShaders()})
+        expectBuilds(*sources, "");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -54,6 +54,29 @@ TEST_F(TextLayoutTest, WrapsAtTheWidthBreaksAtNewlinesAndDrawsNoSpaces) {
     EXPECT_EQ(layout("Unbreakablewordthatiswide", style, narrow), 1) << "one word stays whole";
 }
 
+TEST_F(TextLayoutTest, TextTooBigForItsRectangleShrinksUntilItFits) {
+    TextStyle style;
+    style.fontSize = 40.0f;
+    const ScreenRect button{{10, 10}, {170, 60}};
+    // One line too wide, a wrapped block too tall: both end up inside.
+    for (bool wrap : {false, true}) {
+        style.wrap = wrap;
+        layout("CONTINUE MISSION", style, button);
+        EXPECT_GE(bounds().min.x, button.min.x - 0.5f) << wrap;
+        EXPECT_LE(bounds().max.x, button.max.x + 0.5f) << wrap;
+        EXPECT_GE(bounds().min.y, button.min.y - 0.5f) << wrap;
+        EXPECT_LE(bounds().max.y, button.max.y + 0.5f) << wrap;
+    }
+    // Text that fits keeps its size; without shrinking it runs over.
+    layout("OK", style, button);
+    const float fitting = bounds().size().y;
+    style.shrinkToFit = false;
+    style.wrap = false;
+    layout("CONTINUE MISSION", style, button);
+    EXPECT_GT(bounds().max.x, button.max.x);
+    EXPECT_NEAR(bounds().size().y, fitting, 2.0f);
+}
+
 TEST_F(TextLayoutTest, AlignsTheBlockInsideItsRectangle) {
     TextStyle style;
     style.fontSize = 30.0f;
