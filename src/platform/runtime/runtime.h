@@ -15,6 +15,9 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/display_settings.h"
 #include "platform/services/advertising.h"
+#include "platform/services/link_opener.h"
+#include "platform/services/online_settings.h"
+#include "platform/services/web_requests.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/ui_system.h"
@@ -62,7 +65,14 @@ inline const NavigationWorld* navigationOf(const World& world) {
     return world.system<NavigationWorld>();
 }
 
-// Outside services: advertising; null without it (platform/services/advertising.h).
+// Outside services: advertising; null without it (platform/services/advertising.h). Web
+// requests and the link opener, null without them, the online settings (empty without them)
+// and ending the application (platform/services/web_requests.h, link_opener.h,
+// online_settings.h).
 AdvertisingService* advertisingOf(const World& world);
+WebRequests* webRequestsOf(const World& world);
+LinkOpener* linkOpenerOf(const World& world);
+const OnlineSettings& onlineSettingsOf(const World& world);
+void quitApplication(World& world);
 
 }  // namespace longshot
