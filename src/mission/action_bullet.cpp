@@ -1,14 +1,18 @@
 // The bullet: launch, the flight's frames with the time-scale ramp, and the contact.
 #include "mission/action_bullet.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/character_generic_handler.h"
+#include "mission/impact_view.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/core/random.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 
 namespace longshot {
@@ -111,8 +115,7 @@ void Action_Bullet::onFrame() {
         effectCam->object().lookAt(hitGameObject->position());
     }
 
-    const float step = speed * static_cast<float>(frameTime());
-    object().setPosition(object().position() + object().forward() * step);
+    advance(speed * static_cast<float>(frameTime()));
     if (bulletMesh) {
         // The spin is a fixed turn per frame, whatever the time scale.
         bulletMesh->setLocalRotation(bulletMesh->localRotation() *
@@ -135,6 +138,31 @@ void Action_Bullet::onFrame() {
     if (deathTime <= 0.0f) endFlight();
 }
 
+void Action_Bullet::advance(float step) {
+    const glm::vec3 heading = object().forward();
+    // Contacts are found on fixed steps, which deep slow motion spreads many frames apart: met
+    // on the frame the bullet reaches it, what it flies into is touched at its surface, and
+    // neither the bullet nor the camera behind it sinks into a body.
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    const float reach = thisCol && thisCol->enabled() ? thisCol->size.z * 0.5f : 0.0f;
+    if (physics && reach > 0.0f && step > 0.0f) {
+        if (auto hit = physics->rayCast(object().position(), heading, step + reach)) {
+            object().setPosition(object().position() +
+                                 heading * std::max(hit->distance - reach, 0.0f));
+            onContact({hit->object, hit->collider});
+            return;
+        }
+    }
+    object().setPosition(object().position() + heading * step);
+}
+
+void Action_Bullet::placeImpactCamera(const Object& touched) {
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!effectCam || !physics) return;
+    effectCam->object().setPosition(chooseImpactViewpoint(*physics, touched, object().forward()));
+    effectCam->object().lookAt(touched.position());
+}
+
 void Action_Bullet::damageCharacter(Object& hitPart) {
     for (Object* part = &hitPart; part; part = part->parent()) {
         if (auto* character = part->get<CharacterGenericHandler>()) {
@@ -152,9 +180,10 @@ void Action_Bullet::onContact(const Contact& contact) {
     if (!contact.other) return;
     hit_ = true;
     if (target) target->setParent(nullptr);
+    Object& touched = *contact.other;
+    placeImpactCamera(touched);
     if (effectCam) effectCam->object().setShown(true);
     hitGameObject = contact.other;
-    Object& touched = *contact.other;
     if (touched.tag == "head") {
         Raycasting::headShot = true;
         damageCharacter(touched);

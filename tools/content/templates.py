@@ -96,10 +96,13 @@ def car():
 def bullet():
     mesh = obj("Mesh", [component("MeshRenderer", primitive="capsule", size=[0.03, 0.08, 0.03])],
                rotation=(90, 0, 0))
-    trail = obj("Trail", [component("MeshRenderer", primitive="box", size=[0.01, 0.01, 1.2],
-                                    transparent=True, unlit=True)], position=(0, 0, -0.6))
-    flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05)],
-                        position=(0.15, 0.08, -0.7))
+    # A thin streak that tapers to nothing behind the bullet (the cone's apex turned back).
+    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.014, 1.6, 0.014],
+                                    transparent=True, unlit=True)],
+                position=(0, 0, -0.8), rotation=(-90, 0, 0))
+    flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05),
+                                         component("BulletChaseCamera")],
+                        position=(0.18, 0.07, -0.9))
     flying = obj("Bullet", [
         component("BoxCollider", trigger=True, size=[0.1, 0.1, 0.3]),
         component("RigidBody", kinematic=True, useGravity=False),
@@ -108,7 +111,10 @@ def bullet():
                   impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh:MeshRenderer",
                   trailColor="@./Bullet/Trail:MeshRenderer")],
         children=[mesh, trail, flight_camera])
-    impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=30, depth=2, nearClip=0.05)],
+    impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=40, depth=2, nearClip=0.05,
+                                                     # The fall left of the crosshair, below the
+                                                     # banner, clear of the controls.
+                                                     lensShift=[-0.3, -0.1])],
                         position=(1.5, 1.2, -2.5), shown=False)
     return obj("BulletRig", children=[flying, impact_camera])
 
