@@ -23,7 +23,10 @@ std::unique_ptr<Harness> makeGame() {
         return true;
     }();
     (void)registered;
-    return std::make_unique<Harness>();
+    // As the headless autoplay plays: nobody listens, so no sound is mixed.
+    HarnessOptions setup;
+    setup.recordSamples = false;
+    return std::make_unique<Harness>(setup);
 }
 
 void BM_MissionFrame(benchmark::State& state) {

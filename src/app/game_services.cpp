@@ -18,7 +18,9 @@ void installHouseAdverts(Harness& game, const Options& options) {
         options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
     // Fixture content folders for scenarios may have no card; their adverts close at once.
     const std::string file = std::string(HouseAdvertCard::kTemplate) + ".json";
-    if (!std::filesystem::exists(content / "templates" / file)) return;
+    if (!std::filesystem::exists(content / "templates" / file) &&
+        !std::filesystem::exists(content / "templates" / "generated" / file))
+        return;
     installHouseAdvertCard(game.world(), game.adverts(), game.scenes().templates());
 }
 

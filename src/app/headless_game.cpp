@@ -24,6 +24,7 @@ HarnessOptions playerSetup(const Options& options) {
 int runHeadlessGame(const Options& options, std::ostream& out) {
     HarnessOptions setup = playerSetup(options);
     setup.dataFolder = options.dataFolder;  // empty: a fresh folder, removed afterwards
+    setup.recordSamples = false;            // nobody listens to the bot's game
     Harness game(setup);
     AutoplayOptions autoplay;
     autoplay.firstMission = options.firstMission;

@@ -1,5 +1,6 @@
 // longshot: the game in a window, or headless for scenarios and the autoplay bot.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -21,8 +22,11 @@ namespace longshot {
 namespace {
 
 int runScript(const Options& options) {
-    std::ifstream script(options.script);
-    if (!script) {
+    // A folder opens as a stream that reads nothing, which would run no line and pass.
+    std::error_code notAFolder;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
+    if (!script.is_open()) {
         std::cerr << "longshot: cannot open script " << options.script << '\n';
         return 2;
     }
@@ -57,6 +61,7 @@ int runInWindow(const Options& options) {
     setup.soundDevice = true;
     Harness game(setup);
     installHouseAdverts(game, options);
+    // The start scene, or the one named (to open a screen straight away).
     const SceneId start =
         options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
     if (!game.loadScene(start)) return 1;
@@ -67,10 +72,11 @@ int runInWindow(const Options& options) {
 }
 
 int bakeNavigation(const Options& options) {
-    SceneFiles scenes(options.contentFolder.empty() ? defaultContentFolder()
-                                                    : options.contentFolder);
+    const std::string content =
+        options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, std::cout);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), std::cout);
 }
 
 bool displayAvailable() {

@@ -11,8 +11,8 @@ const char* usageText() {
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
-           "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none] "
-           "[--advert-cooldown SECONDS]\n"
+           "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
+           "                [--advert-cooldown SECONDS]\n"
            "                [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }

@@ -38,7 +38,7 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
-    // Bake the walkable mesh of every scene beside the scene files, then stop.
+    // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
 };
 

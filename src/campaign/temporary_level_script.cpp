@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
@@ -25,7 +25,7 @@ void describeShortcuts(ClassTable<TemporaryLevelScript>& t, std::integer_sequenc
 }  // namespace
 
 void TemporaryLevelScript::StartMission(int mission) {
-    if (ProgressStore* store = world().service<ProgressStore>())
+    if (ProgressStore* store = progressStoreOf(world()))
         store->writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     world().loadScene(SceneId::byIndex(kLoadingScene));

@@ -61,9 +61,20 @@ void BezierMover::onFrame() {
     Move(0.0f);
 }
 
+float BezierMover::wrapped(float t) const {
+    const std::vector<glm::vec3>* points = pathOf(waypointscontainer);
+    if (!points || points->empty()) return t;
+    const float count = static_cast<float>(points->size());
+    const float inLoop = t - count * std::floor(t / count);
+    return inLoop < count ? inLoop : 0.0f;  // a t just below a multiple of count rounds up to it
+}
+
 void BezierMover::Move(float /*progress*/) {
     const float step = speed * static_cast<float>(frameTime());
     const glm::vec3 from = object().position();
+    // The path is a loop, so `time` is kept within one lap: a float that grew without bound
+    // would, past about 1024, step wider than the search's width, and the search would never end.
+    time = wrapped(time);
     float low = time, high = time + 1.0f, middle = time;
     while (high - low > kSearchWidth) {
         middle = 0.5f * (low + high);
@@ -73,7 +84,7 @@ void BezierMover::Move(float /*progress*/) {
         else
             high = middle;
     }
-    time = middle;
+    time = wrapped(middle);
     const glm::vec3 placed = Plot(time);
     object().setPosition(placed);
     const glm::vec3 ahead = Plot(time + 0.001f);

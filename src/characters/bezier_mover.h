@@ -18,6 +18,7 @@ public:
     float tangentLengths = 1.0f;
     float speed = 1.0f;
     // Integer part: the segment's first waypoint; fraction: the position within the segment.
+    // Within [0, number of waypoints) after every step: it goes back to 0 on each lap.
     float time = 0.0f;
 
     void onFrame() override;
@@ -32,6 +33,8 @@ public:
 
 private:
     glm::vec3 tangentAt(int index) const;
+    // t brought into [0, number of waypoints), the same point of the closed path.
+    float wrapped(float t) const;
 };
 
 }  // namespace longshot

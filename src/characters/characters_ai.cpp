@@ -4,7 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/navigation/navigation_world.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 
@@ -38,7 +38,7 @@ void Characters_AI::onFrame() {
 
 std::optional<glm::vec3> Characters_AI::RandomNavSphere(glm::vec3 origin, float dist,
                                                         int layermask) const {
-    const NavigationWorld* navigation = world().system<NavigationWorld>();
+    const NavigationWorld* navigation = navigationOf(world());
     if (!navigation || layermask == 0) return std::nullopt;
     const glm::vec3 candidate = origin + randomInsideUnitSphere() * dist;
     return navigation->nearestWalkablePoint(candidate, dist);

@@ -22,6 +22,9 @@ void Action_Bullet::onSceneStart() {
     Object* headShotObject = scene().findWithTag("headshot");
     headShot = headShotObject ? headShotObject->get<AudioSource>() : nullptr;
     targetParent = Raycasting::targetparent;
+    aimedAtObject_ = targetParent != nullptr;
+    hit_ = false;
+    flightSeconds_ = 0.0f;
     speed = kLaunchSpeed;
     once = false;
     target = scene().findWithTag("target");
@@ -70,7 +73,30 @@ Routine Action_Bullet::launchRamp() {
     }
 }
 
+bool Action_Bullet::flightIsLost() {
+    flightSeconds_ += static_cast<float>(frameTime());
+    const bool aimGone = aimedAtObject_ && (!targetParent || !targetParent->shown());
+    return aimGone || flightSeconds_ > kMaxFlightSeconds;
+}
+
+void Action_Bullet::endFlight() {
+    world().setTimeScale(1.0);
+    setShown(Camera, true);
+    setShown(interfaceObject, true);
+    setShown(noScopePanel, true);
+    scene().destroy(object().parent() ? *object().parent() : object());
+}
+
 void Action_Bullet::onFrame() {
+    // Without this the bullet would circle a marker that went with its character, in slow
+    // motion and with the interface hidden, for good: it ends as an impact on nothing.
+    if (!hit_ && flightIsLost()) {
+        if (target) target->setParent(nullptr);
+        if (travelingSound) travelingSound->stop();
+        hitGameObject = nullptr;
+        endFlight();
+        return;
+    }
     if (target) distance = glm::distance(object().position(), target->position());
     start(launchRamp());
     ChangingBulletColor();
@@ -106,14 +132,7 @@ void Action_Bullet::onFrame() {
         deathTime -= static_cast<float>(frameTime());
         world().setTimeScale(world().timeScale() + 0.00001);
     }
-    if (deathTime <= 0.0f) {
-        world().setTimeScale(1.0);
-        setShown(Camera, true);
-        setShown(interfaceObject, true);
-        world().setTimeScale(1.0);
-        setShown(noScopePanel, true);
-        scene().destroy(object().parent() ? *object().parent() : object());
-    }
+    if (deathTime <= 0.0f) endFlight();
 }
 
 void Action_Bullet::damageCharacter(Object& hitPart) {
@@ -131,6 +150,7 @@ void Action_Bullet::spawnAt(const std::shared_ptr<const Template>& effect, const
 
 void Action_Bullet::onContact(const Contact& contact) {
     if (!contact.other) return;
+    hit_ = true;
     if (target) target->setParent(nullptr);
     if (effectCam) effectCam->object().setShown(true);
     hitGameObject = contact.other;

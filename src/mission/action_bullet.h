@@ -26,6 +26,9 @@ public:
     static constexpr float kClosingDistance = 5.0f;
     static constexpr float kImpactSeconds = 1.5f;
     static constexpr float kDamage = 100.0f;
+    // The longest flight in game seconds (400 units at launch speed), well past any shot the
+    // rooftops give; a bullet that has not hit by then has nothing left to hit.
+    static constexpr float kMaxFlightSeconds = 8.0f;
 
     float speed = kLaunchSpeed;
     Ref<Object> bulletMesh;
@@ -67,6 +70,15 @@ private:
     void damageCharacter(Object& hitPart);
     void spawnAt(const std::shared_ptr<const Template>& effect, const Object& at);
     Routine launchRamp();
+    // Whether the flight can no longer end in a contact: what it was aimed at is hidden or
+    // gone, or it has flown too long.
+    bool flightIsLost();
+    // The view comes back at time scale 1 and the bullet's rig goes.
+    void endFlight();
+
+    bool aimedAtObject_ = false;
+    bool hit_ = false;
+    float flightSeconds_ = 0.0f;
 };
 
 }  // namespace longshot

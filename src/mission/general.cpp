@@ -7,14 +7,11 @@
 
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
-#include "platform/render/display_settings.h"
-#include "platform/services/advertising.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
@@ -23,7 +20,7 @@
 namespace longshot {
 
 ProgressStore* General::store() const {
-    return world().service<ProgressStore>();
+    return progressStoreOf(world());
 }
 
 int General::currentMission() const {

@@ -7,9 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
-#include "platform/input/input_system.h"
-#include "platform/render/display_settings.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/drag_control.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
@@ -45,7 +43,7 @@ void Player_Controller::onSceneStart() {
     ready = true;
     scopePoint = scene().findWithTag("scopepoint");
     detected = 0;
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     const int gun = store ? store->readInt(keys::kGunNum) : 0;
     if (gun >= 0 && gun < static_cast<int>(Guns.size())) setShown(Guns[gun], true);
 }
@@ -82,8 +80,8 @@ void Player_Controller::setZoomBar() {
 }
 
 void Player_Controller::aim() {
-    const float horizontal = TouchControls::axis(world(), "cam", "Horizontal");
-    const float vertical = TouchControls::axis(world(), "cam", "Vertical");
+    const float horizontal = touchAxis(world(), "cam", "Horizontal");
+    const float vertical = touchAxis(world(), "cam", "Vertical");
     const glm::vec3 angles = object().localEulerAngles();
     object().setLocalEulerAngles({angles.x - vertical, angles.y + horizontal, 0.0f});
 }

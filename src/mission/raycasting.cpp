@@ -6,6 +6,7 @@
 #include "mission/player_controller.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
 #include "progress/mission_tables.h"
 
@@ -41,7 +42,7 @@ void Raycasting::setpoint() {
 }
 
 void Raycasting::onFixedStep() {
-    PhysicsWorld* physics = PhysicsWorld::of(world());
+    PhysicsWorld* physics = physicsOf(world());
     if (!physics) return;
     hit = physics->rayCast(object().position(), object().forward(), kRayLength);
     if (!hit) {

@@ -2,13 +2,13 @@
 #include "mission/scope_controller.h"
 
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
 
 void ScopeController::onCreate() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     const int scope = store ? store->readInt(keys::kInGameScope) : 0;
     if (scope < 0 || scope > 7) return;
     if (scope < static_cast<int>(scopes.size()) && scopes[scope]) scopes[scope]->setShown(true);

@@ -5,7 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -29,7 +29,7 @@ bool handsHoldListedGun(const Scene& scene, const ProgressStore& store) {
 
 void WeaponsController::onCreate() {
     if (!weapons.empty() && weapons[0]) weapons[0]->setShown(false);
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     // Only a player with no rifle equipped gets one drawn for him; an equipped rifle stays.
     if (store && !isRifle(store->readInt(keys::kInGameSniper)))
         store->writeInt(keys::kInGameSniper, randomRange(1, 5));
@@ -37,7 +37,7 @@ void WeaponsController::onCreate() {
 }
 
 void WeaponsController::SelectedWeapon() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store || handsHoldListedGun(scene(), *store)) return;
     const int rifle = store->readInt(keys::kInGameSniper);
     if (!isRifle(rifle) || rifle >= static_cast<int>(weapons.size())) return;

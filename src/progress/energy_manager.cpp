@@ -1,10 +1,6 @@
 #include "progress/energy_manager.h"
 
-#include "platform/clock/device_clock.h"
-#include "platform/input/developer_keys.h"
-#include "platform/input/input_system.h"
-#include "platform/services/advertising.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
 
@@ -24,8 +20,8 @@ void EnergyManager::describe(ClassTable<EnergyManager>& t) {
 }
 
 bool EnergyManager::services(ProgressStore*& store, DeviceClock*& clock) const {
-    store = world().service<ProgressStore>();
-    clock = world().service<DeviceClock>();
+    store = progressStoreOf(world());
+    clock = deviceClockOf(world());
     return store && clock;
 }
 
@@ -63,7 +59,7 @@ void EnergyManager::Reduceenergy() {
 
 void EnergyManager::AddRewardEnergy() {
     AdvertisingService* adverts = advertisingOf(world());
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!adverts || !store || !adverts->isRewardedReady()) return;
     adverts->showRewarded();
     // Paid at once: the advert service reports nothing back when the advert ends.

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -15,7 +14,7 @@ inline constexpr int kChapterOneMissions = 21;
 
 // The stored mission number ("currentmission"); 0 without a store.
 inline int storedMission(const World& world) {
-    const ProgressStore* store = world.service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world);
     return store ? store->readInt(keys::kCurrentMission) : 0;
 }
 

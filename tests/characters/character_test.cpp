@@ -108,5 +108,42 @@ TEST(PathMover, WalksTheClosedCurveAtItsSpeedFacingTheWay) {
               glm::vec3(3, 0, 0));
 }
 
+// Lap after lap the mover's position value stays within one lap and the walk goes on smoothly
+// over the wrap; a value from far beyond the loop (a long walk or a scene file) walks on from
+// the same point of the path instead of stalling the frame.
+TEST(PathMover, KeepsItsPositionValueWithinOneLap) {
+    CharacterWorld w(12);
+    Object& path = w.world.scene().createObject("Path");
+    path.add<AIWayPoints>().waypoints = {{0, 0, 0}, {2, 0, 0}, {1, 0, 2}};
+    CharacterGenericHandler& man = w.person("Man", {0, 0, 0}, 1, "");  // no state sets the speed
+    BezierMover& mover = *man.object().get<BezierMover>();
+    mover.waypointscontainer = &path;
+    mover.setEnabled(true);
+    mover.speed = 6.0f;  // a lap in about a second
+    w.frames(1);
+    bool wrappedRound = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        const glm::vec3 before = man.object().position();
+        const float timeBefore = mover.time;
+        w.frames(1);
+        ASSERT_GE(mover.time, 0.0f) << "frame " << frame;
+        ASSERT_LT(mover.time, 3.0f) << "frame " << frame;
+        wrappedRound = wrappedRound || mover.time < timeBefore;
+        ASSERT_NEAR(glm::distance(before, man.object().position()), 6.0f * CharacterWorld::kFrame,
+                    0.02f)
+            << "frame " << frame;
+    }
+    EXPECT_TRUE(wrappedRound);
+
+    mover.time = 3000.0f + 1.5f;
+    const glm::vec3 sameSpot = mover.Plot(1.5f);
+    man.object().setPosition(sameSpot);
+    w.frames(1);
+    EXPECT_GE(mover.time, 1.5f);
+    EXPECT_LT(mover.time, 2.0f);
+    EXPECT_NEAR(glm::distance(sameSpot, man.object().position()), 6.0f * CharacterWorld::kFrame,
+                0.02f);
+}
+
 }  // namespace
 }  // namespace longshot::testing

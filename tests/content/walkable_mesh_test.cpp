@@ -17,7 +17,8 @@ TEST(WalkableMeshTest, EveryBakedMeshIsCurrent) {
     SceneFiles scenes(defaultContentFolder());
     const NavigationWorld navigation;
     int withGround = 0;
-    for (const SceneMesh& mesh : sceneMeshes(scenes, navigation)) {
+    for (const SceneMesh& mesh :
+         sceneMeshes(scenes, navigation, bakedMeshFolder(defaultContentFolder()))) {
         if (!mesh.hasGround) continue;
         ++withGround;
         EXPECT_TRUE(mesh.current) << mesh.file << " does not hold the mesh of scene " << mesh.scene

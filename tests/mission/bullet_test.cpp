@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "mission/action_bullet.h"
 #include "mission_world.h"
@@ -78,6 +79,50 @@ TEST(Bullet, AWallInTheWayEndsTheFlightAndHarmsNobody) {
     mission.gameSeconds(2.0);
     EXPECT_TRUE(mission.player().ready);
     EXPECT_FALSE(General::complete);
+}
+
+// Fires at mission 1's target, lets the bullet get under way, then takes its aim away.
+Flight fireThenLoseTheAim(MissionWorld& mission, const std::function<void()>& loseTheAim) {
+    mission.play(1);
+    mission.frames(2);
+    mission.fire();
+    for (int frame = 0; frame < 100 && mission.countNamed("BulletRig") == 0; ++frame)
+        mission.frames(1);
+    mission.frames(30);
+    EXPECT_EQ(mission.countNamed("BulletRig"), 1u) << "still in flight";
+    loseTheAim();
+    Flight flight;
+    for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
+        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        mission.frames(1);
+    }
+    return flight;
+}
+
+TEST(Bullet, AFlightWhoseAimIsHiddenOrDestroyedOrLostEndsAsAnImpactOnNothing) {
+    const std::pair<const char*, std::function<void(MissionWorld&)>> cases[] = {
+        {"hidden", [](MissionWorld& m) { m.object("Levels/Mission1/Target").setShown(false); }},
+        {"destroyed",
+         [](MissionWorld& m) { m.world().scene().destroy(m.object("Levels/Mission1/Target")); }},
+        // The marker taken far up into the sky: the bullet follows it until its flight runs out.
+        {"out of reach",
+         [](MissionWorld& m) {
+             Object* marker = m.world().scene().findWithTag("target");
+             ASSERT_NE(marker, nullptr);
+             marker->setParent(nullptr);
+             marker->setPosition({0.0f, 100000.0f, 0.0f});
+         }},
+    };
+    for (const auto& [what, loseTheAim] : cases) {
+        MissionWorld mission;
+        const Flight flight = fireThenLoseTheAim(mission, [&] { loseTheAim(mission); });
+        EXPECT_EQ(mission.countNamed("BulletRig"), 0u) << what;
+        EXPECT_FALSE(flight.impactView) << what;
+        EXPECT_EQ(mission.world().timeScale(), 1.0) << what;
+        EXPECT_TRUE(mission.shown("Canvas")) << what;
+        EXPECT_TRUE(mission.shown("Player/View")) << what;
+        EXPECT_EQ(Action_Bullet::hitGameObject.get(), nullptr) << what;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ import sys
 sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import armory_scenes  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
+import rewards_panels  # noqa: E402
 import start_menu  # noqa: E402
 import templates  # noqa: E402
 
@@ -32,6 +34,10 @@ def generated_files(sources, wanderers):
              for name, description in templates.all_templates(sources).items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = start_menu.start_menu_scene()
+    files["scenes/generated/armory.json"] = armory_scenes.rifle_shop_scene()
+    files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
+    files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
+    files.update(rewards_panels.all_files(sources))
     return files
 
 

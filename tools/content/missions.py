@@ -134,7 +134,8 @@ MISSIONS = {
     ]),
     # The man walks from the street into the factory yard, to the boilers.
     2: Mission("BOILERS PART 1", [
-        target("Worker", path=[(-4, 0, 45), (-6, 0, 70), (-24, 0, 90), (-10, 0, 98)],
+        target("Worker", path=[(-6, 0, 45), (-6, 0, 66), (-21.5, 0, 88), (-14, 0, 98.9),
+                               (-7, 0, 98.9), (-7.5, 0, 80)],
                goal=(-19, 0, 84.4)),
     ]),
     # Two men stand at the road block; the one on watch walks to the barrier and opens fire.
@@ -152,8 +153,8 @@ MISSIONS = {
     ]),
     # The pocket picker runs north up the street; the two he robbed stand at the crossing.
     5: Mission("POCKETPICKER", [
-        target("PocketPicker", "running", path=[(-1, 0, 57), (-2, 0, 128), (2, 0, 128)],
-               goal=(-2, 0, 122)),
+        target("PocketPicker", "running", path=[(1, 0, 57), (1, 0, 128), (3, 0, 128)],
+               goal=(1, 0, 122)),
         civilian("RobbedLady", at=(-6, 0, 51), yaw=60, path=[(-6, 0, 51), (-6, 0, 26)],
                  goal=(-6, 0, 34)),
         civilian("RobbedMan", at=(6, 0, 59), yaw=300, path=[(6, 0, 59), (6, 0, 84)],
@@ -163,12 +164,12 @@ MISSIONS = {
     # Three armed men patrol north up the street to the barrier line.
     6: Mission("GANGSTERS  PATROLLING", [
         Marker("BarrierLine", (0, 0, 72)),
-        rifleman("Gangster1", "walking", "runner", path=[(-2.5, 0, 30), (-2.5, 0, 80), (-3, 0, 30)],
+        rifleman("Gangster1", "walking", "runner",
+                 path=[(-0.9, 0, 30), (-0.9, 0, 73.5), (-0.4, 0, 30)], goal="BarrierLine"),
+        rifleman("Gangster2", "walking", path=[(0, 0, 34), (0, 0, 73.5), (0.5, 0, 34)],
                  goal="BarrierLine"),
-        rifleman("Gangster2", "walking", path=[(0, 0, 34), (0, 0, 80), (0.5, 0, 34)],
-                 goal="BarrierLine"),
-        rifleman("Gangster3", "walking", "runner", path=[(2.5, 0, 38), (2.5, 0, 80), (3, 0, 38)],
-                 goal="BarrierLine"),
+        rifleman("Gangster3", "walking", "runner",
+                 path=[(2.5, 0, 44.5), (1.5, 0, 73.5), (3, 0, 44.5)], goal="BarrierLine"),
         Crowd((0, 0, 58), 4),
     ]),
     # Two snipers cross the low roofs to the edges they will fire from.
@@ -184,32 +185,36 @@ MISSIONS = {
     ]),
     # Three sharp shooters take posts round the factory hall and open fire from there.
     8: Mission("RAIDING ON ARMS FACTORY", [
-        rifleman("Shooter1", "walking", path=[(-9, 0, 66), (-32, 0, 72.5), (-22, 0, 66)],
-                 goal=(-29.7, 0, 71.85)),
-        rifleman("Shooter2", "walking", path=[(-12, 0, 98), (-33, 0, 91.5), (-18, 0, 99)],
-                 goal=(-30.9, 0, 92.15)),
+        rifleman("Shooter1", "walking", path=[(-9, 0, 66), (-22, 0, 67.6), (-32, 0, 72.5),
+                                              (-24, 0, 66)],
+                 goal=(-29.7, 0, 71.4)),
+        rifleman("Shooter2", "walking", path=[(-12, 0, 98), (-17, 0, 93), (-23, 0, 92.5),
+                                              (-30.9, 0, 92.3), (-29, 0, 86), (-18, 0, 86)],
+                 goal=(-30.9, 0, 92.3)),
         rifleman("Shooter3", at=(-24, PLATFORM, 78), yaw=160),
     ]),
     # The agent is driven to the road blocks, gets out and prowls round them.
     9: Mission("SUSPICIOUS AGENT", [
         CarDrop("AgentCar", start=(45, 0, 57.5), yaw=270, stop=(0, 0, 57.5), passenger="Agent"),
-        target("Agent", path=[(2, 0, 55), (-1, 0, 46), (4.5, 0, 44), (4.5, 0, 38),
-                              (-4.5, 0, 37), (-4.5, 0, 28), (0, 0, 50)],
-               goal=(-4.5, 0, 31), shown=False),
+        target("Agent", path=[(2, 0, 55), (-1, 0, 46), (5, 0, 44), (5, 0, 38),
+                              (-5, 0, 37), (-5, 0, 28), (-1, 0, 34)],
+               goal=(-5, 0, 31), shown=False),
         Crowd((-3, 0, 60), 3),
     ]),
     # Three gangsters at the leaking chemical containers.
     10: Mission("CHEMICAL FACTORY", [
         rifleman("Gangster1", at=(-13, 0, 67), yaw=200),
         rifleman("Gangster2", at=(-19.5, 0, 67.5), yaw=160),
-        rifleman("Gangster3", "walking", path=[(-10, 0, 95), (-11, 0, 74), (-17, 0, 66),
-                                               (-27, 0, 80)],
+        rifleman("Gangster3", "walking", path=[(-10, 0, 95), (-11, 0, 75), (-11.5, 0, 69),
+                                               (-15.8, 0, 67.3), (-21, 0, 65), (-27, 0, 68),
+                                               (-28, 0, 80)],
                  goal=(-15.8, 0, 67.6)),
         Smoke("Leak", (-21, 2.6, 71), delay=1, every=2.5, count=12),
     ]),
     # He plants the bomb by the containers, then runs for the detonator at the yard gate.
     11: Mission("BOMB PLANTED", [
-        target("Terrorist", path=[(-30, 0, 96), (-24.5, 0, 71), (-12, 0, 63), (-8, 0, 80)],
+        target("Terrorist", path=[(-30, 0, 96), (-24.5, 0, 71), (-12, 0, 63), (-10, 0, 72),
+                                  (-18, 0, 84), (-31, 0, 87)],
                goal=(-24.94, 0, 73)),
         CrateJob("Terrorist", crate=(-25.2, 0.5, 74.0), goal=(-13.9, 0.7, 64.2)),
     ]),
@@ -233,22 +238,30 @@ MISSIONS = {
     14: Mission("ATTACK ON FACTORY", [
         Marker("HallEntrance", (-32.5, 0, 82)),
         rifleman("Raider1", "walking", "runner",
-                 path=[(-9, 0, 64), (-24, 0, 73), (-33.5, 0, 83.5), (-16, 0, 64)],
+                 path=[(-8, 0, 64), (-14, 0, 67.8), (-22, 0, 67.8), (-30.5, 0, 78),
+                       (-32.3, 0, 82.5), (-28, 0, 72), (-23, 0, 65), (-12, 0, 65)],
                  goal="HallEntrance"),
-        rifleman("Raider2", "walking", path=[(-12, 0, 99), (-20, 0, 88), (-34, 0, 83), (-18, 0, 99)],
+        rifleman("Raider2", "walking",
+                 path=[(-12, 0, 99), (-20, 0, 88), (-32.5, 0, 82.8), (-30, 0, 78), (-18, 0, 84),
+                       (-14, 0, 92)],
                  goal="HallEntrance"),
     ]),
     # The two run out of town up the street, faster than anyone else runs.
     15: Mission("KILL WITH NO MERCY", [
-        target("Shooter1", "running", path=[(-2, 0, 40), (-2, 0, 128), (-1, 0, 40)],
-               goal=(-2, 0, 122)),
-        target("Shooter2", "running", path=[(1.5, 0, 28), (1.5, 0, 128), (0.5, 0, 28)],
+        target("Shooter1", "running", path=[(-1.2, 0, 40), (-1.2, 0, 50), (1.5, 0, 62),
+                                            (1.5, 0, 128), (0.2, 0, 128), (0.2, 0, 62),
+                                            (-0.3, 0, 50)],
                goal=(1.5, 0, 122)),
+        target("Shooter2", "running", path=[(1.2, 0, 28), (1.2, 0, 46), (3, 0, 58), (3, 0, 128),
+                                            (0.5, 0, 128), (0.5, 0, 50)],
+               goal=(3, 0, 122)),
         Crowd((0, 0, 56), 4),
     ]),
     # The terrorist phones by the fountain while his bodyguard walks round the square.
     16: Mission("FINAL CALL", [
-        target("Terrorist", "talking", at=(13, 0, 89), yaw=230),
+        target("Terrorist", "talking", at=(13, 0, 89), yaw=230,
+               path=[(13, 0, 89), (12, 0, 80), (7, 0, 68), (10, 0, 63), (13.5, 0, 70),
+                     (14.5, 0, 80)]),
         rifleman("Bodyguard", "walking", path=[(9, 0, 78), (16.5, 0, 80), (18, 0, 88), (9, 0, 86)]),
         Crowd((12, 0, 74), 4),
     ]),
@@ -266,8 +279,9 @@ MISSIONS = {
         rifleman("Terrorist3", "walking", path=[(4, 0, 66), (4, 0, 86), (3, 0, 66)]),
         rifleman("Terrorist4", "walking", path=[(10, 0, 74), (16.5, 0, 80), (12, 0, 90)]),
         rifleman("Terrorist5", at=(-10, 0, 68), yaw=150),
-        civilian("Neighbour", at=(-6, 0, 62), yaw=120, path=[(-6, 0, 62), (-6, 0, 30)],
-                 goal=(-6, 0, 27)),
+        civilian("Neighbour", at=(-5.5, 0, 62), yaw=120,
+                 path=[(-5.5, 0, 62), (-5.5, 0, 24), (-1, 0, 30), (-1, 0, 56)],
+                 goal=(-5.5, 0, 27)),
     ]),
     # Three snipers over the boilers: on a boiler, on the platform, on the warehouse roof.
     19: Mission("SNIPERS HOLD CONTROL", [
@@ -278,16 +292,17 @@ MISSIONS = {
     ]),
     # Three men hold a kneeling civilian in the factory yard; their fire is deadly.
     20: Mission("SAVE THE HOSTAGE", [
-        hostage("Hostage", at=(-18, 0, 80), yaw=160, escape=[(-12, 0, 70), (-6, 0, 62)],
-                safe=(-5, 0, 58)),
+        hostage("Hostage", at=(-18, 0, 80), yaw=160,
+                escape=[(-12, 0, 70), (-5.5, 0, 59), (-16, 0, 64), (-24, 0, 68), (-24, 0, 76)],
+                safe=(-5, 0, 57)),
         rifleman("Gunman1", at=(-21.5, 0, 79), yaw=110),
         rifleman("Gunman2", at=(-14.5, 0, 79), yaw=250),
         rifleman("Gunman3", "walking", path=[(-23, 0, 84), (-27, 0, 74), (-24.5, 0, 69)]),
     ]),
     # Two men hold a kneeling civilian in the middle of the street.
     21: Mission("SAVE THE Men", [
-        hostage("Hostage", at=(0, 0, 92), yaw=180, escape=[(0, 0, 80), (-1, 0, 66)],
-                safe=(-1, 0, 62)),
+        hostage("Hostage", at=(0, 0, 92), yaw=180, escape=[(1, 0, 80), (1, 0, 58), (4, 0, 66)],
+                safe=(1, 0, 60)),
         rifleman("Gunman1", at=(-3, 0, 93), yaw=135),
         rifleman("Gunman2", "walking", path=[(3, 0, 94), (3, 0, 88), (1, 0, 97)]),
     ]),

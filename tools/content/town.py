@@ -86,8 +86,9 @@ def square():
 def street_furniture():
     return [obstacle("RoadBlock1", (-3, 0.5, 40), (2, 1, 0.6), "#C0C0B8"),
             obstacle("RoadBlock2", (3, 0.5, 42), (2, 1, 0.6), "#C0C0B8"),
-            obstacle("Barrier", (0, 0.6, 75), (8, 0.15, 0.15), "#D03020"),
-            obstacle("BarrierPost", (-4, 0.5, 75), (0.3, 1, 0.3), "#D0D0D0"),
+            # A boom over the west half of the street; the east half stays open to walkers.
+            obstacle("Barrier", (-2.5, 0.6, 75), (4, 0.15, 0.15), "#D03020"),
+            obstacle("BarrierPost", (-4.5, 0.5, 75), (0.3, 1, 0.3), "#D0D0D0"),
             obstacle("Car1", (3.2, 0.7, 30), (1.8, 1.4, 4.2), "#2050A0"),
             obstacle("Car2", (-3.2, 0.7, 64), (1.8, 1.4, 4.2), "#A02020"),
             obstacle("Car3", (12, 0.7, 55), (4.2, 1.4, 1.8), "#E0E0E0")]

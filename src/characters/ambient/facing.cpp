@@ -4,9 +4,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
-#include "platform/input/input_system.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/drag_control.h"
-#include "platform/ui/ui_system.h"
 
 namespace longshot {
 
@@ -20,7 +19,7 @@ void CharacterRotating::describe(ClassTable<CharacterRotating>& t) {
 }
 
 void CharacterRotating::onFrame() {
-    const UiSystem* ui = world().system<UiSystem>();
+    const UiSystem* ui = uiOf(world());
     if (!cam || !ui) return;
     // The pointer's world point at a view depth of the camera's height above the object.
     const Object& view = cam->object();
@@ -53,8 +52,8 @@ void Torvale_RotateCorn::onFrame() {
 
 void Test::onFrame() {
     const glm::vec3 angles = object().eulerAngles();
-    object().setEulerAngles({angles.x - TouchControls::axis(world(), "cam", "Vertical"),
-                             angles.y + TouchControls::axis(world(), "cam", "Horizontal"), 0.0f});
+    object().setEulerAngles({angles.x - touchAxis(world(), "cam", "Vertical"),
+                             angles.y + touchAxis(world(), "cam", "Horizontal"), 0.0f});
 }
 
 }  // namespace longshot

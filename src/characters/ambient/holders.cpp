@@ -2,7 +2,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
-#include "platform/input/input_system.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 

@@ -26,15 +26,21 @@ public:
     virtual std::size_t framesWanted(double realSeconds) = 0;
     // Takes `channels()` interleaved samples per frame, -1..1.
     virtual void submit(std::span<const float> samples) = 0;
+    // Whether the samples are heard or kept. When not, sounds only keep time: they advance,
+    // end and are noted as started, but nothing is mixed or submitted.
+    virtual bool takesSamples() const { return true; }
     virtual void noteStarted(const PlayedSound&) {}
 };
 
 class NullAudioBackend : public AudioBackend {
 public:
-    explicit NullAudioBackend(int sampleRate = 48000) : sampleRate_(sampleRate) {}
+    // `keepSamples` false: a run nobody listens to, where only the started sounds are noted.
+    explicit NullAudioBackend(int sampleRate = 48000, bool keepSamples = true)
+        : sampleRate_(sampleRate), keepSamples_(keepSamples) {}
 
     int sampleRate() const override { return sampleRate_; }
     int channels() const override { return 1; }
+    bool takesSamples() const override { return keepSamples_; }
     // Exactly as much sound as real time passed, carrying fractions of a frame over.
     std::size_t framesWanted(double realSeconds) override;
     void submit(std::span<const float> samples) override;
@@ -46,6 +52,7 @@ public:
 
 private:
     int sampleRate_;
+    bool keepSamples_;
     double pendingFrames_ = 0.0;
     std::vector<float> lastBlock_;
     std::vector<PlayedSound> played_;

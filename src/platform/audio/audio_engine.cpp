@@ -24,20 +24,26 @@ void AudioEngine::onEndOfFrame(World& world) {
 void AudioEngine::mix(std::size_t frames) {
     if (frames == 0) return;
     const int channels = backend_->channels();
-    block_.assign(frames * channels, 0.0f);
+    const int rate = backend_->sampleRate();
+    const bool heard = backend_->takesSamples();
+    if (heard) block_.assign(frames * channels, 0.0f);
     if (!paused_) {
         for (SourceVoice& playing : voices_) {
             // Sources may change volume, pitch and loop while they sound.
             playing.voice.gain = playing.source->volume() * volume_;
             playing.voice.pitch = playing.source->pitch();
             if (playing.ownClip) playing.voice.loop = playing.source->loop;
-            mixVoice(playing.voice, block_, channels, backend_->sampleRate());
+            if (heard)
+                mixVoice(playing.voice, block_, channels, rate);
+            else
+                advanceVoice(playing.voice, frames, rate);
         }
         std::erase_if(voices_, [](const SourceVoice& v) { return v.voice.finished; });
-        for (float& sample : block_) sample = std::clamp(sample, -1.0f, 1.0f);
+        if (heard)
+            for (float& sample : block_) sample = std::clamp(sample, -1.0f, 1.0f);
     }
-    audioSeconds_ += static_cast<double>(frames) / backend_->sampleRate();
-    backend_->submit(block_);
+    audioSeconds_ += static_cast<double>(frames) / rate;
+    if (heard) backend_->submit(block_);
 }
 
 void AudioEngine::startSound(const AudioSource& source, const std::string& clipName, bool ownClip) {

@@ -6,6 +6,29 @@
 
 namespace longshot {
 
+namespace {
+double stepOf(const Voice& voice, int outputRate) {
+    return static_cast<double>(voice.clip->sampleRate) / outputRate * voice.pitch;
+}
+}  // namespace
+
+void advanceVoice(Voice& voice, std::size_t frames, int outputRate) {
+    if (!voice.clip || voice.finished || frames == 0) return;
+    const auto length = static_cast<double>(voice.clip->samples.size());
+    if (length == 0.0) {
+        voice.finished = true;
+        return;
+    }
+    voice.position += stepOf(voice, outputRate) * static_cast<double>(frames);
+    if (voice.position >= length) {
+        if (voice.loop)
+            voice.position = std::fmod(voice.position, length);
+        else
+            voice.finished = true;
+    }
+    voice.appliedGain = voice.gain;
+}
+
 void mixVoice(Voice& voice, std::span<float> out, int channels, int outputRate) {
     if (!voice.clip || voice.finished) return;
     const std::vector<float>& samples = voice.clip->samples;
@@ -15,7 +38,7 @@ void mixVoice(Voice& voice, std::span<float> out, int channels, int outputRate) 
         voice.finished = samples.empty();
         return;
     }
-    const double step = static_cast<double>(voice.clip->sampleRate) / outputRate * voice.pitch;
+    const double step = stepOf(voice, outputRate);
     const float from = voice.appliedGain < 0.0f ? voice.gain : voice.appliedGain;
     const float gainStep = (voice.gain - from) / static_cast<float>(frames);
     float gain = from;

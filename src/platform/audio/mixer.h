@@ -24,4 +24,7 @@ struct Voice {
 // moves it on; a voice that reaches the end of a clip it does not loop is marked finished.
 void mixVoice(Voice& voice, std::span<float> out, int channels, int outputRate);
 
+// Moves `voice` on by `frames` output frames without mixing it, ending it as mixVoice would.
+void advanceVoice(Voice& voice, std::size_t frames, int outputRate);
+
 }  // namespace longshot

@@ -62,12 +62,13 @@ std::optional<ClockCommand> parseClockCommand(std::string_view arguments) {
     return ClockSet{time};
 }
 
-void applyClockCommand(DeviceClock& clock, const ClockCommand& command) {
-    if (const auto* set = std::get_if<ClockSet>(&command)) {
-        clock.set(set->time);
-    } else {
-        clock.advance(std::get<ClockAdvance>(command).amount);
-    }
+bool applyClockCommand(DeviceClock& clock, const ClockCommand& command) {
+    const LocalTime time = std::holds_alternative<ClockSet>(command)
+                               ? std::get<ClockSet>(command).time
+                               : clock.now() + std::get<ClockAdvance>(command).amount;
+    if (time < kEarliestTime || time > kLatestTime) return false;
+    clock.set(time);
+    return true;
 }
 
 std::string formatClockTime(LocalTime time) {

@@ -24,7 +24,9 @@ using ClockCommand = std::variant<ClockSet, ClockAdvance>;
 // "YYYY-MM-DD HH:MM:SS" date-time nor a signed amount such as "+3m".
 std::optional<ClockCommand> parseClockCommand(std::string_view arguments);
 
-void applyClockCommand(DeviceClock& clock, const ClockCommand& command);
+// Sets or moves the clock; false, with the clock as it was, when the time would leave the years
+// kEarliestYear to kLatestYear.
+bool applyClockCommand(DeviceClock& clock, const ClockCommand& command);
 
 // "2026-12-23 10:00:00": how scenario output shows a clock time.
 std::string formatClockTime(LocalTime time);

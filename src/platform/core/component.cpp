@@ -12,4 +12,9 @@ World& Component::world() const {
     return object_->scene().world();
 }
 
+void Component::setEnabled(bool on) {
+    if (on != enabled_ && object_) object_->scene().noteChange();
+    enabled_ = on;
+}
+
 }  // namespace longshot

@@ -22,7 +22,7 @@ public:
 
     // A component that is switched off takes no part in the game; its object stays.
     bool enabled() const { return enabled_; }
-    virtual void setEnabled(bool on) { enabled_ = on; }
+    virtual void setEnabled(bool on);
 
     // Runtime hooks for the systems behind a component: called when it joins a scene that has
     // begun (or when its scene begins), when it leaves, and when its object is shown or hidden.

@@ -31,6 +31,7 @@ void Object::refreshShown(bool parentShown) {
     const bool now = shownSelf_ && parentShown;
     if (now == shownInHierarchy_) return;
     shownInHierarchy_ = now;
+    scene_->noteChange();
     // Index loops: a hook may add components or children while this runs.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -50,39 +51,69 @@ glm::vec3 Object::localEulerAngles() const {
 }
 void Object::setLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = rotationFromEuler(degrees);
+    moved();
 }
 
-glm::mat4 Object::parentMatrix() const {
-    return parent_ ? parent_->worldMatrix() : glm::mat4(1.0f);
-}
-glm::quat Object::parentRotation() const {
-    return parent_ ? parent_->rotation() : glm::quat(1, 0, 0, 0);
+void Object::moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ++transformChanges_;
+    scene_->noteChange();
+    for (const auto& c : children_) c->moved();
 }
 
-glm::mat4 Object::worldMatrix() const {
+void Object::refreshWorld() const {
+    if (!worldStale_) return;
     glm::mat4 local = glm::mat4_cast(localRotation_);
     local[0] *= localScale_.x;
     local[1] *= localScale_.y;
     local[2] *= localScale_.z;
     local[3] = glm::vec4(localPosition_, 1.0f);
-    return parentMatrix() * local;
+    if (parent_) {
+        parent_->refreshWorld();
+        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldMatrix_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
+glm::quat Object::parentRotation() const {
+    return parent_ ? parent_->rotation() : glm::quat(1, 0, 0, 0);
+}
+
+glm::mat4 Object::worldMatrix() const {
+    refreshWorld();
+    return worldMatrix_;
+}
+
+glm::vec3 Object::worldScale() const {
+    refreshWorld();
+    return worldScale_;
 }
 
 glm::vec3 Object::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    refreshWorld();
+    return glm::vec3(worldMatrix_[3]);
 }
 glm::quat Object::rotation() const {
-    return parentRotation() * localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 glm::vec3 Object::eulerAngles() const {
     return eulerFromRotation(rotation());
 }
 
 void Object::setPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(position) : position;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
 }
 void Object::setRotation(glm::quat rotation) {
     localRotation_ = glm::normalize(glm::inverse(parentRotation()) * rotation);
+    moved();
 }
 void Object::setEulerAngles(glm::vec3 degrees) {
     setRotation(rotationFromEuler(degrees));
@@ -111,15 +142,8 @@ void Object::lookAt(glm::vec3 target, glm::vec3 worldUp) {
 
 void Object::rotate(glm::vec3 degrees) {
     localRotation_ = glm::normalize(localRotation_ * rotationFromEuler(degrees));
+    moved();
 }
-
-namespace {
-glm::vec3 worldScaleOf(const Object* object) {
-    glm::vec3 scale{1.0f};
-    for (; object; object = object->parent()) scale *= object->localScale();
-    return scale;
-}
-}  // namespace
 
 void Object::setParent(Object* newParent, bool keepWorldTransform) {
     if (newParent == parent_) return;
@@ -129,7 +153,7 @@ void Object::setParent(Object* newParent, bool keepWorldTransform) {
     }
     const glm::vec3 worldPosition = position();
     const glm::quat worldRotation = rotation();
-    const glm::vec3 worldScale = worldScaleOf(this);
+    const glm::vec3 scale = worldScale();
 
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it =
@@ -138,12 +162,13 @@ void Object::setParent(Object* newParent, bool keepWorldTransform) {
     from.erase(it);
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     parent_ = newParent;
+    moved();
 
     if (keepWorldTransform) {
         setPosition(worldPosition);
         setRotation(worldRotation);
-        const glm::vec3 parentScale = worldScaleOf(parent_);
-        localScale_ = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
+        const glm::vec3 parentScale = parent_ ? parent_->worldScale() : glm::vec3(1.0f);
+        setLocalScale(scale / glm::max(parentScale, glm::vec3(1e-6f)));
     }
     refreshShown(parent_ ? parent_->shownInHierarchy_ : true);
 }

@@ -1,6 +1,7 @@
 // Objects: the nodes of a scene's tree, with a name, tag, shown flag, transform and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,9 +44,18 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void setLocalPosition(glm::vec3 position) { localPosition_ = position; }
-    void setLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
-    void setLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void setLocalPosition(glm::vec3 position) {
+        localPosition_ = position;
+        moved();
+    }
+    void setLocalRotation(glm::quat rotation) {
+        localRotation_ = glm::normalize(rotation);
+        moved();
+    }
+    void setLocalScale(glm::vec3 scale) {
+        localScale_ = scale;
+        moved();
+    }
     void setLocalEulerAngles(glm::vec3 degrees);
 
     // World transform.
@@ -61,12 +71,19 @@ public:
     glm::vec3 up() const;
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    // The product of the local scales from the root down to this object.
+    glm::vec3 worldScale() const;
+
+    // Grows when the world transform (of this object or a parent) changes after it was last
+    // read, so a system that reads the transform and then this count knows, by the count
+    // alone, whether it has to read the transform again.
+    std::uint64_t transformChanges() const { return transformChanges_; }
 
     // Turns so that forward points at `target`.
     void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
     // Turns by Euler degrees about the object's own axes.
     void rotate(glm::vec3 degrees);
-    void translate(glm::vec3 offset) { localPosition_ += offset; }
+    void translate(glm::vec3 offset) { setLocalPosition(localPosition_ + offset); }
 
     // Tree. Changing the parent keeps the world position and rotation unless told otherwise.
     Object* parent() const { return parent_; }
@@ -116,7 +133,10 @@ private:
     friend class Scene;
 
     void refreshShown(bool parentShown);
-    glm::mat4 parentMatrix() const;
+    // The local transform changed: the world transforms of this object and its descendants
+    // are worked out again when next read. A stale object's descendants are all stale.
+    void moved();
+    void refreshWorld() const;
     glm::quat parentRotation() const;
 
     Scene* scene_;
@@ -127,6 +147,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable bool worldStale_ = true;
+    std::uint64_t transformChanges_ = 0;
     bool shownSelf_ = true;
     bool shownInHierarchy_ = true;
     bool destroyPending_ = false;

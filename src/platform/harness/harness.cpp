@@ -4,6 +4,7 @@
 #include "platform/audio/clip_bank.h"
 #include "platform/clock/clock_command.h"
 #include "platform/clock/culture.h"
+#include "platform/navigation/nav_bake.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -84,15 +85,15 @@ Harness::Harness(HarnessOptions options)
     scenes_ = std::make_unique<SceneFiles>(content,
                                            options.registry ? *options.registry : classRegistry());
     world_.setLibrary(scenes_.get());
-    // Meshes baked with the content sit beside the scenes; others are built once and kept.
-    navigation_.setMeshFolders(std::filesystem::path(content) / "scenes", dataFolder_ / "walkable");
+    // Meshes baked with the content sit in its navigation folder; others are built once and kept.
+    navigation_.setMeshFolders(bakedMeshFolder(content), dataFolder_ / "walkable");
     sharedClipLibrary().setFolder((std::filesystem::path(content) / "clips").string());
 
     std::unique_ptr<AudioBackend> output;
     if (options.soundDevice) {
         output = openAudioOutput();  // the null output, with a log line, when no device opens
     } else {
-        auto recorder = std::make_unique<NullAudioBackend>(kSampleRate);
+        auto recorder = std::make_unique<NullAudioBackend>(kSampleRate, options.recordSamples);
         recordedSound_ = recorder.get();
         output = std::move(recorder);
     }

@@ -37,6 +37,9 @@ struct HarnessOptions {
     bool adverts = true;                      // false: no advertising service at all
     double advertCooldownSeconds = LocalAdvertising::kDefaultCooldownSeconds;
     bool testPurchases = false;  // true: every purchase completes at once; false: no purchases
+    // Without a device: false keeps only the list of sounds started, mixing nothing, for
+    // runs nobody listens to.
+    bool recordSamples = true;
 };
 
 // Where a harness clock stands until a test or scenario moves it.

@@ -1,6 +1,8 @@
 #include "platform/harness/scenario.h"
 
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -34,9 +36,14 @@ ScenarioArguments splitScenarioLine(const std::string& line) {
 
 std::string formatScenarioValue(const nlohmann::json& value) {
     if (value.is_number_float()) {
-        // Fields are 32-bit floats: print the shortest text that reads back as the same float.
+        // Fields are 32-bit floats: print the shortest text that reads back as the same float,
+        // and a double that no float holds as the double it is.
+        const double number = value.get<double>();
         char text[32];
-        const auto result = std::to_chars(text, text + sizeof text, value.get<float>());
+        const auto result =
+            std::fabs(number) <= FLT_MAX
+                ? std::to_chars(text, text + sizeof text, static_cast<float>(number))
+                : std::to_chars(text, text + sizeof text, number);
         return std::string(text, result.ptr);
     }
     if (value.is_array()) {
@@ -63,15 +70,25 @@ int parseScenarioInteger(const std::string& word, const std::string& what) {
     return value;
 }
 
-double parseScenarioNumber(const std::string& word, const std::string& what) {
+double parseScenarioNumber(const std::string& word, const std::string& what, double least,
+                           double most) {
     double value = 0;
     const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size())
+    // NaN and infinity read as numbers too; they are refused with everything out of range.
+    if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
+        !std::isfinite(value))
         throw ScenarioError(what + " must be a number, not \"" + word + "\"");
+    if (value < least || value > most)
+        throw ScenarioError(what + " must be from " + formatScenarioValue(least) + " to " +
+                            formatScenarioValue(most) + ", not " + word);
     return value;
 }
 
 namespace {
+
+// An hour of play at 60 frames a second: more is a mistake in the script, not a test.
+constexpr int kMaxScenarioFrames = 60 * 60 * 60;
+constexpr double kMaxTimeScale = 100.0;
 
 void expectCount(const ScenarioArguments& args, std::size_t count, const char* usage) {
     if (args.size() != count) throw ScenarioError(std::string("usage: ") + usage);
@@ -171,14 +188,15 @@ void ScenarioRunner::addCoreCommands() {
     addCommand("frames", [&h](const ScenarioArguments& args) {
         expectCount(args, 1, "frames N");
         const int count = parseScenarioInteger(args[0], "the number of frames");
-        if (count < 0) throw ScenarioError("the number of frames cannot be negative");
+        if (count < 0 || count > kMaxScenarioFrames)
+            throw ScenarioError("the number of frames must be from 0 to " +
+                                std::to_string(kMaxScenarioFrames));
         h.frames(count);
     });
     addCommand("seconds", [&h](const ScenarioArguments& args) {
         expectCount(args, 1, "seconds S");
-        const double seconds = parseScenarioNumber(args[0], "the number of seconds");
-        if (seconds < 0) throw ScenarioError("the number of seconds cannot be negative");
-        h.seconds(seconds);
+        h.seconds(parseScenarioNumber(args[0], "the number of seconds", 0.0,
+                                      kMaxScenarioFrames * Harness::kFrameSeconds));
     });
     addCommand("timescale", [this, &h](const ScenarioArguments& args) {
         if (args.empty()) {
@@ -187,7 +205,7 @@ void ScenarioRunner::addCoreCommands() {
             return;
         }
         expectCount(args, 1, "timescale [SCALE]");
-        h.world().setTimeScale(parseScenarioNumber(args[0], "the time scale"));
+        h.world().setTimeScale(parseScenarioNumber(args[0], "the time scale", 0.0, kMaxTimeScale));
     });
     addCommand("print", [this](const ScenarioArguments& args) {
         if (args.empty()) throw ScenarioError("usage: print WHAT ...");
@@ -258,7 +276,10 @@ void ScenarioRunner::addStoreAndClockCommands() {
         const std::optional<ClockCommand> command = parseClockCommand(joined(args, 0));
         if (!command)
             throw ScenarioError("usage: clock YYYY-MM-DD HH:MM:SS, or clock +3m (s, m, h, d)");
-        applyClockCommand(h.clock(), *command);
+        if (!applyClockCommand(h.clock(), *command))
+            throw ScenarioError("the clock stays within the years " +
+                                std::to_string(kEarliestYear) + " to " +
+                                std::to_string(kLatestYear));
     });
     addPrint("clock", [&h](const ScenarioArguments& args) {
         expectCount(args, 0, "print clock");
@@ -285,7 +306,9 @@ void ScenarioRunner::addGestureCommands() {
             throw ScenarioError("usage: drag CONTROL DX DY frames N");
         const glm::vec2 by(parseScenarioNumber(args[1], "DX"), parseScenarioNumber(args[2], "DY"));
         const int frames = parseScenarioInteger(args[4], "the number of frames");
-        if (frames < 1) throw ScenarioError("a drag takes at least one frame");
+        if (frames < 1 || frames > kMaxScenarioFrames)
+            throw ScenarioError("a drag takes from 1 to " + std::to_string(kMaxScenarioFrames) +
+                                " frames");
         check(h.gestures().drag(args[0], by, frames));
     });
     addCommand("key", [&h, check](const ScenarioArguments& args) {

@@ -14,6 +14,7 @@
 // their own print subjects with addPrint. Lines starting with '#' are comments.
 #pragma once
 
+#include <cfloat>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -70,6 +71,8 @@ std::string formatScenarioValue(const nlohmann::json& value);
 // A scenario word as a JSON value: JSON when it parses, otherwise the word as text.
 nlohmann::json parseScenarioValue(const std::string& word);
 int parseScenarioInteger(const std::string& word, const std::string& what);
-double parseScenarioNumber(const std::string& word, const std::string& what);
+// A finite number from `least` to `most`; throws ScenarioError naming `what` otherwise.
+double parseScenarioNumber(const std::string& word, const std::string& what,
+                           double least = -FLT_MAX, double most = FLT_MAX);
 
 }  // namespace longshot

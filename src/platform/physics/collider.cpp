@@ -13,13 +13,6 @@
 namespace longshot {
 
 namespace {
-// The product of the scales up the tree: steady however the object turns, unlike the lengths
-// of the world matrix's columns.
-glm::vec3 worldScaleOf(const Object& object) {
-    glm::vec3 scale{1.0f};
-    for (const Object* o = &object; o; o = o->parent()) scale *= glm::abs(o->localScale());
-    return scale;
-}
 float largest(glm::vec3 v) {
     return std::max({v.x, v.y, v.z});
 }
@@ -42,7 +35,9 @@ Bounds boundsOf(const WorldShape& shape) {
 }
 
 WorldShape Collider::shapeInObject() const {
-    const glm::vec3 scale = worldScaleOf(object());
+    // The product of the scales up the tree: steady however the object turns, unlike the
+    // lengths of the world matrix's columns.
+    const glm::vec3 scale = glm::abs(object().worldScale());
     WorldShape shape;
     shape.kind = shapeKind();
     shape.center = center * scale;

@@ -50,6 +50,11 @@ struct ColliderSlot {
     Pose alonePose;  // world pose given to `alone`
     BodySlot* body = nullptr;
     Pose partPose;  // pose in the body's object frame
+    // The object's transform changes as counted when `alonePose` was read from it.
+    std::uint64_t seenTransformChanges = ~std::uint64_t{0};
+    // The rigid body on the collider's object, looked up again only when bodies come or go.
+    RigidBody* bodyOnObject = nullptr;
+    std::uint64_t bodiesSeen = 0;
     // Trigger volumes: the colliders touched at the last step, and the pose of that step.
     std::vector<std::uint64_t> touching;
     std::optional<btTransform> lastStepPose;
@@ -102,6 +107,13 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::JointSlot>> joints;
     std::vector<Ref<RagdollRig>> rigsToStart;
     std::uint64_t nextColliderId = 1;
+    // Grows whenever a rigid body joins or leaves, so colliders know to look for theirs again.
+    std::uint64_t bodyChanges = 1;
+    // The scene's change count at the last sync, and whether colliders, bodies or joints came
+    // or went since: when neither, the simulation is still in line with the scene.
+    const Scene* syncedScene = nullptr;
+    std::uint64_t syncedChanges = 0;
+    bool membersChanged = true;
 };
 
 }  // namespace longshot

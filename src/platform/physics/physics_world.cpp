@@ -46,8 +46,11 @@ PhysicsWorld::Impl::Impl()
     dynamics.setGravity(btVector3(0, -kGravity, 0));
     // Resting colliders keep their boxes; moved ones are updated one by one.
     dynamics.setForceUpdateAllAabbs(false);
-    // Ragdolls' chains of joints come to rest only with more solver passes than the default.
-    dynamics.getSolverInfo().m_numIterations = 20;
+    // Ten passes hold a ragdoll's chain of joints together and let it come to rest.
+    dynamics.getSolverInfo().m_numIterations = 10;
+    // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
+    // a fallen ragdoll stops costing the simulation soon after it lies still.
+    gDeactivationTime = 1.0f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
@@ -91,15 +94,14 @@ bool bodyActive(const RigidBody& body) {
     return body.enabled() && body.object().shown();
 }
 
-// The body whose parts the solid colliders on `object` are, when it is taking part.
-BodySlot* activeBodyOn(const Object& object) {
-    for (const auto& component : object.components()) {
-        auto* body = dynamic_cast<RigidBody*>(component.get());
-        if (body && bodyActive(*body)) {
-            if (BodySlot* slot = PhysicsWorld::Impl::slotOf(*body)) return slot;
-        }
+// The body whose part the solid collider is, when that body is taking part.
+BodySlot* activeBodyOf(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+    if (slot.bodiesSeen != w.bodyChanges) {
+        slot.bodyOnObject = slot.collider->object().get<RigidBody>();
+        slot.bodiesSeen = w.bodyChanges;
     }
-    return nullptr;
+    RigidBody* body = slot.bodyOnObject;
+    return body && bodyActive(*body) ? PhysicsWorld::Impl::slotOf(*body) : nullptr;
 }
 
 std::unique_ptr<btConvexShape> makeShape(const WorldShape& shape) {
@@ -185,7 +187,7 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         slot.lastStepPose.reset();
         return;
     }
-    BodySlot* wantedBody = collider.trigger ? nullptr : activeBodyOn(collider.object());
+    BodySlot* wantedBody = collider.trigger ? nullptr : activeBodyOf(w, slot);
     const WorldShape local = collider.shapeInObject();
     const ShapeKey key{local.kind, local.halfExtents, collider.trigger};
     const bool rightPlace = wantedBody ? slot.body == wantedBody : slot.alone != nullptr;
@@ -201,6 +203,7 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
             wantedBody->partsChanged = true;
         } else {
             placeAlone(w, slot, collider.worldShape());
+            slot.seenTransformChanges = collider.object().transformChanges();
         }
         return;
     }
@@ -212,7 +215,10 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         }
         return;
     }
+    // Unmoved since its pose was last read: it still stands where it was placed.
+    if (slot.seenTransformChanges == collider.object().transformChanges()) return;
     const WorldShape placed = collider.worldShape();
+    slot.seenTransformChanges = collider.object().transformChanges();
     const Pose pose{placed.center, placed.rotation};
     if (pose == slot.alonePose) return;
     slot.alonePose = pose;
@@ -371,12 +377,14 @@ void PhysicsWorld::attach(Collider& collider) {
     collider.physics_ = this;
     collider.slot_ = slot.get();
     impl_->colliders.push_back(std::move(slot));
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(Collider& collider) {
     ColliderSlot* slot = collider.slot_;
     unplace(*impl_, *slot);
     eraseSlot(impl_->colliders, slot);
+    impl_->membersChanged = true;
     collider.physics_ = nullptr;
     collider.slot_ = nullptr;
 }
@@ -388,6 +396,8 @@ void PhysicsWorld::attach(RigidBody& body) {
     body.physics_ = this;
     body.slot_ = slot.get();
     impl_->bodies.push_back(std::move(slot));
+    ++impl_->bodyChanges;
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(RigidBody& body) {
@@ -398,6 +408,8 @@ void PhysicsWorld::detach(RigidBody& body) {
     for (auto& joint : impl_->joints)
         if (joint->own == slot || joint->connected == slot) joint->own = joint->connected = nullptr;
     eraseSlot(impl_->bodies, slot);
+    ++impl_->bodyChanges;
+    impl_->membersChanged = true;
     body.physics_ = nullptr;
     body.slot_ = nullptr;
 }
@@ -409,12 +421,14 @@ void PhysicsWorld::attach(RagdollJoint& joint) {
     joint.physics_ = this;
     joint.slot_ = slot.get();
     impl_->joints.push_back(std::move(slot));
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(RagdollJoint& joint) {
     JointSlot* slot = joint.slot_;
     if (slot->constraint) impl_->dynamics.removeConstraint(slot->constraint.get());
     eraseSlot(impl_->joints, slot);
+    impl_->membersChanged = true;
     joint.physics_ = nullptr;
     joint.slot_ = nullptr;
 }
@@ -429,6 +443,17 @@ void PhysicsWorld::sync() {
     for (auto& slot : w.bodies) syncBody(w, *slot);
     for (auto& slot : w.joints)
         if (!slot->constraint) Impl::buildJoint(w, *slot);
+    const Scene& scene = world_.scene();
+    w.syncedScene = &scene;
+    w.syncedChanges = scene.changeCount();
+    w.membersChanged = false;
+}
+
+void PhysicsWorld::syncIfChanged() {
+    const Impl& w = *impl_;
+    const Scene& scene = world_.scene();
+    if (w.membersChanged || w.syncedScene != &scene || w.syncedChanges != scene.changeCount())
+        sync();
 }
 
 void PhysicsWorld::startRigs() {
@@ -463,7 +488,7 @@ void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     startRigs();
     impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
-    sync();
+    syncIfChanged();
     impl_->dynamics.updateAabbs();
     reportContacts();
 }

@@ -48,7 +48,8 @@ public:
 
     // The closest solid, shown, switched-on collider that the ray from `origin` along
     // `direction` meets within `maxDistance`, on a layer in `layerMask` (bit 1 << layer).
-    // Trigger volumes let rays through. Colliders are where their objects are now.
+    // Trigger volumes let rays through. Colliders are where their objects are now; a change
+    // of a collider's own size or centre is taken up at the next fixed step.
     std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask = kAllLayers);
 
@@ -68,8 +69,11 @@ private:
     void detach(RagdollJoint& joint);
     void startLater(RagdollRig& rig);
 
-    // Brings the simulation in line with the scene: who is in, shapes, poses.
+    // Brings the simulation in line with the scene: who is in, shapes, poses. The second
+    // form does nothing when nothing was moved, shown, hidden, switched, added or removed
+    // since the last time.
     void sync();
+    void syncIfChanged();
     void startRigs();
     void writeBackBodies();
     // Finds what each trigger volume began to touch since the last step, then tells them.

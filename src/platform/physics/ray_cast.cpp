@@ -48,7 +48,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
     const float length = glm::length(direction);
     if (!(length > 1e-6f) || !(maxDistance > 0.0f) || !std::isfinite(length)) return std::nullopt;
     maxDistance = std::min(maxDistance, kLongestRay);
-    sync();
+    syncIfChanged();
 
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + direction / length * maxDistance);

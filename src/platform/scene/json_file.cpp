@@ -39,12 +39,12 @@ bool isPlainContentName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool isContentRelativePath(std::string_view path) {
-    for (;;) {
-        const std::size_t slash = path.find('/');
-        if (!isPlainContentName(path.substr(0, slash))) return false;
+bool isContentPath(std::string_view path) {
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        if (!isPlainContentName(path.substr(start, slash - start))) return false;
         if (slash == std::string_view::npos) return true;
-        path.remove_prefix(slash + 1);
+        start = slash + 1;
     }
 }
 

@@ -19,7 +19,7 @@ nlohmann::json readJsonFile(const std::string& file);
 // A name that stays inside its content folder: not empty, no folder separator, not starting
 // with a dot, no NUL.
 bool isPlainContentName(std::string_view name);
-// A path below a content folder: plain names joined by '/', so it cannot climb out of it.
-bool isContentRelativePath(std::string_view path);
+// A relative path of plain names ("generated/main_menu.json"): nothing climbs out of the folder.
+bool isContentPath(std::string_view path);
 
 }  // namespace longshot

@@ -32,9 +32,10 @@ SceneTable SceneTable::read(const std::string& file) {
                                          "\"name\" and a \"file\": ") +
                                  error.what());
         }
-        if (!isContentRelativePath(scene.file))
+        if (!isContentPath(scene.file))
             throw SceneError(file, at + "/file",
-                             "a scene file is a path below the scene table's folder");
+                             "a scene file is a relative path of plain names below the scenes "
+                             "folder");
         if (!indices.insert(scene.index).second || !names.insert(scene.name).second)
             throw SceneError(file, at, "build index or name listed twice");
         table.entries_.push_back(std::move(scene));

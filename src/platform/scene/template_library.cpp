@@ -32,8 +32,14 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& nam
         throw SceneError(folder_, "", "bad template name \"" + name + "\"");
     const std::string handKept = folder_ + "/" + name + ".json";
     const std::string generated = folder_ + "/generated/" + name + ".json";
-    const bool isHandKept = std::filesystem::exists(handKept);
-    if (isHandKept && std::filesystem::exists(generated))
+    // Asked without throwing, and without following links: a link loop is then refused by the
+    // reader with its own message.
+    std::error_code ignored;
+    auto present = [&](const std::string& file) {
+        return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+    };
+    const bool isHandKept = present(handKept);
+    if (isHandKept && present(generated))
         throw SceneError(
             handKept, "",
             "template \"" + name + "\" is both hand-kept and generated (" + generated + ")");

@@ -3,6 +3,7 @@
 #include "platform/store/progress_store.h"
 
 #include <bit>
+#include <csignal>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -63,6 +64,9 @@ ProgressStore::ProgressStore() = default;
 
 ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
     : filePath_(dataFolder / kFileName) {
+    // Past a file-size limit the write fails instead of the process being killed, and the store
+    // goes on from memory as it does on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string where = filePath_.string();
     if (!createDataFolder(dataFolder)) {
         logError("progress store: no folder for " + where + "; progress is kept in memory only");
@@ -73,7 +77,9 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         entries_.insert_or_assign(std::move(key), Entry{std::move(value)});
     };
     std::string problem;
-    StoreFileState state = file->open(filePath_, load, problem);
+    std::vector<std::string> rowNotes;
+    StoreFileState state = file->open(filePath_, load, problem, rowNotes);
+    for (const std::string& note : rowNotes) logWarning("progress store: " + where + ": " + note);
     if (state == StoreFileState::Damaged) {
         entries_.clear();
         const std::optional<std::filesystem::path> aside = moveAside(filePath_);
@@ -84,7 +90,13 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         }
         logError("progress store: " + where + " is damaged (" + problem + "); moved it to " +
                  aside->string() + " and started with an empty store");
-        state = file->open(filePath_, load, problem);
+        state = file->open(filePath_, load, problem, rowNotes);
+    }
+    if (state == StoreFileState::ReadOnly) {
+        logError("progress store: cannot write " + where + " (" + problem + "); loaded " +
+                 std::to_string(entries_.size()) +
+                 " keys, play goes on in memory and nothing is saved");
+        return;
     }
     if (state != StoreFileState::Ready) {
         entries_.clear();
@@ -153,6 +165,7 @@ void ProgressStore::write(std::string_view key, StoredValue value) {
 void ProgressStore::deleteAll() {
     entries_.clear();
     changed_.clear();
+    failedWrites_.clear();
     wipePending_ = true;
 }
 
@@ -165,22 +178,58 @@ bool ProgressStore::saveChanges(std::string& problem) {
     return file_->commit(problem);
 }
 
+bool ProgressStore::saveAlone(const std::function<bool(std::string&)>& write,
+                              std::string& problem) {
+    if (file_->begin(problem) && write(problem) && file_->commit(problem)) return true;
+    file_->rollback();
+    return false;
+}
+
+void ProgressStore::saveOneByOne() {
+    std::string problem;
+    if (wipePending_) {
+        // Writes after a wipe cannot land before it, or the wipe would take them later.
+        if (!saveAlone([this](std::string& p) { return file_->wipe(p); }, problem)) {
+            reportFailure("the erasure of every key", problem);
+            return;
+        }
+        wipePending_ = false;
+    }
+    std::vector<Entries::value_type*> stillPending;
+    for (Entries::value_type* entry : changed_) {
+        const bool saved = saveAlone(
+            [&](std::string& p) { return file_->save(entry->first, entry->second.value, p); },
+            problem);
+        if (saved) {
+            entry->second.changed = false;
+            failedWrites_.erase(entry->first);
+        } else {
+            stillPending.push_back(entry);
+            reportFailure("\"" + entry->first + "\"", problem);
+        }
+    }
+    changed_ = std::move(stillPending);
+}
+
+void ProgressStore::reportFailure(const std::string& what, const std::string& problem) {
+    if (!failedWrites_.insert(what).second) return;
+    logError("progress store: cannot save " + what + " to " + filePath_.string() + " (" + problem +
+             "); play goes on from memory and saving is tried again every frame");
+}
+
 void ProgressStore::flush() {
     if (!wipePending_ && changed_.empty()) return;
     if (file_) {
         std::string problem;
         if (!saveChanges(problem)) {
             file_->rollback();
-            if (!saveFailureReported_) {
-                logError("progress store: cannot save to " + filePath_.string() + " (" + problem +
-                         "); play goes on from memory and saving is tried again every frame");
-                saveFailureReported_ = true;
-            }
-            return;
+            // One failing write (a long text on a full disk) must not hold back the others.
+            saveOneByOne();
+            if (!changed_.empty() || wipePending_) return;
         }
-        if (saveFailureReported_) {
+        if (!failedWrites_.empty()) {
             logInfo("progress store: saving to " + filePath_.string() + " works again");
-            saveFailureReported_ = false;
+            failedWrites_.clear();
         }
     }
     for (Entries::value_type* entry : changed_) entry->second.changed = false;

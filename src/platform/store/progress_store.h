@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/store/stored_value.h"
@@ -24,6 +26,9 @@ public:
     ProgressStore();
     // Opens kFileName in the folder, creating both when missing. A damaged file is moved aside
     // and the game starts empty; a disk that refuses the file leaves the store in memory only.
+    // A file that can be read but not written (a read-only folder, a full disk) is loaded, and
+    // play goes on in memory, saving nothing. Ignores SIGXFSZ for the whole process, so that a
+    // file-size limit fails a write instead of killing the game.
     explicit ProgressStore(const std::filesystem::path& dataFolder);
     // Saves what the last flush left unsaved.
     ~ProgressStore();
@@ -46,8 +51,8 @@ public:
     void deleteAll();
 
     // Saves every change since the last flush in one transaction; the frame loop calls it at the
-    // end of every frame. When the disk refuses, the changes stay pending and the next flush
-    // tries again; play goes on from memory.
+    // end of every frame. When that fails, each change is saved on its own: those the disk
+    // refuses stay pending for the next flush (each reported once), play goes on from memory.
     void flush();
 
     // Whether the store has a file to save to.
@@ -68,6 +73,10 @@ private:
 
     void write(std::string_view key, StoredValue value);
     bool saveChanges(std::string& problem);
+    // One write in a transaction of its own.
+    bool saveAlone(const std::function<bool(std::string&)>& write, std::string& problem);
+    void saveOneByOne();
+    void reportFailure(const std::string& what, const std::string& problem);
 
     Entries entries_;
     // Nodes of an unordered_map stay put until erased, and only deleteAll erases.
@@ -75,7 +84,8 @@ private:
     bool wipePending_ = false;
     std::unique_ptr<StoreFile> file_;
     std::filesystem::path filePath_;
-    bool saveFailureReported_ = false;
+    // What failed to save and was reported, until it saves (or saving works again).
+    std::unordered_set<std::string> failedWrites_;
 };
 
 }  // namespace longshot

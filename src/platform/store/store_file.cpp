@@ -4,7 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace longshot {
 
@@ -30,6 +35,21 @@ const std::string kCreateSchema =
 bool isDamage(int resultCode) {
     const int primary = resultCode & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// "file:/path?immutable=1", with the characters a URI gives a meaning to escaped.
+std::string immutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // A one-off statement that finalizes itself.
@@ -91,13 +111,39 @@ std::string StoreFile::describeError(int resultCode) const {
 }
 
 StoreFileState StoreFile::open(const std::filesystem::path& file, const EntrySink& sink,
-                               std::string& problem) {
+                               std::string& problem, std::vector<std::string>& rowNotes) {
+    std::vector<Row> rows;
+    StoreFileState state = openWith(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rows,
+                                    problem, rowNotes);
+    if (state == StoreFileState::Unavailable) {
+        // The disk refuses writes, perhaps only the journal: what is saved may still be read.
+        rows.clear();
+        rowNotes.clear();
+        std::string readProblem;
+        // A read-only folder still lets SQLite keep the journal's index in memory; a full disk
+        // does not, and then the file is read as it stands, without the journal.
+        for (const std::string& name : {file.string(), immutableUri(file)}) {
+            if (openWith(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows, readProblem,
+                         rowNotes) == StoreFileState::Ready) {
+                state = StoreFileState::ReadOnly;
+                break;
+            }
+            rows.clear();
+            rowNotes.clear();
+        }
+        close();
+    }
+    for (Row& row : rows) sink(std::move(row.key), std::move(row.value));
+    return state;
+}
+
+StoreFileState StoreFile::openWith(const std::string& file, int flags, std::vector<Row>& rows,
+                                   std::string& problem, std::vector<std::string>& rowNotes) {
     close();
-    const int resultCode =
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int resultCode = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     StoreFileState state = StoreFileState::Unavailable;
     if (resultCode == SQLITE_OK) {
-        state = prepare(sink, problem);
+        state = prepare((flags & SQLITE_OPEN_READWRITE) != 0, rows, problem, rowNotes);
     } else {
         problem = describeError(resultCode);
         if (isDamage(resultCode)) state = StoreFileState::Damaged;
@@ -106,7 +152,8 @@ StoreFileState StoreFile::open(const std::filesystem::path& file, const EntrySin
     return state;
 }
 
-StoreFileState StoreFile::prepare(const EntrySink& sink, std::string& problem) {
+StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::string& problem,
+                                  std::vector<std::string>& rowNotes) {
     // Each check fails with the code SQLite gave; damage codes mean the file is not ours to use.
     auto failure = [&](int resultCode) {
         problem = describeError(resultCode);
@@ -142,6 +189,17 @@ StoreFileState StoreFile::prepare(const EntrySink& sink, std::string& problem) {
         return StoreFileState::Damaged;
     }
 
+    // Read before anything is written, so that a disk refusing the journal still gives the
+    // saved progress.
+    if (!fresh) {
+        int resultCode = SQLITE_OK;
+        if (!loadRows(rows, rowNotes, problem, resultCode)) {
+            if (resultCode == SQLITE_OK) return StoreFileState::Damaged;
+            return failure(resultCode);
+        }
+    }
+    if (!writable) return StoreFileState::Ready;
+
     std::string journalMode;
     if (int rc = singleValue("PRAGMA journal_mode = WAL", journalMode); rc != SQLITE_OK) {
         return failure(rc);
@@ -160,34 +218,6 @@ StoreFileState StoreFile::prepare(const EntrySink& sink, std::string& problem) {
         if (int rc = sqlite3_exec(db_, kCreateSchema.c_str(), nullptr, nullptr, nullptr);
             rc != SQLITE_OK) {
             return failure(rc);
-        }
-    }
-
-    {
-        Query rows(db_, "SELECT key, type, value FROM progress");
-        while (rows.nextRow()) {
-            switch (static_cast<StoredType>(rows.integer(1))) {
-                case StoredType::Int:
-                    sink(rows.text(0), static_cast<std::int32_t>(rows.integer(2)));
-                    break;
-                case StoredType::Float:
-                    sink(rows.text(0), static_cast<float>(rows.real(2)));
-                    break;
-                case StoredType::Text:
-                    sink(rows.text(0), rows.text(2));
-                    break;
-                default:
-                    problem = "a value of unknown type " + std::to_string(rows.integer(1));
-                    return StoreFileState::Damaged;
-            }
-        }
-        if (!rows.succeeded()) {
-            // A file with our mark but without our table was written by something else.
-            if ((rows.resultCode() & 0xff) == SQLITE_ERROR) {
-                problem = describeError(rows.resultCode());
-                return StoreFileState::Damaged;
-            }
-            return failure(rows.resultCode());
         }
     }
 
@@ -210,6 +240,74 @@ StoreFileState StoreFile::prepare(const EntrySink& sink, std::string& problem) {
         }
     }
     return StoreFileState::Ready;
+}
+
+bool StoreFile::loadRows(std::vector<Row>& rows, std::vector<std::string>& rowNotes,
+                         std::string& problem, int& resultCode) {
+    Query query(db_, "SELECT key, type, value, typeof(value) FROM progress");
+    while (query.nextRow()) {
+        std::string key = query.text(0);
+        const std::string storage = query.text(3);
+        auto wrongStorage = [&](const char* expected) {
+            rowNotes.push_back("\"" + key + "\" holds " + storage + " where " + expected +
+                               " belongs; it reads as the default");
+        };
+        switch (query.integer(1)) {
+            case static_cast<int>(StoredType::Int): {
+                std::int32_t value = 0;
+                if (storage != "integer") {
+                    wrongStorage("an integer");
+                } else {
+                    const std::int64_t wide = query.integer(2);
+                    // Clamped, not zeroed: the row is rewritten with what the game reads, and a
+                    // balance must not drop to nothing.
+                    value = static_cast<std::int32_t>(
+                        std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
+                    if (value != wide)
+                        rowNotes.push_back("\"" + key + "\" holds " + std::to_string(wide) +
+                                           ", beyond 32 bits; it reads as " +
+                                           std::to_string(value));
+                }
+                rows.push_back({std::move(key), value});
+                break;
+            }
+            case static_cast<int>(StoredType::Float): {
+                float value = 0.0f;
+                if (storage != "real" && storage != "integer") {
+                    wrongStorage("a number");
+                } else {
+                    const double wide = query.real(2);
+                    // A double beyond the float range has no float value to cast to.
+                    value = static_cast<float>(std::clamp<double>(wide, -FLT_MAX, FLT_MAX));
+                    if (std::fabs(wide) > FLT_MAX)
+                        rowNotes.push_back("\"" + key + "\" holds " + std::to_string(wide) +
+                                           ", beyond a float; it reads as " +
+                                           std::to_string(value));
+                }
+                rows.push_back({std::move(key), value});
+                break;
+            }
+            case static_cast<int>(StoredType::Text):
+                if (storage != "text") {
+                    wrongStorage("a text");
+                    rows.push_back({std::move(key), std::string()});
+                } else {
+                    rows.push_back({std::move(key), query.text(2)});
+                }
+                break;
+            default:
+                problem = "a value of unknown type " + std::to_string(query.integer(1));
+                return false;
+        }
+    }
+    if (query.succeeded()) return true;
+    // A file with our mark but without our table was written by something else.
+    if ((query.resultCode() & 0xff) == SQLITE_ERROR) {
+        problem = describeError(query.resultCode());
+        return false;
+    }
+    resultCode = query.resultCode();
+    return false;
 }
 
 bool StoreFile::execute(sqlite3_stmt* statement, std::string& problem) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/stored_value.h"
 
@@ -16,6 +17,7 @@ namespace longshot {
 // What opening the file found.
 enum class StoreFileState {
     Ready,        // opened (or created) and loaded
+    ReadOnly,     // loaded, but the disk refuses writes (a read-only folder, a full disk): closed
     Damaged,      // not a progress store: corrupt, truncated or another program's file
     Unavailable,  // the disk refused it (missing rights, read-only, full, I/O error)
 };
@@ -29,10 +31,12 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // Opens or creates the file and hands every saved value to `sink`. On any state but Ready
-    // the file is closed again and `problem` says why.
+    // Opens or creates the file and hands every saved value to `sink`, on Ready and on ReadOnly
+    // only. On any state but Ready the file is closed again and `problem` says why. A row edited
+    // outside the game is read as well as it can be, and `rowNotes` gets a line for each: an
+    // integer beyond 32 bits is clamped, a value of the wrong storage type reads as the default.
     StoreFileState open(const std::filesystem::path& file, const EntrySink& sink,
-                        std::string& problem);
+                        std::string& problem, std::vector<std::string>& rowNotes);
 
     // Saving happens in one transaction: begin, any number of wipe/save calls, then commit.
     // A false result leaves the file as it was before begin; `problem` says why.
@@ -43,7 +47,16 @@ public:
     void rollback();
 
 private:
-    StoreFileState prepare(const StoreFile::EntrySink& sink, std::string& problem);
+    struct Row {
+        std::string key;
+        StoredValue value;
+    };
+    StoreFileState openWith(const std::string& file, int flags, std::vector<Row>& rows,
+                            std::string& problem, std::vector<std::string>& rowNotes);
+    StoreFileState prepare(bool writable, std::vector<Row>& rows, std::string& problem,
+                           std::vector<std::string>& rowNotes);
+    bool loadRows(std::vector<Row>& rows, std::vector<std::string>& rowNotes, std::string& problem,
+                  int& resultCode);
     bool execute(sqlite3_stmt* statement, std::string& problem);
     std::string describeError(int resultCode) const;
     void close();

@@ -2,6 +2,8 @@
 // order.
 #include "platform/ui/widget_view.h"
 
+#include <cmath>
+
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -44,6 +46,16 @@ Color multiplied(Color a, Color b) {
     return Color::fromVec4(a.toVec4() * b.toVec4());
 }
 
+// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
+// whose y grows downwards (as the quads are turned when drawn): children of a turned widget
+// turn with it about its pivot.
+glm::vec2 turned(glm::vec2 offset, float degrees) {
+    if (degrees == 0.0f) return offset;
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
 Frame childFrame(const Frame& parent, const Object& object) {
     Frame frame = parent;
     if (const WidgetRect* r = object.get<WidgetRect>()) {
@@ -51,7 +63,7 @@ Frame childFrame(const Frame& parent, const Object& object) {
         const glm::vec2 pivotInParent =
             parent.localMin() + glm::mix(r->anchorMin, r->anchorMax, r->pivot) * parent.size +
             r->position;
-        frame.origin = parent.origin + parent.scale * pivotInParent;
+        frame.origin = parent.origin + turned(parent.scale * pivotInParent, parent.rotation);
         frame.size = glm::max(anchorBox + r->size, glm::vec2(0.0f));
         frame.pivot = r->pivot;
     }

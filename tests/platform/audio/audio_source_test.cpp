@@ -273,3 +273,58 @@ TEST(AudioClassesTest, SceneFilesSeeTheSourceFieldsAndOperations) {
 
 }  // namespace
 }  // namespace longshot
+
+namespace longshot {
+namespace {
+
+// With nobody listening the engine mixes nothing, yet every sound keeps the time it would
+// have: looping, pitched, paused, ended, each at the same moment as in the mixed run.
+TEST(UnheardSound, KeepsTimeExactlyAsTheMixedSoundDoesButMixesNothing) {
+    auto bank = std::make_shared<ClipBank>(kRate);
+    bank->add(flatClip("short", 0.5));
+    bank->add(flatClip("long", 2.0));
+    struct Run {
+        World world;
+        NullAudioBackend* output = nullptr;
+        std::unique_ptr<AudioEngine> engine;
+        std::vector<AudioSource*> sources;
+    };
+    Run runs[2];
+    for (int i = 0; i < 2; ++i) {
+        Run& run = runs[i];
+        auto backend = std::make_unique<NullAudioBackend>(kRate, i == 0);
+        run.output = backend.get();
+        run.engine = std::make_unique<AudioEngine>(bank, std::move(backend));
+        run.world.addSystem(*run.engine);
+        for (const char* clip : {"short", "long", "short"}) {
+            auto& source = run.world.scene().createObject("speaker").add<AudioSource>();
+            source.clip = clip;
+            run.sources.push_back(&source);
+        }
+        run.sources[1]->loop = true;
+        run.sources[2]->setPitch(1.7f);
+        for (AudioSource* source : run.sources) source->play();
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        for (Run& run : runs) {
+            if (frame == 60) run.engine->setPaused(true);
+            if (frame == 80) run.engine->setPaused(false);
+            if (frame == 120) run.sources[0]->playOnce("short");
+            run.world.frame(kFrame);
+        }
+        ASSERT_EQ(runs[0].engine->voiceCount(), runs[1].engine->voiceCount()) << frame;
+        for (std::size_t s = 0; s < runs[0].sources.size(); ++s) {
+            ASSERT_EQ(runs[0].sources[s]->isPlaying(), runs[1].sources[s]->isPlaying()) << frame;
+            ASSERT_NEAR(runs[0].sources[s]->time(), runs[1].sources[s]->time(), 1e-6) << frame;
+        }
+    }
+    EXPECT_TRUE(runs[1].sources[1]->isPlaying()) << "the loop ended";
+    EXPECT_DOUBLE_EQ(runs[0].engine->audioSeconds(), runs[1].engine->audioSeconds());
+    EXPECT_EQ(runs[0].output->played().size(), runs[1].output->played().size());
+    EXPECT_FALSE(runs[0].output->lastBlock().empty());
+    EXPECT_TRUE(runs[1].output->lastBlock().empty()) << "a block was mixed for nobody";
+    for (Run& run : runs) run.world.removeSystem(*run.engine);
+}
+
+}  // namespace
+}  // namespace longshot

@@ -42,6 +42,19 @@ TEST(ClockCommand, AdvancingTheSystemClockFreezesItAtTheMovedTime) {
     EXPECT_LE(clock.now(), before + 3min + 5s);
 }
 
+TEST(ClockCommand, MovesThatWouldLeaveTheCalendarAreRefusedAndLeaveTheClock) {
+    DeviceClock clock(Culture::EnUs);
+    clock.set(kChristmasEve);
+    for (const char* arguments : {"+999999999d", "-999999999d", "0000-01-01 00:00:00"}) {
+        const std::optional<ClockCommand> command = parseClockCommand(arguments);
+        ASSERT_TRUE(command.has_value()) << arguments;
+        EXPECT_FALSE(applyClockCommand(clock, *command)) << arguments;
+        EXPECT_EQ(clock.now(), kChristmasEve) << arguments;
+    }
+    EXPECT_TRUE(applyClockCommand(clock, *parseClockCommand("+2900000d")));  // past 9999
+    EXPECT_EQ(clock.parseDateTimeText(clock.nowText()), clock.now()) << clock.nowText();
+}
+
 TEST(ClockCommand, RefusesMalformedArguments) {
     for (const char* arguments :
          {"", "tomorrow", "2026-12-23", "2026-02-30 10:00:00", "2026-12-23 25:00:00",

@@ -97,3 +97,46 @@ TEST(Transform, ChangingTheParentKeepsTheWorldPose) {
 
 }  // namespace
 }  // namespace longshot
+
+namespace longshot {
+namespace {
+
+// World transforms are kept between reads: every change above an object must still reach it.
+TEST(Transform, AKeptWorldTransformFollowsEveryChangeAboveIt) {
+    World world;
+    Object& root = world.scene().createObject("root");
+    Object& middle = world.scene().createObject("middle", &root);
+    Object& leaf = world.scene().createObject("leaf", &middle);
+    middle.setLocalPosition({0, 0, 1});
+    leaf.setLocalPosition({0, 0, 1});
+    expectNear(leaf.position(), {0, 0, 2});
+    const std::uint64_t changes = leaf.transformChanges();
+    EXPECT_EQ(leaf.transformChanges(), changes) << "reading changes nothing";
+
+    root.setLocalPosition({5, 0, 0});
+    EXPECT_GT(leaf.transformChanges(), changes);
+    expectNear(leaf.position(), {5, 0, 2});
+    root.setLocalEulerAngles({0, 90, 0});
+    expectNear(leaf.position(), {7, 0, 0});
+    expectNear(leaf.forward(), {1, 0, 0});
+    root.setLocalScale({2, 2, 2});
+    expectNear(leaf.position(), {9, 0, 0});
+    expectNear(leaf.worldScale(), {2, 2, 2});
+
+    // Changed twice between reads, then read: only the last change counts.
+    middle.translate({0, 1, 0});
+    middle.rotate({0, -90, 0});
+    expectNear(leaf.position(), {7, 2, 2});
+
+    // Put under another parent without keeping the world pose: the new parent's pose counts.
+    Object& other = world.scene().createObject("other");
+    other.setLocalPosition({0, 10, 0});
+    expectNear(other.position(), {0, 10, 0});
+    middle.setParent(&other, false);
+    expectNear(leaf.position(), {-1, 11, 1});
+    other.setLocalPosition({0, 20, 0});
+    expectNear(leaf.position(), {-1, 21, 1});
+}
+
+}  // namespace
+}  // namespace longshot

@@ -32,6 +32,10 @@ TEST_F(RagdollTest, SpawnedInTheAirItFallsAndComesToRestOnTheGround) {
     EXPECT_LE(restingAfter, 8) << "still moving";
     runSeconds(1);
     EXPECT_TRUE(rig->settled()) << "woke up again";
+    // At rest it sleeps, and costs the simulation nothing more.
+    runSeconds(2.5);
+    for (RigidBody* part : rig->parts())
+        EXPECT_TRUE(part->sleeping()) << part->object().name() << " is still awake";
     for (RigidBody* part : rig->parts()) {
         const float height = part->object().position().y;
         EXPECT_GT(height, -0.02f) << part->object().name() << " sank into the ground";

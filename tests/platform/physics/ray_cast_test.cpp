@@ -67,6 +67,18 @@ TEST_F(RayCastTest, CollidersAreWhereTheirObjectsAreNow) {
 
     target.setLocalScale({1, 1, 4});
     EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
+
+    // Moved by a parent two levels up, between casts and without a step.
+    Object& street = scene().createObject("Street");
+    Object& block = scene().createObject("Block", &street);
+    target.setParent(&block);
+    ASSERT_TRUE(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100));
+    street.setPosition({0, 6, 0});
+    EXPECT_FALSE(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100));
+    EXPECT_NEAR(physics.rayCast({3, 6, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
+    world.frame(0.02);
+    block.setLocalPosition({0, -6, 0});
+    EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
 }
 
 TEST_F(RayCastTest, TellsWhichColliderOfABodyWasHit) {

@@ -154,8 +154,6 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"buddy": "@A"}}]}, {"name": "B", "components": [{"class": "Probe", "fields": {"buddy": "@B:Other"}}]}]})",
          "",
          "at /objects/1/components/0/fields/buddy: object \"B\" has no fitting component Other"},
-        {R"({"objects": [{"template": "odd"}]})", R"({"name": "Odd"})",
-         "template \"odd\" is both hand-kept and generated", R"({"name": "Odd"})"},
         // Numbers that do not fit: beyond a double, beyond a float, fractional or out of range.
         {R"({"objects": [{"name": "A", "position": [0, 1e999, 0]}]})", "", "bad JSON"},
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"speed": -1e39}}]}]})",
@@ -187,6 +185,8 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"template": "odd"}]})",
          R"({"name": "Odd", "components": [{"class": "Probe", "fields": {"target": "@Gone"}}]})",
          "odd.json at /components/0/fields/target: no object at \"Gone\""},
+        {R"({"objects": [{"template": "odd"}]})", R"({"name": "Odd"})",
+         "template \"odd\" is both hand-kept and generated", R"({"name": "Odd"})"},
     };
     for (const Case& c : cases) {
         const std::string message = refusal(c.scene, c.templateText, c.generatedTemplateText);
@@ -219,6 +219,7 @@ TEST(SceneFileErrors, WhatIsNotAFileInTheContentFolderIsRefused) {
 
 TEST(SceneFileErrors, SceneTableEntriesStayInTheScenesFolder) {
     for (const char* entry : {R"("file": "../../../../etc/passwd")", R"("file": "/etc/passwd")",
+                              R"("file": "generated/../../x.json")", R"("file": "a//b.json")",
                               R"("file": ".hidden.json")", R"("file": 3)"}) {
         const FixtureFolder folder;
         folder.write("scenes/table.json",

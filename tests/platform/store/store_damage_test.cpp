@@ -4,6 +4,11 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cstdint>
 
 #include <fstream>
 #include <functional>
@@ -134,7 +139,21 @@ private:
     sighandler_t previousHandler_ = SIG_DFL;
 };
 
-TEST(StoreDisk, FullDiskIsReportedOnceAndSavingResumesLater) {
+// What another reader of the file finds under an integer key right now.
+std::int64_t savedInteger(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM progress WHERE key = ?1", -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+    const std::int64_t value =
+        sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : -1;
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(StoreDisk, AWriteTheDiskRefusesHoldsBackNoOtherAndIsReportedOnce) {
     TempFolder folder;
     LogCapture log;
     {
@@ -147,9 +166,14 @@ TEST(StoreDisk, FullDiskIsReportedOnceAndSavingResumesLater) {
                 store.writeText("name" + std::to_string(frame), std::string(100'000, 'n'));
                 store.writeInt("cash", 2 + frame);
                 store.flush();
+                EXPECT_EQ(savedInteger(folder.file("progress.db"), "cash"), 2 + frame)
+                    << "the balance is saved beside the refused text";
             }
             EXPECT_EQ(store.readInt("cash"), 4) << "play goes on from memory";
-            EXPECT_EQ(log.count(LogLevel::Error, "cannot save"), 1) << log.all();
+            for (const char* key : {"name0", "name1", "name2"})
+                EXPECT_EQ(log.count(LogLevel::Error, std::string("cannot save \"") + key), 1)
+                    << log.all();
+            EXPECT_EQ(log.count(LogLevel::Error, "cannot save \"cash"), 0) << log.all();
         }
         store.flush();
         EXPECT_EQ(log.count(LogLevel::Info, "works again"), 1) << log.all();
@@ -157,6 +181,73 @@ TEST(StoreDisk, FullDiskIsReportedOnceAndSavingResumesLater) {
     ProgressStore reopened(folder.path());
     EXPECT_EQ(reopened.readInt("cash"), 4);
     EXPECT_EQ(reopened.readText("name2").size(), 100'000u);
+}
+
+TEST(StoreDisk, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
+        rlimit limited{};
+        getrlimit(RLIMIT_FSIZE, &limited);
+        limited.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        ProgressStore store(folder.path());
+        store.writeText("name", std::string(200'000, 'n'));
+        store.flush();
+        _exit(store.readText("name").size() == 200'000 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(StoreDisk, AStoreThatCannotBeWrittenAtStartIsLoadedAndPlayGoesOnInMemory) {
+    TempFolder folder;
+    {
+        ProgressStore store(folder.path());
+        store.writeInt("cash", 500);
+        store.writeText("name", "Kim");
+    }
+    LogCapture log;
+    {
+        // A full disk at start: not even the journal can be made.
+        FileSizeLimit fullDisk(0);
+        ProgressStore store(folder.path());
+        EXPECT_FALSE(store.savesToDisk());
+        EXPECT_EQ(store.readInt("cash"), 500);
+        EXPECT_EQ(store.readText("name"), "Kim");
+        store.writeInt("cash", 600);
+        store.flush();
+        EXPECT_EQ(store.readInt("cash"), 600);
+    }
+    EXPECT_EQ(log.count(LogLevel::Error, "play goes on in memory"), 1) << log.all();
+    EXPECT_EQ(ProgressStore(folder.path()).readInt("cash"), 500) << "the file is left as it was";
+}
+
+TEST(StoreRows, EditedOutsideTheGameAreClampedOrReadAsTheDefaultWithALogLine) {
+    TempFolder folder;
+    { ProgressStore(folder.path()).writeInt("made", 1); }
+    runSql(folder.file("progress.db"),
+           "INSERT INTO progress VALUES ('cash', 0, 9000000000), ('debt', 0, -9000000000),"
+           " ('level', 0, 'twelve'), ('speed', 1, 'fast'), ('big', 1, 1e300),"
+           " ('name', 2, 42), ('ok', 0, 7)");
+    LogCapture log;
+    ProgressStore store(folder.path());
+    EXPECT_EQ(store.readInt("cash"), INT32_MAX) << "not wrapped, and no cash lost";
+    EXPECT_EQ(store.readInt("debt"), INT32_MIN);
+    EXPECT_EQ(store.readInt("level"), 0);
+    EXPECT_EQ(store.readFloat("speed"), 0.0f);
+    EXPECT_EQ(store.readFloat("big"), FLT_MAX);
+    EXPECT_EQ(store.readText("name"), "");
+    EXPECT_EQ(store.readInt("ok"), 7);
+    for (const char* key : {"cash", "debt", "level", "speed", "big", "name"})
+        EXPECT_EQ(log.count(LogLevel::Warning, std::string("\"") + key + "\" holds"), 1)
+            << key << "\n"
+            << log.all();
+    EXPECT_EQ(log.count(LogLevel::Warning, "\"ok\""), 0);
 }
 
 }  // namespace

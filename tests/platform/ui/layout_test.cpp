@@ -75,6 +75,13 @@ TEST_F(Layout, ObjectScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
     expectRect(rectOf("Canvas/Centre/Dot"), {{687.5f, 382.5f}, {692.5f, 387.5f}}, "dot");
 }
 
+TEST_F(Layout, ChildrenOfATurnedWidgetTurnWithItAboutItsPivot) {
+    Object& centre = *world.scene().find("Canvas/Centre");
+    widget("Dot", {1, 0.5f}, {10, 10}, {0, 0}, &centre);
+    centre.setLocalEulerAngles({0, 0, 90});  // a quarter turn counter-clockwise
+    expectRect(rectOf("Canvas/Centre/Dot"), {{635, 255}, {645, 265}}, "dot");
+}
+
 TEST_F(Layout, ViewsFollowTreeOrderAndSkipHiddenObjects) {
     Object& panel = *world.scene().find("Canvas/Panel");
     panel.add<Image>().setEnabled(false);

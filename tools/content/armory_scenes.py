@@ -1,0 +1,547 @@
+"""The armory's three scenes: the rifle shop ("armory"), the gun list ("Gunselection") and the
+showroom with its upgrade screen ("barracks")."""
+import json
+import os
+
+import armory_rifles
+from scene_json import box, component, obj, ref
+from ui import (BUTTON_COLOUR, PANEL_COLOUR, button, call, full_rect, icon_button, image, label,
+                rect, text_button, widget)
+
+GOLD_COLOUR = "#E0B030"
+LOCKED_COLOUR = "#C04030"
+OWNED_COLOUR = "#40A050"
+BAR_BACK = "#FFFFFF30"
+
+
+def camera(position, rotation, clear="#20262E", **fields):
+    return obj("Camera", [component("Camera", fieldOfView=fields.pop("fieldOfView", 40),
+                                    nearClip=0.05, farClip=200, clearColor=clear, **fields)],
+               position=position, rotation=rotation, tag="MainCamera")
+
+
+def light(rotation=(40, 30, 0), intensity=1.1, ambient="#6A7080"):
+    return obj("Light", [component("DirectionalLight", intensity=intensity, shadows=True),
+                         component("RenderSettings", ambientColor=ambient, fog=False)],
+               rotation=rotation)
+
+
+def canvas(children):
+    return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=children)
+
+
+def text(name, anchor, size, words="", font_size=28, **fields):
+    return widget(name, [rect(anchor, size=size), label(words, fontSize=font_size, **fields)])
+
+
+def stat_bar(name, caption, anchor, width=300):
+    """A caption over a bar; the bar's image (`name`/Fill) is what a screen fills."""
+    return widget(name, [rect(anchor, size=(width, 44))], children=[
+        widget("Caption", [rect((0, 0), (1, 0), (0, 20), (0, 8)),
+                           label(caption, fontSize=18, alignment="upperLeft")]),
+        widget("Back", [rect((0, 1), (1, 1), (0, 16), (0, -10)), image(color=BAR_BACK)]),
+        widget("Fill", [rect((0, 1), (1, 1), (0, 16), (0, -10)),
+                        image(color=GOLD_COLOUR, fillMethod="horizontal", blocksTouches=False)])])
+
+
+def price_tag(name, anchor, sprite, width=220):
+    """A cash or gold icon beside its amount (the label `name`/Text)."""
+    return widget(name, [rect(anchor, size=(width, 50))], children=[
+        widget("Icon", [rect((0.15, 0.5), size=(40, 40)), image(sprite=sprite)]),
+        text("Text", (0.6, 0.5), (width - 70, 50), "", font_size=32)])
+
+
+def standard_rifle(sources, name, **placement):
+    """The standard issue rifle of the mission rig's model file, drawn as one object."""
+    with open(os.path.join(sources, "models", "rifle.json")) as f:
+        model = json.load(f)
+
+    def piece(description):
+        built = obj(description["name"], position=description.get("position", [0, 0, 0]),
+                    rotation=description.get("rotation") or None)
+        if description.get("shape") and description["shape"] != "none":
+            built["components"] = [component(
+                "MeshRenderer", primitive=description["shape"], size=description["size"],
+                center=description.get("offset", [0, 0, 0]),
+                color=description.get("colour", "#303030"))]
+        if description.get("children"):
+            built["children"] = [piece(child) for child in description["children"]]
+        return built
+
+    rifle = obj(name, children=[piece(p) for p in model["parts"]], **placement)
+    return rifle
+
+
+# --- The rifle shop -------------------------------------------------------------------------
+
+SHOP = "Shop"
+SHOP_SCRIPT = ref(SHOP, "WeaponSelection")
+STRIP_CARD = 240      # canvas units per rifle in the strip
+STRIP_VIEW = 720      # the strip shows three rifles
+# Padding after the last card, so that the strip's scroll values of the rifle table (0, 0.107,
+# 0.22, ...) put rifle n in the middle of the strip.
+STRIP_TAIL = 1.1 * STRIP_CARD
+
+
+def shop_tap(operation):
+    return [call(SHOP_SCRIPT, operation)]
+
+
+def strip_card(number):
+    row = armory_rifles.RIFLES[number]
+    on_sale = number <= 3
+    x = (STRIP_VIEW - STRIP_CARD) / 2 + (number - 1) * STRIP_CARD
+    caption = f"{number}  {row['name']}" if on_sale else f"{number}  COMING SOON"
+    return widget(f"Card{number}", [
+        component("WidgetRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                  position=[x + 10, 0], size=[STRIP_CARD - 20, 80]),
+        image(sprite="rounded", color="#FFFFFF22" if on_sale else "#FFFFFF10")], children=[
+        text("Caption", (0.45, 0.5), (170, 60), caption, font_size=22),
+        widget(f"Lock{number}", [rect((0.9, 0.5), size=(36, 36)),
+                                 image(sprite="lock", color=LOCKED_COLOUR)])])
+
+
+def rifle_strip():
+    content_length = (STRIP_VIEW - STRIP_CARD) + 9 * STRIP_CARD + STRIP_TAIL
+    content = widget("Content", [component("WidgetRect", anchorMin=[0, 0], anchorMax=[0, 1],
+                                           pivot=[0, 0.5], size=[content_length, 0])],
+                     children=[strip_card(n) for n in range(1, 10)])
+    path = "Canvas/WeaponPanel/Strip"
+    return widget("Strip", [rect((0.5, 0.8), size=(STRIP_VIEW, 100)), image(color="#00000050"),
+                            component("ScrollStrip", interactable=False,
+                                      content=ref(path + "/Content", "WidgetRect"),
+                                      scrollBar=ref("Canvas/WeaponPanel/GunScroll", "ScrollBar"))],
+                  children=[content,
+                            widget("Centre", [rect((0.5, 1), size=(STRIP_CARD - 10, 6)),
+                                              image(color=GOLD_COLOUR, blocksTouches=False)])])
+
+
+def marker(name, words, sprite, colour, shown=False):
+    return widget(name, [rect((0.5, 0.17), size=(260, 56)), image(sprite="rounded", color=colour)],
+                  shown=shown, children=[
+                      widget("Icon", [rect((0.15, 0.5), size=(36, 36)), image(sprite=sprite)]),
+                      text("Text", (0.6, 0.5), (180, 50), words, font_size=26)])
+
+
+def shop_canvas():
+    panel = "Canvas/WeaponPanel"
+    stats = [stat_bar(name, caption, (0.16, 0.3 + 0.1 * i))
+             for i, (name, caption) in enumerate([("Damage", "DAMAGE"), ("Range", "RANGE"),
+                                                  ("Stability", "STABILITY"),
+                                                  ("ReloadTime", "RELOAD TIME")])]
+    weapon_panel = widget("WeaponPanel", [full_rect()], children=[
+        text("Title", (0.5, 0.06), (500, 60), "ARMORY", font_size=48),
+        text("Name", (0.16, 0.16), (320, 50), "", font_size=40, alignment="middleLeft"),
+        text("Tier", (0.16, 0.22), (320, 36), "", font_size=26, color=GOLD_COLOUR,
+             alignment="middleLeft"),
+        *stats,
+        marker("Locked", "LOCKED", "lock", LOCKED_COLOUR, shown=True),
+        marker("Unlocked", "UNLOCKED", "check", "#3A6EA5"),
+        marker("Equipped", "EQUIPPED", "check", OWNED_COLOUR),
+        widget("ComingSoon", [rect((0.5, 0.5), size=(420, 90)), image(sprite="rounded",
+                                                                    color="#000000A0")],
+               shown=False, children=[text("Text", (0.5, 0.5), (400, 80), "COMING SOON",
+                                           font_size=44, color=GOLD_COLOUR)]),
+        icon_button("GunPrevious", (0.16, 0.8), (90, 90), "arrowLeft",
+                    shop_tap("PreviousGunFunction")),
+        icon_button("GunNext", (0.84, 0.8), (90, 90), "arrowRight", shop_tap("NextGunFunction")),
+        rifle_strip(),
+        widget("GunScroll", [rect((0.5, 0.88), size=(STRIP_VIEW, 8)), image(color=BAR_BACK),
+                             component("ScrollBar", interactable=False, handleSize=0.12)]),
+        text_button("BuyButton", (0.87, 0.6), (220, 80), shop_tap("BuyGunGenericButton"),
+                    text="BUY", drawn=image(sprite="rounded", color=GOLD_COLOUR)),
+        text_button("EquipButton", (0.87, 0.6), (220, 80), shop_tap("NextButton"), text="EQUIP",
+                    drawn=image(sprite="rounded", color=OWNED_COLOUR)),
+        icon_button("Back", (0.05, 0.08), (80, 80), "back", shop_tap("BackButton"))])
+    buy = "Canvas/BuyPanel"
+    buy_panel = widget("BuyPanel", [full_rect(), image(color=PANEL_COLOUR)], shown=False, children=[
+        widget("Card", [rect((0.5, 0.5), size=(640, 460)), image(sprite="rounded", color="#1E2834")],
+               children=[
+                   widget("GunImage", [rect((0.5, 0.2), size=(120, 90)), image(sprite="gun")]),
+                   text("GunName", (0.5, 0.38), (500, 50), "", font_size=38),
+                   text("LevelRequired", (0.5, 0.5), (500, 36), "", font_size=22, color="#B0B8C0"),
+                   price_tag("CashPrice", (0.3, 0.66), "cash"),
+                   price_tag("GoldPrice", (0.7, 0.66), "gold"),
+                   text_button("BuyCash", (0.3, 0.86), (240, 70), shop_tap("BuyMainFunctionCash"),
+                               text="BUY WITH CASH"),
+                   text_button("BuyGold", (0.7, 0.86), (240, 70), shop_tap("BuyMainFunctionGold"),
+                               text="BUY WITH GOLD",
+                               drawn=image(sprite="rounded", color=GOLD_COLOUR)),
+                   icon_button("Close", (0.95, 0.06), (60, 60), "close", shop_tap("BackFromBuy"))])])
+    cant_buy = widget("CantBuyPanel", [rect((0.5, 0.3), size=(700, 90)),
+                                       image(sprite="rounded", color="#A02020E0")],
+                      shown=False, children=[text("Text", (0.5, 0.5), (680, 80), "", font_size=32)])
+    loading = widget("LoadingPanel", [full_rect(), image(color="#000000C0")], shown=False, children=[
+        widget("LoadingImage", [rect((0.5, 0.5), size=(120, 120)), image(sprite="ring")])])
+    return canvas([weapon_panel, buy_panel, cant_buy, loading]), panel, buy
+
+
+def shop_script(panel, buy):
+    locks = {f"lock{n}": ref(f"{panel}/Strip/Content/Card{n}/Lock{n}") for n in range(1, 10)}
+    pictures = {f"gun{n}": "gun" for n in range(1, 10)}
+    return component(
+        "WeaponSelection", name=ref(panel + "/Name", "Label"), tier=ref(panel + "/Tier", "Label"),
+        guns=[ref(f"Display/Rifles/Rifle{n}") for n in range(1, 10)],
+        gunsMainTransform=ref("Display/Rifles"), nextButton=ref(panel + "/EquipButton"),
+        buyPanel=ref(buy), buyGunImage=ref(buy + "/Card/GunImage", "Image"),
+        buyGunName=ref(buy + "/Card/GunName", "Label"),
+        buyGunPriceCash=ref(buy + "/Card/CashPrice/Text", "Label"),
+        buyGunPriceGold=ref(buy + "/Card/GoldPrice/Text", "Label"),
+        levelRequired=ref(buy + "/Card/LevelRequired", "Label"),
+        buyGunButton=ref(panel + "/BuyButton"), cantBuyPanel=ref("Canvas/CantBuyPanel"),
+        cantBuyText=ref("Canvas/CantBuyPanel/Text", "Label"),
+        damage=ref(panel + "/Damage/Fill", "Image"), range=ref(panel + "/Range/Fill", "Image"),
+        stability=ref(panel + "/Stability/Fill", "Image"),
+        reloadtime=ref(panel + "/ReloadTime/Fill", "Image"),
+        loadingImage=ref("Canvas/LoadingPanel/LoadingImage"),
+        loadingPanel=ref("Canvas/LoadingPanel"), gunScroll=ref(panel + "/GunScroll", "ScrollBar"),
+        gunNextButton=ref(panel + "/GunNext"), gunPreviousButton=ref(panel + "/GunPrevious"),
+        weaponPanel=ref(panel), lockedImage=ref(panel + "/Locked"),
+        unlockedImage=ref(panel + "/Unlocked"), equippedImage=ref(panel + "/Equipped"),
+        comingSoonImage=ref(panel + "/ComingSoon"), **locks, **pictures)
+
+
+def display_room(models):
+    """A lit stand for the shown rifle: floor, back wall, pedestal and a lamp."""
+    return obj("Display", children=[
+        box("Floor", (0, -0.5, 2), (12, 0.1, 10), "#2A3038", solid=False),
+        box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#343C46", solid=False),
+        box("Pedestal", (0, -0.35, 0.6), (1.6, 0.2, 0.5), "#4A525C", solid=False),
+        obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
+                               color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
+            position=(0, 1.4, 0.6)),
+        obj("Rifles", children=models)])
+
+
+def rifle_shop_scene():
+    rifles = [armory_rifles.rifle_model(n, shown=n == 1, position=(-0.35, 0.05, 0),
+                                        rotation=(0, 90, 0), scale=1.05) for n in range(1, 10)]
+    shop_ui, panel, buy = shop_canvas()
+    return {"objects": [
+        obj(SHOP, [shop_script(panel, buy)]),
+        camera((0, 0.45, -2.3), (8, 0, 0)),
+        light(),
+        display_room(rifles),
+        shop_ui]}
+
+
+# --- The gun list ---------------------------------------------------------------------------
+
+GUN_SCREEN = "Canvas/GunScreen"
+
+
+def gun_list_scene(sources):
+    entries = armory_rifles.GUN_LIST
+    placement = dict(position=(-0.05, 0.2, 0), rotation=(0, 90, 0))
+    models = [standard_rifle(sources, "Gun0", shown=False, **placement)]
+    models += [armory_rifles.gun_list_model(entry, shown=False, scale=0.9, **placement)
+               for entry in range(1, len(entries))]
+    models[0]["scale"] = [0.9, 0.9, 0.9]
+    stats = [{"GunName": name, "Damage": damage, "Stability": stability, "Magazine": magazine,
+              "Range": reach, "GunModel": ref(f"Display/Rifles/Gun{entry}"), "GunPrice": price}
+             for entry, (name, damage, stability, magazine, reach, _, price) in enumerate(entries)]
+    script = ref(GUN_SCREEN, "GunSelection")
+    list_buttons = [text_button(f"Entry{entry}", (0.5, 0.05 + 0.087 * entry), (260, 52),
+                                [{"target": script, "call": "SelectGun", "argument": entry}],
+                                text=name, font_size=20)
+                    for entry, (name, *_rest) in enumerate(entries)]
+    bars = [stat_bar(name, name.upper(), (0.82, 0.26 + 0.09 * i), width=280)
+            for i, name in enumerate(["Damage", "Stability", "Magazine", "Range"])]
+    screen = widget("GunScreen", [full_rect(), component(
+        "GunSelection", gunStats=stats,
+        bars=[ref(f"{GUN_SCREEN}/{name}/Fill", "Image")
+              for name in ["Damage", "Stability", "Magazine", "Range"]],
+        Guns=ref("Display/Rifles"), BuyBtn=ref(GUN_SCREEN + "/BuyBtn"),
+        NotEnoughCoins=ref("Canvas/NotEnoughCoins"), GunsParent=ref(GUN_SCREEN + "/List"),
+        GunModelsParent=ref("Display/Rifles"), StartBtn=ref(GUN_SCREEN + "/StartBtn"),
+        PriceText=ref(GUN_SCREEN + "/Price/Text", "Label"),
+        GunNameText=ref(GUN_SCREEN + "/GunName", "Label"))], children=[
+        text("Title", (0.5, 0.06), (500, 60), "GUN SHOP", font_size=48),
+        widget("List", [rect((0.12, 0.0), (0.12, 1.0), (280, 0), (0, 0)),
+                        image(color="#00000060")], children=list_buttons),
+        text("GunName", (0.58, 0.17), (520, 50), "", font_size=40),
+        *bars,
+        price_tag("Price", (0.82, 0.64), "cash"),
+        text_button("BuyBtn", (0.82, 0.76), (220, 80), [call(script, "BuyGun")], text="BUY",
+                    drawn=image(sprite="rounded", color=GOLD_COLOUR)),
+        text_button("StartBtn", (0.82, 0.76), (220, 80), [call(script, "StartMissionButton")],
+                    text="TAKE IT", drawn=image(sprite="rounded", color=OWNED_COLOUR)),
+        icon_button("Back", (0.95, 0.08), (80, 80), "back",
+                    [call(script, "BackSound"), call(script, "Backbttn")])])
+    not_enough = widget("NotEnoughCoins", [rect((0.62, 0.9), size=(600, 80)),
+                                           image(sprite="rounded", color="#A02020E0"),
+                                           component("PopUp")], shown=False, children=[
+        text("Text", (0.45, 0.5), (480, 70), "NOT ENOUGH CASH!", font_size=30),
+        icon_button("Close", (0.93, 0.5), (50, 50), "close",
+                    [call(ref("Canvas/NotEnoughCoins", "PopUp"), "Hide")])])
+    return {"objects": [
+        camera((0.3, 0.45, -2.3), (8, 0, 0)),
+        light(),
+        display_room(models),
+        canvas([screen, not_enough])]}
+
+
+# --- The showroom and its upgrade screen ----------------------------------------------------
+
+SHOWROOM = "Showroom"
+SHOWROOM_SCRIPT = ref(SHOWROOM, "WeaponSelectionSceneNew")
+SHOWROOM_GUNS = [("Xm109_Unselected", 1), ("Tac330_Unselected", 2), ("Xm500_Unselected", 3),
+                 ("Cheyatam200_Unselected", 4), ("Dmr25_Unselected", 5), ("Dsr50_Unselected", 6)]
+PIVOT = "CameraPivot"
+DISPLAY_SPOT = (0, 1.0, 0)  # what the inspection camera turns about
+DISPLAY_MOUNT = (-0.4, 1.3, 0)  # the shown gun's grip, so that the gun stands over the pedestal
+PICKER = ref("Picker", "WeaponColliderCheck")
+BOARD = "GunsAndAmbiance/UpgradeBoard"
+UPGRADE_PICKER = ref(BOARD + "/Picker", "UpgradeColliderCheck")
+TRACKS = [("Damage", "DamageUpgradeUnselected", "DAMAGE"),
+          ("Range", "rangeUpgradeUnselected", "RANGE"),
+          ("Stability", "StabilityUpgradeUnselected", "STABILITY"),
+          ("Zoom", "ZoomUpgradeUnselected", "ZOOM")]
+# The upgrade board's tracks stand side by side, this far apart in world units: the selection box
+# stops within one unit of a track, so the tracks are set well apart.
+TRACK_SPACING = 4.0
+BOARD_HEIGHT = 4.6  # of the tracks' centres
+
+
+def showroom_tap(*operations):
+    return [call(SHOWROOM_SCRIPT, operation) for operation in operations]
+
+
+def showroom_model(name, number):
+    """Gun `number` on the display stand, with the piece the picker volume touches."""
+    touch = obj(name, [component("BoxCollider", size=[0.3, 0.3, 0.3])])
+    return armory_rifles.rifle_model(number, name=f"Gun{number}", shown=False, scale=1.5,
+                                     rotation=(0, 90, 0), extra=[touch])
+
+
+RACK_X = [-6.0, -4.2, -2.4, 2.4, 4.2, 6.0]  # clear of the display gun in the camera's view
+
+
+def rack(number):
+    """Gun `number` standing in the rack, with the glow that marks the selected one."""
+    return obj(f"Rack{number}", position=(RACK_X[number - 1], 0.9, 8), children=[
+        armory_rifles.rifle_model(number, name="Rifle", rotation=(-90, 0, 0), scale=1.5),
+        obj(f"Highlight{number}", [component("MeshRenderer", primitive="box", size=[1.1, 2.2, 0.05],
+                                             color="#FFD060", emissive="#FFC040", unlit=True)],
+            position=(0, 0.1, 0.4), shown=number == 1),
+        box("Stand", (0, -0.85, 0), (0.8, 0.1, 0.6), "#50545A", solid=False)])
+
+
+def room():
+    lamps = [obj(f"Lamp{i}", [component("MeshRenderer", primitive="box", size=[3, 0.1, 0.8],
+                                        color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
+                 position=(x, 9.9, z)) for i, (x, z) in enumerate([(-6, 2), (6, 2), (0, 8)])]
+    return [box("Floor", (0, -0.05, 4), (30, 0.1, 20), "#2C2E30", solid=False),
+            box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#3A3F44", solid=False),
+            box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
+            box("RightWall", (15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
+            box("Ceiling", (0, 10, 4), (30, 0.1, 20), "#26282A", solid=False),
+            box("Rug", (0, 0.01, 0), (3, 0.02, 3), "#5A2A22", solid=False),
+            box("Pedestal", (0, 0.55, 0.2), (0.5, 1.1, 0.5), "#4A4E54", solid=False),
+            *lamps]
+
+
+def upgrade_board():
+    """Rifle 1's upgrade tracks on the back wall, side by side: a plate per track with its five
+    steps, a marker, the point the selection box glides to, and the picker volume on the first
+    track."""
+    columns = []
+    for i, (track, trigger_name, caption) in enumerate(TRACKS):
+        x = -10.5 + TRACK_SPACING * i
+        steps = [obj(f"Step{s}", [component("MeshRenderer", primitive="box",
+                                             size=[2.2, 0.55, 0.1], color=GOLD_COLOUR,
+                                             emissive="#604010")],
+                     position=(0, -1.6 + 0.8 * s, -0.1)) for s in range(5)]
+        # Dim slots behind the steps, so that the five places show before any step is taken.
+        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[2.2, 0.55, 0.06],
+                                             color="#151A20")],
+                     position=(0, -1.6 + 0.8 * s, -0.07)) for s in range(5)]
+        columns.append(obj(track, position=(x, BOARD_HEIGHT, 0), children=[
+            obj(trigger_name, [component("MeshRenderer", primitive="box", size=[3.4, 5, 0.1],
+                                         color="#2A3440"),
+                               component("BoxCollider", size=[3.4, 5, 0.1])]),
+            obj("Marker", [component("MeshRenderer", primitive="box", size=[3.4, 0.3, 0.12],
+                                     color="#40C060", emissive="#206030", unlit=True)],
+                position=(0, -2.9, -0.05), shown=i == 0),
+            obj("Point", position=(0, 0, -0.3)),
+            obj("Slots", children=slots),
+            obj("Steps", children=steps)]))
+    frame = [("Top", [3.9, 0.12, 0.12], (0, 2.75, 0)), ("Bottom", [3.9, 0.12, 0.12], (0, -2.75, 0)),
+             ("Left", [0.12, 5.6, 0.12], (-1.95, 0, 0)), ("Right", [0.12, 5.6, 0.12], (1.95, 0, 0))]
+    box_frame = obj("SelectionBox", position=(-10.5, BOARD_HEIGHT, -0.3), children=[
+        obj(side, [component("MeshRenderer", primitive="box", size=size, color="#FFFFFF",
+                             emissive="#FFFFFF", unlit=True)], position=offset)
+        for side, size, offset in frame])
+    picker = obj("Picker", [component("BoxCollider", size=[0.4, 0.4, 0.4], trigger=True),
+                            component("UpgradeColliderCheck",
+                                      upgradeScript=ref(BOARD, "WeaponsUpgrasHandler"),
+                                      thisCollider=ref(BOARD + "/Picker", "BoxCollider"))],
+                 position=(-10.5, BOARD_HEIGHT, 0))
+    board = BOARD
+    handler = component(
+        "WeaponsUpgrasHandler",
+        **{f"{t.lower()}Selected": ref(f"{board}/{t}/Marker") for t, _, _ in TRACKS},
+        **{point: ref(f"{board}/{t}/Point") for point, (t, _, _) in
+           zip(["firstPoint", "secondPoint", "thirdPoint", "fourthPoint"], TRACKS)},
+        selectionBox=ref(board + "/SelectionBox"),
+        **{f"current{t}": ref(f"Canvas/UpgradePanel/{t}/Current", "Label") for t, _, _ in TRACKS},
+        **{f"increased{t}": ref(f"Canvas/UpgradePanel/{t}/Increase", "Label") for t, _, _ in TRACKS},
+        **{f"{t.lower()}Images": [ref(f"{board}/{t}/Steps/Step{s}") for s in range(5)]
+           for t, _, _ in TRACKS},
+        speed=40)
+    # Its collider starts off: the upgrade panel's buttons switch it on and off.
+    picker["components"][0]["enabled"] = False
+    return obj("UpgradeBoard", [handler], position=(0, 0, 12.3),
+               children=columns + [box_frame, picker])
+
+
+# The gun strip lists gun 6 first: its scroll value is 0, gun 1's is 0.85. The padding before
+# the first button and after the last put the button of each strip position in the middle.
+STRIP_BUTTON = 230
+STRIP_WIDTH = 700
+STRIP_HEAD = (STRIP_WIDTH - STRIP_BUTTON) / 2
+STRIP_OVERFLOW = STRIP_BUTTON / 0.17
+
+
+def gun_strip():
+    buttons = []
+    for i, (_, number) in enumerate(reversed(SHOWROOM_GUNS)):
+        row = armory_rifles.RIFLES[number]
+        children = [text("Caption", (0.5, 0.5), (200, 50), row["name"], font_size=22)]
+        if number > 1:
+            children.append(widget(f"Lock{number}", [rect((0.88, 0.3), size=(30, 30)),
+                                                     image(sprite="lock", color=LOCKED_COLOUR)]))
+        buttons.append(widget(f"Gun{number}Button", [
+            component("WidgetRect", anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5],
+                      position=[STRIP_HEAD + 5 + STRIP_BUTTON * i, 0], size=[STRIP_BUTTON - 10, 70]),
+            image(sprite="rounded", color=BUTTON_COLOUR),
+            button(showroom_tap(f"Gun{number}Button"))], children=children))
+    strip = "Canvas/MainPanel/WeaponsPanel/Strip"
+    return widget("Strip", [rect((0.5, 0.9), size=(STRIP_WIDTH, 90)), image(color="#00000060"),
+                            component("ScrollStrip",
+                                      content=ref(strip + "/Content", "WidgetRect"),
+                                      scrollBar=ref("Canvas/MainPanel/WeaponsPanel/Scroll",
+                                                    "ScrollBar"))], children=[
+        widget("Content", [component("WidgetRect", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
+                                     size=[STRIP_WIDTH + STRIP_OVERFLOW, 0])], children=buttons),
+        widget("Centre", [rect((0.5, 1), size=(STRIP_BUTTON - 10, 6)),
+                          image(color=GOLD_COLOUR, blocksTouches=False)])])
+
+
+def showroom_canvas():
+    main = "Canvas/MainPanel"
+    weapons = widget("WeaponsPanel", [full_rect()], children=[
+        gun_strip(),
+        widget("Scroll", [rect((0.5, 0.97), size=(700, 8)), image(color=BAR_BACK),
+                          component("ScrollBar", handleSize=0.2, value=0.85)]),
+        text_button("EquipButton", (0.88, 0.55), (220, 70), showroom_tap("EquipButton"),
+                    text="EQUIP", drawn=image(sprite="rounded", color=OWNED_COLOUR)),
+        text_button("UpgradeButton", (0.88, 0.66), (220, 70),
+                    showroom_tap("UpgradesButton") + [call(UPGRADE_PICKER, "EnablingCollider")],
+                    text="UPGRADES"),
+        text_button("BuyButton", (0.88, 0.55), (220, 70), showroom_tap("BuyButtonFunction"),
+                    text="BUY", drawn=image(sprite="rounded", color=GOLD_COLOUR))])
+    main_panel = widget("MainPanel", [full_rect(), component("PopUp")], children=[
+        text("Title", (0.5, 0.06), (500, 60), "BARRACKS", font_size=48),
+        widget("Balance", [rect((0.8, 0.07), size=(360, 50))], children=[
+            widget("CashIcon", [rect((0.05, 0.5), size=(36, 36)), image(sprite="cash")]),
+            text("Cash", (0.3, 0.5), (130, 44), "0", font_size=28, alignment="middleLeft"),
+            widget("GoldIcon", [rect((0.55, 0.5), size=(36, 36)), image(sprite="gold")]),
+            text("Gold", (0.8, 0.5), (130, 44), "0", font_size=28, alignment="middleLeft")]),
+        icon_button("Back", (0.05, 0.08), (80, 80), "back", showroom_tap("BackToMain")),
+        weapons])
+    upgrade = "Canvas/UpgradePanel"
+    track_rows = []
+    for i, (track, _, caption) in enumerate(TRACKS):
+        track_rows.append(widget(track, [rect((0.8, 0.36 + 0.12 * i), size=(420, 80)),
+                                         image(sprite="rounded", color="#1E2834D0")], children=[
+            text("Caption", (0.3, 0.3), (240, 36), caption, font_size=24),
+            text("Current", (0.3, 0.72), (240, 30), "LEVEL 1", font_size=20, color="#B0B8C0"),
+            text("Increase", (0.8, 0.5), (140, 40), "+10%", font_size=26, color=OWNED_COLOUR),
+            widget("Pick", [rect((0.5, 0.5), (0.5, 0.5), (420, 80)), image(color="#00000000"),
+                            button([call(ref(BOARD, "WeaponsUpgrasHandler"),
+                                         f"{track}Button")])])]))
+    upgrade_panel = widget("UpgradePanel", [full_rect(), component("PopUp")], shown=False,
+                           children=[
+        text("Title", (0.8, 0.19), (420, 60), "UPGRADES", font_size=40),
+        text("Rifle", (0.8, 0.25), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR),
+        *track_rows,
+        text_button("Back", (0.8, 0.88), (220, 70),
+                    showroom_tap("BackFromUpgrade") + [call(UPGRADE_PICKER, "DisablingCollider")],
+                    text="BACK")])
+    buy = widget("BuyPanel", [full_rect(), image(color=PANEL_COLOUR), component("PopUp")],
+                 shown=False, children=[
+        widget("Card", [rect((0.5, 0.5), size=(560, 380)), image(sprite="rounded", color="#1E2834")],
+               children=[
+                   text("Title", (0.5, 0.15), (500, 50), "", font_size=38),
+                   widget("GunImage", [rect((0.5, 0.38), size=(120, 90)), image(sprite="gun")]),
+                   price_tag("CashPrice", (0.3, 0.62), "cash", width=200),
+                   price_tag("GoldPrice", (0.7, 0.62), "gold", width=200),
+                   text("Where", (0.5, 0.84), (520, 40), "BUY IT IN THE ARMORY", font_size=22,
+                        color="#B0B8C0"),
+                   icon_button("Close", (0.95, 0.07), (56, 56), "close",
+                               [call(ref("Canvas/BuyPanel", "PopUp"), "Hide")])])])
+    inspect = text_button("AnimationButton", (0.1, 0.9), (200, 70),
+                          showroom_tap("AnimationButton") + [call(PICKER, "DisablingCollider")],
+                          text="INSPECT")
+    close = text_button("AnimationCloseButton", (0.1, 0.78), (200, 70),
+                        showroom_tap("AnimationCloseFunction") + [call(PICKER, "EnablingCollider")],
+                        text="DONE")
+    close["shown"] = False
+    turn = widget("TurnPad", [full_rect(), component("DragControl", controlName="rot",
+                                                     axisPerUnit=0.3)])
+    return canvas([turn, main_panel, upgrade_panel, buy, inspect, close]), main, upgrade
+
+
+def showroom_script(main, upgrade):
+    weapons = main + "/WeaponsPanel"
+    buy = "Canvas/BuyPanel/Card"
+    return component(
+        "WeaponSelectionSceneNew", cash=ref(main + "/Balance/Cash", "Label"),
+        gold=ref(main + "/Balance/Gold", "Label"),
+        guns=[ref(f"GunsAndAmbiance/Display/Gun{n}") for n in range(1, 7)],
+        selectedGunsImages=[ref(f"GunsAndAmbiance/Rack/Rack{n}/Highlight{n}") for n in range(1, 7)],
+        weaponsPanel=ref(weapons), upgradesPanel=ref(upgrade),
+        weaponScroll=ref(weapons + "/Scroll", "ScrollBar"),
+        upgradePanel=ref(upgrade, "PopUp"), mainPanel=ref(main, "PopUp"),
+        animationCloseButton=ref("Canvas/AnimationCloseButton"),
+        animationButton=ref("Canvas/AnimationButton"),
+        cameraInitailPoint=ref("RoomRest"), cameraFocusedPoint=ref("RoomFocused"),
+        gunsAndAmbiance=ref("GunsAndAmbiance"), initialCamera=ref(PIVOT + "/Camera"),
+        focusedCamera=ref(PIVOT + "/FocusedCamera"), initcameraPoint=ref(PIVOT + "/RestPoint"),
+        **{f"lock{n}": ref(f"{weapons}/Strip/Content/Gun{n}Button/Lock{n}") for n in range(2, 7)},
+        equipButton=ref(weapons + "/EquipButton"), upgradeButton=ref(weapons + "/UpgradeButton"),
+        BuyButton=ref(weapons + "/BuyButton"),
+        **{f"gun{n}Img": "gun" for n in range(2, 7)},
+        buyImage=ref(buy + "/GunImage", "Image"), cashPrice=ref(buy + "/CashPrice/Text", "Label"),
+        goldPrice=ref(buy + "/GoldPrice/Text", "Label"), BuyTitleText=ref(buy + "/Title", "Label"),
+        buyPanel=ref("Canvas/BuyPanel", "PopUp"), cameraRotatePoint=ref(PIVOT))
+
+
+def showroom_scene():
+    models = [showroom_model(name, number) for name, number in SHOWROOM_GUNS]
+    ui, main, upgrade = showroom_canvas()
+    rest = (0, 0.5, -4.2)  # the camera at rest, from the display spot
+    pivot = obj(PIVOT, [component("WeaponSelectionCameraRotate")], position=DISPLAY_SPOT, children=[
+        obj("Camera", [component("Camera", fieldOfView=50, nearClip=0.05, farClip=100,
+                                 clearColor="#181A1C")], position=rest, rotation=(3, 0, 0),
+            tag="MainCamera"),
+        obj("RestPoint", position=rest),
+        obj("FocusedCamera", position=(0, 0.2, -1.7), shown=False)])
+    picker = obj("Picker", [component("BoxCollider", size=[0.4, 0.4, 0.4], trigger=True),
+                            component("WeaponColliderCheck", weaponScript=SHOWROOM_SCRIPT,
+                                      thisCollider=ref("Picker", "BoxCollider"))],
+                 position=DISPLAY_MOUNT)
+    return {"objects": [
+        obj(SHOWROOM, [showroom_script(main, upgrade)]),
+        light(rotation=(55, -20, 0), intensity=0.9, ambient="#505560"),
+        obj("GunsAndAmbiance", children=[
+            *room(),
+            obj("Display", position=DISPLAY_MOUNT, children=models),
+            obj("Rack", children=[rack(n) for _, n in SHOWROOM_GUNS]),
+            upgrade_board()]),
+        obj("RoomRest"),
+        obj("RoomFocused", position=(0, -0.25, 0)),
+        pivot,
+        picker,
+        ui]}

@@ -1,0 +1,348 @@
+"""The timed-reward and shop panels of the main menu as templates: the daily bonus ladder, the
+wheel of fortune, the shop with its cash and gold products (read from content/shop/products.json),
+and the house card that the local advertising stand-in shows for a rewarded advert. Also a small
+scene that holds the three panels on their own, for trying them out and for screenshots.
+
+Each panel template has a shown root that carries the panel's behaviours and a hidden "Panel"
+child, a pop-up that the menu's buttons open with `PopUp.Show`."""
+import json
+import math
+import os
+
+from scene_json import component, obj, ref
+from ui import BUTTON_COLOUR, button, call, full_rect, image, label, rect, widget
+
+VEIL = "#05080CC0"
+BOX = "#16212E"
+TILE = "#22344A"
+GLOW = "#FFC83A"
+CLAIM = "#2E9E4F"
+GOLD = "#F2B632"
+CASH = "#4CAF50"
+ENERGY = "#3D8BFF"
+NOTHING = "#6B2E2E"
+GAP = "#0B0F14"
+WHITE = "#FFFFFF"
+MUTED = "#9FB3C8"
+
+BONUS_STEPS = [  # amount, currency: the ladder the daily bonus pays
+    (1000, "cash"), (2000, "cash"), (3000, "cash"), (100, "gold"), (200, "gold")]
+
+# The wheel's sectors by its resting angle (degrees clockwise from the pointer as the wheel
+# turns under it): from, to, kind, amount, title. Every boundary is the one the wheel decides by.
+WHEEL_SECTORS = [
+    (24.032, 68.227, "cash", 500, "SMALL CASH REWARD"),
+    (69.957, 113.516, "nothing", 0, "NO LUCK"),
+    (115.0, 157.73, "energy", 2, "TWO ENERGY REWARD"),
+    (159.35, 201.92, "gold", 15, "BIG GOLD REWARD"),
+    (203.62, 245.72, "cash", 1500, "BIG CASH REWARD"),
+    (247.85, 290.327, "nothing", 0, "NO LUCK"),
+    (292.87, 336.11, "gold", 45, "SMALL GOLD REWARD"),
+    (338.66, 360.0, "energy", 1, "ONE ENERGY REWARD"),
+]
+SECTOR_COLOURS = {"cash": CASH, "gold": GOLD, "energy": ENERGY, "nothing": NOTHING}
+SECTOR_ICONS = {"cash": "cash", "gold": "gold", "energy": "energy", "nothing": "close"}
+WHEEL_DIAMETER = 460
+SECTOR_DIAMETER = 430
+RIM_DIAMETER = 530  # its band lies just outside the sectors
+WHEEL_DROP = 44  # below the middle of the panel, clear of its title
+
+
+def sized(anchor, size, position=(0, 0)):
+    return rect(anchor, size=size, position=position)
+
+
+def text(name, anchor, size, words, font_size=24, colour=WHITE, position=(0, 0), **fields):
+    return widget(name, [sized(anchor, size, position),
+                         label(words, fontSize=font_size, color=colour, **fields)])
+
+
+def picture(name, anchor, size, sprite, colour=WHITE, position=(0, 0), shown=True, **fields):
+    return widget(name, [sized(anchor, size, position), image(sprite=sprite, color=colour, **fields)],
+                  shown=shown)
+
+
+def labelled_button(name, anchor, size, on_tap, words, colour=BUTTON_COLOUR, font_size=26,
+                    position=(0, 0), shown=True, children=()):
+    written = widget("Text", [full_rect(), label(words, fontSize=font_size)])
+    return widget(name, [sized(anchor, size, position), image(sprite="rounded", color=colour),
+                         button(on_tap)], shown=shown, children=[*children, written])
+
+
+def close_button(popup_path):
+    return widget("Close", [sized((1, 0), (56, 56), (-18, 18)), image(sprite="close"),
+                            button([call(popup_path, "Hide")])])
+
+
+def pop_up_panel(box_size, children, name="Panel"):
+    """A hidden full-screen veil with a box in the middle: what the menu opens."""
+    box = widget("Box", [sized((0.5, 0.5), box_size), image(sprite="rounded", color=BOX)],
+                 children=children)
+    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
+                  children=[box])
+
+
+# The daily bonus
+
+def bonus_tile(step):
+    amount, currency = BONUS_STEPS[step]
+    x = (step - 2) * 165
+    return widget(f"Step{step}", [sized((0.5, 0.45), (150, 200), (x, 0))], children=[
+        picture("Glow", (0.5, 0.5), (166, 216), "rounded", GLOW, shown=False),
+        picture("Body", (0.5, 0.5), (150, 200), "rounded", TILE),
+        text("Day", (0.5, 0), (150, 40), f"DAY {step + 1}", 22, MUTED, (0, 26)),
+        picture("Icon", (0.5, 0.5), (76, 76), currency, GOLD if currency == "gold" else CASH),
+        text("Amount", (0.5, 1), (150, 40), f"{amount}", 28, WHITE, (0, -30)),
+        picture("Check", (1, 0), (48, 48), "check", CLAIM, (-8, 8), shown=False),
+    ])
+
+
+def daily_bonus_panel():
+    here = "@./"
+    tiles = [bonus_tile(step) for step in range(5)]
+    reward = pop_up_panel((520, 380), name="Reward", children=[
+        text("Title", (0.5, 0), (480, 60), "", 36, GLOW, (0, 50)),
+        picture("Icon", (0.5, 0.45), (120, 120), "cash"),
+        text("Text", (0.5, 0.64), (480, 50), "", 34),
+        labelled_button("Ok", (0.5, 1), (200, 64), [call(ref("./Reward", "PopUp"), "Hide")], "OK",
+                        CLAIM, position=(0, -60)),
+    ])
+    panel = pop_up_panel((920, 540), [
+        text("Title", (0.5, 0), (700, 60), "DAILY BONUS", 44, GLOW, (0, 46)),
+        text("Subtitle", (0.5, 0), (800, 40), "Come back every day: each day pays more than the last",
+             22, MUTED, (0, 94)),
+        *tiles,
+        text("Later", (0.5, 1), (800, 40), "Missed a day? Your next step waits for you.", 22, MUTED,
+             (0, -150)),
+        labelled_button("Claim", (0.5, 1), (260, 72), [call(ref("./", "DailyBonus"), "ClaimButton")],
+                        "CLAIM", CLAIM, 30, position=(0, -66), shown=False),
+        close_button(ref("./Panel", "PopUp")),
+    ])
+    bonus = component(
+        "DailyBonus",
+        claimButton=here + "Panel/Box/Claim",
+        checkmarks=[here + f"Panel/Box/Step{k}/Check" for k in range(5)],
+        glow=[here + f"Panel/Box/Step{k}/Glow" for k in range(5)],
+        rewardPanel=ref("./Reward", "PopUp"),
+        rewardImg=ref("./Reward/Box/Icon", "Image"),
+        rewardText=ref("./Reward/Box/Text", "Label"),
+        rewardTitle=ref("./Reward/Box/Title", "Label"),
+        cashimg="cash", goldimg="gold")
+    return widget("DailyBonus", [full_rect(), bonus], children=[panel, reward])
+
+
+# The wheel of fortune
+
+def polar(angle, radius):
+    """Where a point `radius` units from the wheel's centre at `angle` degrees clockwise from the
+    top sits, as a widget position (y grows downwards)."""
+    turn = math.radians(angle)
+    return (round(radius * math.sin(turn), 2), round(-radius * math.cos(turn), 2))
+
+
+def wheel_sector(number, sector):
+    start, end, kind, amount, title = sector
+    middle = (start + end) / 2
+    # A disc filled clockwise from twelve o'clock, turned back so that its fill starts at `start`.
+    paint = widget(f"Sector{number}", [sized((0.5, 0.5), (SECTOR_DIAMETER,) * 2),
+                                       image(sprite="circle", color=SECTOR_COLOURS[kind],
+                                             fillMethod="radial",
+                                             fillAmount=round((end - start) / 360, 6))])
+    paint["rotation"] = [0, 0, round(-start, 3)]
+    radius = SECTOR_DIAMETER / 2
+    marks = []
+    # Icon and amount stand upright when the sector is at the pointer; the title runs along the
+    # sector's middle towards the hub, so that it fits the narrow sectors too.
+    for name, spot, size, part, turn in (
+            ("Icon", 0.78, (40, 40), image(sprite=SECTOR_ICONS[kind], color=WHITE), 0),
+            ("Amount", 0.6, (90, 34), label(str(amount) if amount else "", fontSize=26), 0),
+            ("Title", 0.33, (84, 30), label(title, fontSize=11), 90)):
+        mark = widget(f"Sector{number}{name}", [sized((0.5, 0.5), size, polar(middle, spot * radius)),
+                                                part])
+        mark["rotation"] = [0, 0, round(turn - middle, 3)]
+        marks.append(mark)
+    return [paint, *marks]
+
+
+def wheel_of_fortune_panel():
+    sectors = [part for number, sector in enumerate(WHEEL_SECTORS, 1)
+               for part in wheel_sector(number, sector)]
+    spinner = component(
+        "SpinningRewardSystem",
+        CashReward_Panel="@./Panel/Prize",
+        cashRewardImage="cash", goldRewardImage="gold", energyRewardImage="energy",
+        rewardImage=ref("./Panel/Prize/Box/Icon", "Image"),
+        rewardText=ref("./Panel/Prize/Box/Text", "Label"))
+    wheel = widget("Wheel", [sized((0.3, 0.5), (WHEEL_DIAMETER,) * 2, (0, WHEEL_DROP)),
+                             image(sprite="circle", color=GAP), spinner], children=[
+        *sectors,
+        picture("Rim", (0.5, 0.5), (RIM_DIAMETER,) * 2, "ring", GLOW),
+        picture("Hub", (0.5, 0.5), (70, 70), "circle", GLOW),
+    ])
+    pointer = picture("Pointer", (0.3, 0.5), (56, 56), "arrowRight", WHITE,
+                      (0, WHEEL_DROP - RIM_DIAMETER / 2 + 14))
+    pointer["rotation"] = [0, 0, -90]  # points down at the wheel's top
+    prize = pop_up_panel((480, 360), name="Prize", children=[
+        text("Won", (0.5, 0), (440, 50), "YOU WON", 34, GLOW, (0, 44)),
+        picture("Icon", (0.5, 0.45), (110, 110), "cash"),
+        text("Text", (0.5, 0.64), (440, 50), "", 32),
+        labelled_button("Collect", (0.5, 1), (220, 64), [call(ref("./Panel/Prize", "PopUp"), "Hide")],
+                        "COLLECT", CLAIM, position=(0, -56)),
+    ])
+    spin = ref("./Panel/Box/Wheel", "SpinningRewardSystem")
+    box_children = [
+        text("Title", (0.5, 0), (700, 60), "WHEEL OF FORTUNE", 44, GLOW, (0, 44)),
+        wheel,
+        pointer,
+        text("NextFree", (0.75, 0.3), (380, 36), "FREE SPIN", 24, MUTED),
+        text("Countdown", (0.75, 0.38), (380, 50), "", 34),
+        labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
+                        "SPIN", CLAIM, 30),
+        labelled_button("PaidSpin", (0.75, 0.72), (300, 72), [call(spin, "VipSpin")],
+                        "SPIN FOR 10", "#8A6A1E", 28,
+                        children=[picture("Gold", (1, 0.5), (40, 40), "gold", GOLD, (-30, 0))]),
+        close_button(ref("./Panel", "PopUp")),
+    ]
+    panel = pop_up_panel((1100, 640), box_children)
+    panel["children"].append(prize)
+    badge = widget("Badge", [sized((0.5, 1), (300, 60), (0, -50)),
+                             image(sprite="rounded", color="#00000080"),
+                             button([call(ref("./Panel", "PopUp"), "Show")])], children=[
+        picture("Icon", (0, 0.5), (44, 44), "wheel", GLOW, (30, 0)),
+        text("Countdown", (0.5, 0.5), (220, 50), "", 26, WHITE, (20, 0)),
+    ])
+    timer = component("WheelOfFortune", hrstime=ref("./Badge/Countdown", "Label"),
+                      inPanelTime=ref("./Panel/Box/Countdown", "Label"))
+    return widget("WheelOfFortune", [full_rect(), timer], children=[badge, panel])
+
+
+# The shop
+
+def read_products(content):
+    with open(os.path.join(content, "shop", "products.json")) as f:
+        return json.load(f)["products"]
+
+
+def product_row(row, product, list_path):
+    gold = product["currency"] == "gold"
+    name = f"Product{row}"
+    path = f"./{list_path}/{name}"
+    return widget(name, [sized((0.5, 0), (820, 76), (0, 40 + row * 86)),
+                         image(sprite="rounded", color=TILE),
+                         component("ShopProduct", productId=product["id"], amount=product["amount"],
+                                   gold=gold, price=product["price"], iap=ref("./", "IAP"),
+                                   amountLabel=ref(path + "/Amount", "Label"),
+                                   priceLabel=ref(path + "/Price", "Label"))], children=[
+        picture("Icon", (0, 0.5), (56, 56), "gold" if gold else "cash", GOLD if gold else CASH,
+                (50, 0)),
+        text("Amount", (0, 0.5), (360, 50), "", 30, WHITE, (280, 0), alignment="middleLeft"),
+        text("Price", (1, 0.5), (160, 50), "", 28, MUTED, (-280, 0)),
+        labelled_button("Buy", (1, 0.5), (150, 56), [call(ref(path, "ShopProduct"), "Buy")], "BUY",
+                        CLAIM, position=(-90, 0)),
+    ])
+
+
+def shop_tab(name, x, on_tap, words, colour, selected):
+    return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 120)), button(on_tap)], children=[
+        picture("Selected", (0.5, 0.5), (260, 64), "rounded", colour, shown=selected),
+        picture("Unselected", (0.5, 0.5), (260, 64), "rounded", TILE, shown=not selected),
+        text("Text", (0.5, 0.5), (260, 64), words, 28),
+    ])
+
+
+def shop_panel(content):
+    products = read_products(content)
+    lists = {}
+    for currency in ("cash", "gold"):
+        list_name = f"{currency.capitalize()}List"
+        offered = [p for p in products if p["currency"] == currency]
+        list_path = f"Panel/Box/{list_name}"
+        rows = [product_row(row, p, list_path) for row, p in enumerate(offered)]
+        lists[currency] = widget(list_name, [sized((0.5, 0.25), (820, 400), (0, 190))],
+                                 shown=currency == "cash", children=rows)
+    cash_tab = shop_tab("Cash", -140, [call(ref("./", "Inapphandler"), "BuyCashButton")], "CASH",
+                        CASH, True)
+    gold_tab = shop_tab("Gold", 140, [call(ref("./", "Inapphandler"), "BuyGoldButton")], "GOLD",
+                        GOLD, False)
+    balances = widget("Balances", [sized((0, 0), (400, 50), (230, 50))], children=[
+        picture("CashIcon", (0, 0.5), (36, 36), "cash", CASH, (20, 0)),
+        text("Cash", (0, 0.5), (150, 40), "", 26, WHITE, (120, 0), alignment="middleLeft"),
+        picture("GoldIcon", (0, 0.5), (36, 36), "gold", GOLD, (220, 0)),
+        text("Gold", (0, 0.5), (150, 40), "", 26, WHITE, (320, 0), alignment="middleLeft"),
+    ])
+    panel = pop_up_panel((960, 680), [
+        text("Title", (0.5, 0), (500, 60), "SHOP", 44, GLOW, (0, 46)),
+        balances,
+        cash_tab, gold_tab,
+        lists["cash"], lists["gold"],
+        text("Notice", (0.5, 1), (900, 40), "", 22, "#FF9A7A", (0, -30)),
+        close_button(ref("./Panel", "PopUp")),
+    ])
+    box = "./Panel/Box"
+    iap = component("IAP", cash=ref(box + "/Balances/Cash", "Label"),
+                    gold=ref(box + "/Balances/Gold", "Label"), notice=ref(box + "/Notice", "Label"))
+    tabs = component("Inapphandler",
+                     cashSelectedImg="@" + box + "/CashTab/Selected",
+                     goldSelectedImg="@" + box + "/GoldTab/Selected",
+                     cashUnselectedImg="@" + box + "/CashTab/Unselected",
+                     goldUnselectedImg="@" + box + "/GoldTab/Unselected",
+                     cashRect="@" + box + "/CashList", goldRect="@" + box + "/GoldList")
+    return widget("Shop", [full_rect(), iap, tabs], children=[panel])
+
+
+# The house card of the advertising stand-in
+
+def house_advert():
+    card = component("HouseAdvertCard", closeButton="@./Close",
+                     countdown=ref("./Countdown", "Label"), showSeconds=5)
+    return obj("HouseAdvert", [component("Canvas", sortOrder=1000), full_rect(),
+                               image(color="#0A1420"), card], children=[
+        picture("Scope", (0.5, 0.45), (420, 420), "crosshair", "#FF5A4A"),
+        picture("Ring", (0.5, 0.45), (440, 440), "ring", "#FF5A4A60"),
+        text("Title", (0.5, 0.45), (1000, 120), "LONGSHOT", 110, WHITE, (0, -10)),
+        text("Tagline", (0.5, 0.8), (1000, 50), "ONE SHOT. ONE TARGET. <color=orange>TWENTY-ONE CONTRACTS.</color>",
+             30, MUTED),
+        text("Sponsor", (0.5, 0.9), (1000, 40), "A WORD FROM THE GAME ITSELF", 20, "#5C7088"),
+        picture("Rifle", (0, 1), (160, 160), "gun", "#FFFFFF30", (120, -120)),
+        picture("Target", (1, 1), (140, 140), "target", "#FFFFFF30", (-120, -120)),
+        text("Countdown", (1, 0), (300, 50), "", 26, WHITE, (-200, 40), alignment="middleRight"),
+        widget("Close", [sized((1, 0), (64, 64), (-44, 40)), image(sprite="close"),
+                         button([call(ref(".", "HouseAdvertCard"), "Close")])], shown=False),
+    ])
+
+
+# A scene of the panels on their own
+
+def timed_rewards_scene():
+    # The buttons stand 250 units apart from the middle, so they keep their gaps on narrow screens.
+    def opener(name, x, panel_path, words):
+        return labelled_button(name, (0.5, 0.45), (230, 80), [call(ref(panel_path, "PopUp"), "Show")],
+                               words, position=(x, 0))
+    return {"objects": [
+        obj("Backdrop", [component("Camera", clearColor="#1C2A3A")]),
+        obj("Energy", [component("EnergyManager",
+                                 currentEnergyTextBox=ref("Canvas/EnergyValue", "Label"))]),
+        obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+            text("Title", (0.5, 0.15), (900, 80), "TIMED REWARDS AND SHOP", 56),
+            opener("OpenBonus", -375, "Canvas/DailyBonus/Panel", "DAILY BONUS"),
+            opener("OpenWheel", -125, "Canvas/WheelOfFortune/Panel", "WHEEL"),
+            opener("OpenShop", 125, "Canvas/Shop/Panel", "SHOP"),
+            labelled_button("WatchAdvert", (0.5, 0.45), (230, 80),
+                            [call(ref("Energy", "EnergyManager"), "AddRewardEnergy")],
+                            "+1 ENERGY (AD)", position=(375, 0)),
+            text("EnergyValue", (0.5, 0.58), (260, 40), "", 24, MUTED, (375, 0)),
+            obj("WheelOfFortune", template="wheel_of_fortune_panel"),
+            obj("DailyBonus", template="daily_bonus_panel"),
+            obj("Shop", template="shop_panel"),
+        ])]}
+
+
+def all_files(content):
+    """Path under the content folder -> JSON value."""
+    return {
+        "templates/generated/daily_bonus_panel.json": daily_bonus_panel(),
+        "templates/generated/wheel_of_fortune_panel.json": wheel_of_fortune_panel(),
+        "templates/generated/shop_panel.json": shop_panel(content),
+        "templates/generated/house_advert.json": house_advert(),
+        "scenes/generated/timed_rewards.json": timed_rewards_scene(),
+    }
