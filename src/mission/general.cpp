@@ -62,6 +62,7 @@ void General::onSceneStart() {
     uiDelay = 3.0f;
     complete = false;
     fail = false;
+    failReason.clear();
     pause = false;
     once = false;
     if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
@@ -85,6 +86,7 @@ void General::onFrame() {
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
 
     if (health <= 0.0f) {
+        if (failReason.empty()) failReason = fail_reason::kPlayerShot;
         setGlobalAudioPause(world(), true);
         if (shootingSound) {
             shootingSound->stop();
@@ -226,6 +228,7 @@ Routine General::EndAudioDelay() {
 
 void General::FailedFunction() {
     world().setTimeScale(0.0);
+    if (failedReason) failedReason->text = failReason;
     setShown(failedUi, true);
 }
 
@@ -342,6 +345,7 @@ void General::describe(ClassTable<General>& t) {
     t.field("headShot", &General::headShot);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
+    t.field("failedReason", &General::failedReason);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);

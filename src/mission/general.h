@@ -29,6 +29,7 @@ public:
     Ref<Object> pauseUi;
     Ref<Object> settingsUi;
     Ref<Object> failedUi;
+    Ref<Label> failedReason;  // on the failed panel: why the mission was lost
     Ref<Object> completePanel;
     Ref<Object> headShot;
     Ref<Object> bloodUi;

@@ -87,6 +87,20 @@ TEST(LevelController, HealthAtExactlyZeroIsDeath) {
     EXPECT_FLOAT_EQ(world.general().health, 0.0f);
     EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
     EXPECT_FALSE(world.shown("Canvas/CompletePanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kPlayerShot);
+}
+
+TEST(LevelController, TheFirstReasonGivenIsTheOneTheFailedPanelKeeps) {
+    MissionWorld world;
+    General::failReason = "left from the mission before";
+    world.play(7);
+    EXPECT_EQ(General::failReason, "") << "a mission starts without a reason";
+    General::failWith(fail_reason::kCivilianKilled);
+    General::failWith(fail_reason::kTargetEscaped);
+    world.general().health = 0.0f;  // the health rule comes later still
+    world.gameSeconds(3.5);
+    EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kCivilianKilled);
 }
 
 TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {

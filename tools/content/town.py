@@ -167,6 +167,7 @@ def game_controller(completion_fields):
         crosshairPanel=ref(canvas + "/Crosshair"), scopePanel=ref(canvas + "/ScopePanel"),
         pauseUi=ref(canvas + "/PausePanel"), settingsUi=ref(canvas + "/SettingsPanel"),
         failedUi=ref(canvas + "/FailedPanel"), completePanel=ref(panel),
+        failedReason=ref(canvas + "/FailedPanel/Reason", "Label"),
         headShot=ref(canvas + "/HeadShot"), bloodUi=ref(canvas + "/Blood"),
         heathFg=ref(canvas + "/Health", "Image"), zoomer=ref(canvas + "/Controls/Zoom", "Slider"),
         zoomX=ref(canvas + "/ZoomLabel", "Label"),
