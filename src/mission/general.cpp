@@ -124,6 +124,9 @@ void General::onFrame() {
     }
 
     SensitivitySettings();
+    // The crosshair shows when the line of sight rests on a target's collider.
+    if (Image* cross = crosshairPanel ? crosshairPanel->get<Image>() : nullptr)
+        cross->color = RaycastingFields::onTarget ? crosshairOnTargetColor : crosshairColor;
 
     if (complete) {
         stop(damageRoutine_);
@@ -346,6 +349,8 @@ void General::describe(ClassTable<General>& t) {
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
     t.field("failedReason", &General::failedReason);
+    t.field("crosshairColor", &General::crosshairColor);
+    t.field("crosshairOnTargetColor", &General::crosshairOnTargetColor);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);

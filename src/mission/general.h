@@ -30,6 +30,8 @@ public:
     Ref<Object> settingsUi;
     Ref<Object> failedUi;
     Ref<Label> failedReason;  // on the failed panel: why the mission was lost
+    Color crosshairColor{255, 48, 48, 255};
+    Color crosshairOnTargetColor{70, 255, 110, 255};  // while the aim rests on a target
     Ref<Object> completePanel;
     Ref<Object> headShot;
     Ref<Object> bloodUi;

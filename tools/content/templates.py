@@ -129,5 +129,6 @@ def all_templates(content_dir):
         "car": car(),
         "bullet": bullet(),
         "impact": particle_effect("Impact", "sparks"),
+        "dust": particle_effect("Dust", "dust"),
         "explosion": particle_effect("Explosion", "explosion"),
     }

@@ -148,7 +148,7 @@ def player_rig(content_dir):
         obj("View", tag="MainCamera", children=[camera, rifle]),
         obj("DefaultPoint"),
         obj("ScopePoint", tag="scopepoint", position=(0, 0, 0.3)),
-        obj("Raycaster", [component("Raycasting", bullet="bullet")]),
+        obj("Raycaster", [component("Raycasting", bullet="bullet", missEffect="dust")]),
         obj("BulletPoint", tag="bp", position=(0, 0, 0.5))])
 
 
