@@ -88,7 +88,8 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
     if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
     if (uiProgram_) uiFlatProgram_ = buildProgram(uiFlatShaders(), dialect, error);
-    if (!uiFlatProgram_) return false;
+    if (uiFlatProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
+    if (!skyProgram_) return false;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenBuffers(1, &instanceBuffer_);
@@ -108,6 +109,15 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     setFloatAttribute(1, 4, 8 * sizeof(float), 0, true);
     setFloatAttribute(2, 4, 8 * sizeof(float), 4 * sizeof(float), true);
+
+    // The sky: one triangle that covers the whole view.
+    glGenVertexArrays(1, &skyVao_);
+    glBindVertexArray(skyVao_);
+    const float skyCorners[6] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+    glGenBuffers(1, &skyCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(skyCorners), skyCorners, GL_STATIC_DRAW);
+    setFloatAttribute(0, 2, 0, 0, false);
 
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
@@ -151,13 +161,15 @@ GlRenderer::~GlRenderer() {
     };
     for (GpuMesh& m : shapes_) releaseMesh(m);
     for (auto& [key, m] : capsules_) releaseMesh(m);
-    const GLuint buffers[] = {instanceBuffer_, particleCorners_, particleBuffer_, uiBuffer_};
-    glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {particleVao_, uiVao_};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint buffers[] = {instanceBuffer_, particleCorners_, particleBuffer_, uiBuffer_,
+                              skyCorners_};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {particleVao_, uiVao_, skyVao_};
+    glDeleteVertexArrays(3, arrays);
     glDeleteTextures(1, &atlasTexture_);
     for (GLuint program : meshPrograms_) glDeleteProgram(program);
-    for (GLuint program : {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_})
+    for (GLuint program :
+         {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_, skyProgram_})
         glDeleteProgram(program);
 }
 
@@ -272,7 +284,12 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
         const glm::mat3 normal = normalMatrix(item.model);
         std::memcpy(instance.normal, glm::value_ptr(normal), sizeof(instance.normal));
         std::memcpy(instance.color, glm::value_ptr(item.color), sizeof(instance.color));
-        const glm::vec4 emissive(item.emissive, item.unlit ? 1.0f : 0.0f);
+        // The fourth value: 1 unlit, else the surface pattern (0 none, 2 facade, 3 road).
+        const float kind = item.unlit                               ? 1.0f
+                           : item.pattern == SurfacePattern::Facade ? 2.0f
+                           : item.pattern == SurfacePattern::Road   ? 3.0f
+                                                                    : 0.0f;
+        const glm::vec4 emissive(item.emissive, kind);
         std::memcpy(instance.emissive, glm::value_ptr(emissive), sizeof(instance.emissive));
         const bool sameMesh =
             !batches_.empty() && batches_.back().primitive == item.primitive &&
@@ -431,6 +448,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     glCullFace(GL_BACK);
     collectBatches(pass.opaque);
     drawBatches(true);
+    if (env.sky && pass.clear == CameraClear::Colour) drawSky(viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -444,6 +462,28 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     drawBatches(true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawSky(const glm::mat4& viewProjection) {
+    const SceneEnvironment& env = frame_.environment;
+    glUseProgram(skyProgram_);
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(uniform(skyProgram_, "uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(uniform(skyProgram_, "uZenith"), 1, glm::value_ptr(env.skyZenith));
+    glUniform3fv(uniform(skyProgram_, "uHorizon"), 1, glm::value_ptr(env.skyHorizon));
+    const glm::vec3 toSun = -glm::normalize(frame_.light.direction);
+    glUniform3fv(uniform(skyProgram_, "uToSun"), 1, glm::value_ptr(toSun));
+    const glm::vec4 sun = frame_.light.present ? env.sunColor : glm::vec4(0.0f);
+    glUniform4fv(uniform(skyProgram_, "uSunColor"), 1, glm::value_ptr(sun));
+    glUniform1f(uniform(skyProgram_, "uSunCosine"),
+                std::cos(glm::radians(std::max(env.sunSize, 0.0f) * 0.5f)));
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glUseProgram(meshProgram_);
 }
 
 void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProjection) {

@@ -86,6 +86,8 @@ private:
     void collectBatches(const std::vector<std::uint32_t>& list);
     void drawBatches(bool withMaterial);
     void drawParticles(const CameraPass& pass, const glm::mat4& viewProjection);
+    // After the solid meshes: the sky fills what they left.
+    void drawSky(const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
     void useUiProgram(GLuint program, glm::vec2 screenSize);
     void present(GLuint from, glm::ivec2 fromSize);
@@ -95,6 +97,8 @@ private:
     GLuint meshPrograms_[3] = {0, 0, 0};
     GLuint meshProgram_ = 0;  // the one of the pass being drawn
     GLuint shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, uiFlatProgram_ = 0;
+    GLuint skyProgram_ = 0;
+    GLuint skyVao_ = 0, skyCorners_ = 0;
     GpuMesh shapes_[7];
     std::map<int, GpuMesh> capsules_;  // by aspect step, in tenths
     GLuint instanceBuffer_ = 0;

@@ -30,6 +30,8 @@ std::string shadowModeDefine(int mode);
 const ShaderSources& shadowShaders();
 // Camera-facing particles.
 const ShaderSources& particleShaders();
+// The sky behind the meshes.
+const ShaderSources& skyShaders();
 // Images and text of the user interface.
 const ShaderSources& uiShaders();
 // The same vertices, for flat rectangles and gradients only (no radial fill).

@@ -36,7 +36,7 @@ TEST(GlesShadersTest, EveryProgramBuildsInAnEs3Context) {
     };
     for (int mode = 0; mode < 3; ++mode) expectBuilds(meshShaders(), shadowModeDefine(mode));
     for (const ShaderSources* sources :
-         {&shadowShaders(), &particleShaders(), &uiShaders(), &uiFlatShaders()})
+         {&shadowShaders(), &particleShaders(), &skyShaders(), &uiShaders(), &uiFlatShaders()})
         expectBuilds(*sources, "");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
