@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
@@ -152,6 +153,8 @@ void General::onFrame() {
         if (uiDelay > 0.0f) uiDelay -= static_cast<float>(frameTime());
         if (uiDelay <= 0.0f) FailedFunction();
     }
+
+    windowPause();
 }
 
 void General::ZoomXValue() {
@@ -241,6 +244,35 @@ void General::PauseFunction() {
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
     }
+    showPause();
+}
+
+void General::windowPause() {
+    const InputState& input = inputOf(world());
+    const bool escape = input.keyPressed(Key::Escape);
+    if (escape && isShown(settingsUi)) {
+        SettingsClose();
+        return;
+    }
+    if (escape && isShown(pauseUi)) {
+        Resumefunction();
+        return;
+    }
+    if (escape || input.focusLost()) pauseAsked_ = true;
+    if (!pauseAsked_) return;
+    // Not over an end panel or while one is coming; during the bullet's flight it waits until
+    // the player's view is back, as the bullet sets the time scale on every frame of it.
+    if (complete || fail || health <= 0.0f || isShown(failedUi) || isShown(completePanel)) {
+        pauseAsked_ = false;
+        return;
+    }
+    const Object* view = scene().findWithTag("MainCamera");
+    if (!view || !view->shown()) return;
+    pauseAsked_ = false;
+    if (!isShown(pauseUi) && !isShown(settingsUi)) showPause();
+}
+
+void General::showPause() {
     pause = true;
     world().setTimeScale(0.0);
     setGlobalAudioPause(world(), true);

@@ -90,6 +90,9 @@ public:
 
     // Buttons and controls of the mission.
     void PauseFunction();
+    // The window's own pauses: losing the focus, or Escape (the phone's back button), which
+    // also closes the settings or the pause panel when one is up. They count no pause advert.
+    void windowPause();
     void Resumefunction();
     void RestartButton();
     void RestartFunction();
@@ -115,6 +118,8 @@ public:
     static void describe(ClassTable<General>& t);
 
 private:
+    void showPause();
+    bool pauseAsked_ = false;  // by the window; shown once the player's view is back
     void LevelStarter();
     void ZoomXValue();
     void SetQualityLevel();
