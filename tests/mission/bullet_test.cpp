@@ -1,5 +1,6 @@
 // The bullet's flight: its time-scale timeline from launch to the player's view coming back at
-// exactly 1, the kill and the reload, and a wall hit that harms nobody.
+// exactly 1, the kill and the reload, the impact view close to the one hit, and a wall hit that
+// harms nobody.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ struct Flight {
     bool closedIn = false;         // 0.05 within 5 units
     bool impactView = false;
     bool playerViewHidden = false;  // the player's camera and interface were hidden in flight
+    glm::vec3 impactCamera{0.0f};   // where the impact camera stood
 };
 
 // Fires at what the crosshair rests on and follows the bullet, frame by frame, until it is gone.
@@ -27,7 +29,10 @@ Flight fireAndFollow(MissionWorld& mission) {
         mission.frames(1);
     EXPECT_EQ(mission.countNamed("BulletRig"), 1u);
     for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
-        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        if (Object& camera = mission.object("BulletRig/ImpactCamera"); camera.shown()) {
+            flight.impactView = true;
+            flight.impactCamera = camera.position();
+        }
         mission.frames(1);
         const double scale = mission.world().timeScale();
         flight.lowestTimeScale = std::min(flight.lowestTimeScale, scale);
@@ -56,6 +61,10 @@ TEST(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     EXPECT_TRUE(mission.shown("Canvas/Overlays/NoScopePanel"));
 
     EXPECT_TRUE(mission.character("Levels/Mission1/Target").dead);
+    // The impact view stood close to him, where nothing stood between it and his body.
+    const glm::vec3 victim = mission.object("Levels/Mission1/Target/Body").position();
+    EXPECT_LT(glm::distance(flight.impactCamera, victim), 7.0f);
+    EXPECT_GT(glm::distance(flight.impactCamera, victim), 2.0f);
     EXPECT_EQ(Action_Bullet::hitGameObject.get(), &mission.object("Levels/Mission1/Target/Body"));
     // A body shot is no headshot; the completion check has won the mission.
     EXPECT_FALSE(mission.general().bonus);
@@ -93,7 +102,10 @@ Flight fireThenLoseTheAim(MissionWorld& mission, const std::function<void()>& lo
     loseTheAim();
     Flight flight;
     for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
-        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        if (Object& camera = mission.object("BulletRig/ImpactCamera"); camera.shown()) {
+            flight.impactView = true;
+            flight.impactCamera = camera.position();
+        }
         mission.frames(1);
     }
     return flight;

@@ -124,8 +124,10 @@ def car():
 def bullet():
     mesh = obj("Mesh", [component("MeshRenderer", primitive="capsule", size=[0.03, 0.08, 0.03])],
                rotation=(90, 0, 0))
-    trail = obj("Trail", [component("MeshRenderer", primitive="box", size=[0.01, 0.01, 1.2],
-                                    transparent=True, unlit=True)], position=(0, 0, -0.6))
+    # A thin streak that tapers away behind the bullet (the cone's tip points back).
+    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.014, 1.4, 0.014],
+                                    transparent=True, unlit=True, castShadows=False)],
+                position=(0, 0, -0.7), rotation=(-90, 0, 0))
     flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05)],
                         position=(0.15, 0.08, -0.7))
     flying = obj("Bullet", [
