@@ -42,10 +42,6 @@ T* enabledComponent(const Object& object) {
     return found && found->enabled() ? found : nullptr;
 }
 
-Color multiplied(Color a, Color b) {
-    return Color::fromVec4(a.toVec4() * b.toVec4());
-}
-
 // An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
 // whose y grows downwards (as the quads are turned when drawn): children of a turned widget
 // turn with it about its pivot.
@@ -54,6 +50,10 @@ glm::vec2 turned(glm::vec2 offset, float degrees) {
     const float angle = glm::radians(degrees);
     const float c = std::cos(angle), s = std::sin(angle);
     return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
+Color multiplied(Color a, Color b) {
+    return Color::fromVec4(a.toVec4() * b.toVec4());
 }
 
 Frame childFrame(const Frame& parent, const Object& object) {
