@@ -107,6 +107,9 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
     }
     std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
+        const bool patternX = x.pattern != SurfacePattern::None;
+        const bool patternY = y.pattern != SurfacePattern::None;
+        if (patternX != patternY) return patternY;  // one change of program
         if (x.primitive != y.primitive) return x.primitive < y.primitive;
         return x.capsuleAspect < y.capsuleAspect;
     });

@@ -121,8 +121,11 @@ vec3 road(vec3 color, vec3 n) {
 
 void main() {
     vec3 color = vColor.rgb;
+#ifdef PATTERNS
+    // Built apart for the patterned meshes: every branch costs a software rasteriser.
     if (vEmissive.a > 1.5 && vEmissive.a < 2.5) color = facade(color, vShapeNormal);
     if (vEmissive.a > 2.5) color = road(color, vShapeNormal);
+#endif
     if (vEmissive.a < 0.5 || vEmissive.a > 1.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -397,8 +400,9 @@ const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
 }
-std::string shadowModeDefine(int mode) {
-    return "#define SHADOW_MODE " + std::to_string(mode) + "\n";
+std::string meshDefines(int shadowMode, bool patterns) {
+    return "#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
+           (patterns ? "#define PATTERNS\n" : "");
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};

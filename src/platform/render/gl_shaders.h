@@ -23,9 +23,9 @@ struct ShaderSources {
 };
 
 // Lit and unlit meshes, with fog and the shadow map; built once for each SHADOW_MODE (0 none,
-// 1 hard, 2 soft).
+// 1 hard, 2 soft), with or without the surface patterns.
 const ShaderSources& meshShaders();
-std::string shadowModeDefine(int mode);
+std::string meshDefines(int shadowMode, bool patterns);
 // Depth only, into the shadow map.
 const ShaderSources& shadowShaders();
 // Camera-facing particles.
