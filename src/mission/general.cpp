@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
@@ -75,6 +76,7 @@ void General::onSceneStart() {
     uiDelay = 3.0f;
     complete = false;
     fail = false;
+    failReason.clear();
     pause = false;
     once = false;
     if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
@@ -98,6 +100,7 @@ void General::onFrame() {
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
 
     if (health <= 0.0f) {
+        if (failReason.empty()) failReason = fail_reason::kPlayerShot;
         setGlobalAudioPause(world(), true);
         if (shootingSound) {
             shootingSound->stop();
@@ -135,6 +138,9 @@ void General::onFrame() {
     }
 
     SensitivitySettings();
+    // The crosshair shows when the line of sight rests on a target's collider.
+    if (Image* cross = crosshairPanel ? crosshairPanel->get<Image>() : nullptr)
+        cross->color = RaycastingFields::onTarget ? crosshairOnTargetColor : crosshairColor;
 
     if (complete) {
         stop(damageRoutine_);
@@ -160,6 +166,8 @@ void General::onFrame() {
         if (uiDelay > 0.0f) uiDelay -= static_cast<float>(frameTime());
         if (uiDelay <= 0.0f) FailedFunction();
     }
+
+    windowPause();
 }
 
 void General::ZoomXValue() {
@@ -233,6 +241,7 @@ Routine General::EndAudioDelay() {
 
 void General::FailedFunction() {
     world().setTimeScale(0.0);
+    if (failedReason) failedReason->text = failReason;
     setShown(failedUi, true);
 }
 
@@ -242,6 +251,35 @@ void General::PauseFunction() {
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
     }
+    showPause();
+}
+
+void General::windowPause() {
+    const InputState& input = inputOf(world());
+    const bool escape = input.keyPressed(Key::Escape);
+    if (escape && isShown(settingsUi)) {
+        SettingsClose();
+        return;
+    }
+    if (escape && isShown(pauseUi)) {
+        Resumefunction();
+        return;
+    }
+    if (escape || input.focusLost()) pauseAsked_ = true;
+    if (!pauseAsked_) return;
+    // Not over an end panel or while one is coming; during the bullet's flight it waits until
+    // the player's view is back, as the bullet sets the time scale on every frame of it.
+    if (complete || fail || health <= 0.0f || isShown(failedUi) || isShown(completePanel)) {
+        pauseAsked_ = false;
+        return;
+    }
+    const Object* view = scene().findWithTag("MainCamera");
+    if (!view || !view->shown()) return;
+    pauseAsked_ = false;
+    if (!isShown(pauseUi) && !isShown(settingsUi)) showPause();
+}
+
+void General::showPause() {
     pause = true;
     world().setTimeScale(0.0);
     setGlobalAudioPause(world(), true);
@@ -354,6 +392,9 @@ void General::describe(ClassTable<General>& t) {
     t.field("headShot", &General::headShot);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
+    t.field("failedReason", &General::failedReason);
+    t.field("crosshairColor", &General::crosshairColor);
+    t.field("crosshairOnTargetColor", &General::crosshairOnTargetColor);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);
