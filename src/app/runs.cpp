@@ -45,7 +45,13 @@ int runScenario(const Options& options, std::ostream& out) {
 int runScreenshot(const Options& options) {
     ScriptedGame game(scriptedSetup(options));
     installHouseAdverts(game.game());
-    return takeScreenshot(game.world(), {options.screenshot, options.scene, options.frames});
+    ScreenshotOptions shot;
+    shot.file = options.screenshot;
+    shot.scene = options.scene;
+    shot.frames = options.frames;
+    shot.size = {options.width, options.height};
+    shot.shown = options.shown;
+    return takeScreenshot(game.world(), shot);
 }
 
 int runAutoplayGame(const Options& options, std::ostream& out) {
@@ -63,9 +69,10 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
 }
 
 int runNavigationBake(const Options& options, std::ostream& out) {
-    SceneFiles scenes(gameContentFolder(options).string());
+    const std::string content = gameContentFolder(options).string();
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, out);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), out);
 }
 
 }  // namespace longshot

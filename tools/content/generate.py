@@ -4,8 +4,9 @@ content/templates/generated.
 
 Run from the repository root:  python3 tools/content/generate.py [--out DIR] [--wanderers on|off]
 The files come from the tables of the modules beside this one, and the same tables always give
-the same files. A file in a generated folder that no module writes any more is removed; the
-hand-kept scenes and templates beside the generated folders are never touched.
+the same files. A JSON file in a generated folder that no module writes any more is removed;
+the hand-kept scenes and templates beside the generated folders are never touched. After a
+change of the town, bake its walkable mesh again: build/release/longshot --bake-navigation.
 """
 import argparse
 import json
@@ -54,7 +55,8 @@ def remove_stale(out, written):
         if not os.path.isdir(folder_path):
             continue
         for name in os.listdir(folder_path):
-            if f"{folder}/{name}" not in written:
+            # Only JSON is ours: the baked walkable meshes beside the scenes are the game's own.
+            if name.endswith(".json") and f"{folder}/{name}" not in written:
                 os.remove(os.path.join(folder_path, name))
 
 

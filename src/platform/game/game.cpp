@@ -6,6 +6,7 @@
 
 #include "platform/animation/clip_library.h"
 #include "platform/audio/clip_bank.h"
+#include "platform/navigation/nav_bake.h"
 #include "platform/store/data_folder.h"
 
 namespace longshot {
@@ -50,8 +51,8 @@ Game::Game(GameSetup setup)
     world_.addSystem(navigation_);
     scenes_ = std::make_unique<SceneFiles>(contentFolder_.string(), *setup.registry);
     world_.setLibrary(scenes_.get());
-    // Meshes baked with the content sit beside the scenes; others are built once and kept.
-    navigation_.setMeshFolders(contentFolder_ / "scenes", dataFolder_ / "walkable");
+    // Meshes baked with the content sit in its navigation folder; others are built once and kept.
+    navigation_.setMeshFolders(bakedMeshFolder(contentFolder_), dataFolder_ / "walkable");
     sharedClipLibrary().setFolder((contentFolder_ / "clips").string());
 
     std::unique_ptr<AudioBackend> sound = setup.sound ? std::move(setup.sound) : openAudioOutput();

@@ -7,6 +7,8 @@
 
 #include "platform/core/frame_length.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display_settings.h"
@@ -128,6 +130,14 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
             logError("cannot load the start scene for a screenshot");
             return 1;
         }
+    }
+    for (const std::string& path : options.shown) {
+        Object* object = world.scene().find(path);
+        if (!object) {
+            logError("screenshot: no object \"" + path + "\" to show");
+            return 1;
+        }
+        object->setShown(true);
     }
     WindowRun run(world, {"Longshot", {64, 64}, false, true});
     if (!run.ready()) return 1;
