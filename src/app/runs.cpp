@@ -22,6 +22,7 @@ int runInWindow(const Options& options) {
         options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
     if (!game.loadScene(start)) return 1;
     WindowedGameOptions window;
+    window.title = "Longshot";
     window.fullscreen = options.fullscreen;
     window.showFrameRate = options.showFps;
     return runWindowed(game.world(), window);
