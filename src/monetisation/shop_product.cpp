@@ -1,7 +1,7 @@
 #include "monetisation/shop_product.h"
 
 #include "platform/core/world.h"
-#include "platform/services/purchases.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 

@@ -15,6 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/display_settings.h"
 #include "platform/services/advertising.h"
+#include "platform/services/purchases.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/ui_system.h"
@@ -62,7 +63,13 @@ inline const NavigationWorld* navigationOf(const World& world) {
     return world.system<NavigationWorld>();
 }
 
-// Outside services: advertising; null without it (platform/services/advertising.h).
+// Outside services, null without them: advertising (platform/services/advertising.h), and
+// its local stand-in, which shows the game's house card; purchases
+// (platform/services/purchases.h).
 AdvertisingService* advertisingOf(const World& world);
+inline LocalAdvertising* advertisingStandInOf(const World& world) {
+    return world.service<LocalAdvertising>();
+}
+PurchaseService* purchasesOf(const World& world);
 
 }  // namespace longshot
