@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/autoplay_jobs.h"
 #include "app/game_classes.h"
 #include "app/options.h"
 #include "app/runs.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
+        if (options->jobs > 0)
+            return runAutoplayJobs(std::vector<std::string>(argv, argv + argc), *options,
+                                   std::cout);
         return runAutoplayGame(*options, std::cout);
     } catch (const std::exception& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';

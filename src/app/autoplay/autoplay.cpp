@@ -82,7 +82,7 @@ int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream
         out << formatReport(report) << std::endl;
         if (wentAsAsked(report, options.goal)) ++asAsked;
     }
-    out << "autoplay: " << asAsked << " of " << missions << " missions went as asked" << std::endl;
+    out << formatSummary(asAsked, missions) << std::endl;
     return asAsked == missions ? 0 : 1;
 }
 

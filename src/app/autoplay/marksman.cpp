@@ -122,7 +122,11 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
 }
 
 void Marksman::frames(int count) {
-    for (int i = 0; i < count; ++i) game_.world().frame(kFrameSeconds);
+    // Nobody watches the bot's game: slowed time (the bullet's flight) goes by in longer
+    // frames of the same game time as a normal one.
+    World& world = game_.world();
+    for (int i = 0; i < count; ++i)
+        world.frame(World::evenlyPacedFrame(kFrameSeconds, world.timeScale()));
 }
 
 bool Marksman::outOfTime() const {

@@ -1,5 +1,6 @@
 // The autoplay's player: sits at the rifle and acts only through the controls a person has,
-// the "cam" touch pad, the zoom slider and the fire button, as gestures of 1/40 s frames. It
+// the "cam" touch pad, the zoom slider and the fire button, as gestures of 1/40 s frames;
+// slowed time goes by in longer frames of a normal frame's game time. It
 // reads the scene as a player sees it (where the people are, what stands in the line of sight)
 // to decide where to look, and leads a moving target by the trigger's delay.
 #pragma once
