@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/render/display_settings.h"
 
 namespace longshot::testing {
