@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "platform/store/progress_store.h"
-#include "store_test_support.h"
+#include "store_fixture.h"
 
 namespace longshot {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "process_fields/main_menu_fields.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/render/display_settings.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot::testing {
 namespace {

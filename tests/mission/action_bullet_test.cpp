@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "mission/action_bullet.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 
 namespace longshot::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/action_bullet.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 
 namespace longshot::testing {
 namespace {
