@@ -6,8 +6,9 @@
 #include "app/game_classes.h"
 #include "mutation_runner.h"
 #include "platform/core/log.h"
-#include "platform/harness/scenario.h"
+#include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "platform/scripted/scenario.h"
 
 namespace longshot {
 namespace {

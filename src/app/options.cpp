@@ -7,7 +7,7 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian]]\n"
+           "                [--lose idle|civilian] [--jobs N]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
@@ -149,6 +149,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.testPurchases = std::strcmp(v, "test") == 0;
+        } else if (arg == "--jobs") {
+            const char* v = value("a number of processes");
+            if (!v) return std::nullopt;
+            if (!parseWhole(v, options.jobs) || options.jobs < 1 || options.jobs > 256) {
+                error = "--jobs needs a whole number of processes from 1 to 256";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -168,6 +175,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.autoplay) {
+        error = "--jobs goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.dataFolder.empty()) {
+        error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
         return std::nullopt;
     }
     return options;

@@ -1,8 +1,9 @@
 // The layout of every scene's interface on a 16:9, a 4:3, a 21:9 and a small screen: text stays
 // inside its button, buttons and sliders stay on the screen, and no two controls that are
 // shown together overlap. Each full-screen panel that starts hidden (pause, settings, end
-// panels, pop-ups) is checked as it is shown over the rest: its own controls, and that they
-// keep clear of the controls beneath it.
+// panels, pop-ups) is checked as it is shown over the rest: its own controls, and, unless it is
+// a modal pop-up whose backdrop catches every touch, that they keep clear of the controls
+// beneath it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_control.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/ui_system.h"
@@ -171,11 +173,15 @@ TEST_F(ScreenLayout, TextStaysInItsButtonsAndControlsNeitherOverlapNorLeaveTheSc
             const auto hud = check(layOut(harness, screen.size), nullptr, screen, faults);
             for (Object* panel : panels) {
                 panel->setShown(true);
-                // A panel's controls also keep clear of the controls it is shown over.
+                // A panel's controls also keep clear of the controls it is shown over, unless
+                // its backdrop catches every touch: a modal pop-up may cover what is beneath.
+                const auto* backdrop = panel->get<Image>();
+                const bool modal = backdrop && backdrop->enabled() && backdrop->blocksTouches;
                 for (const auto& [rect, path] :
                      check(layOut(harness, screen.size), panel, screen, faults))
                     for (const auto& [under, underPath] : hud)
-                        if (overlap(rect, under)) faults << path << " covers " << underPath << '\n';
+                        if (!modal && overlap(rect, under))
+                            faults << path << " covers " << underPath << '\n';
                 panel->setShown(false);
             }
             EXPECT_EQ(faults.str(), "") << entry.name << " at " << screen.name;
