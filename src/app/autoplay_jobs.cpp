@@ -2,6 +2,7 @@
 // them as they play, waiting for each, and removing the data folders afterwards.
 #include "app/autoplay_jobs.h"
 #include "app/autoplay/mission_report.h"
+#include "platform/store/data_folder.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <random>
 #include <sstream>
 
 extern char** environ;
@@ -44,15 +44,6 @@ std::vector<std::string> sharedArguments(const std::vector<std::string>& argumen
         shared.push_back(arg);
     }
     return shared;
-}
-
-std::filesystem::path freshFolder() {
-    std::random_device entropy;
-    for (;;) {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("longshot-jobs-" + std::to_string(entropy()) + std::to_string(entropy()));
-        if (std::filesystem::create_directories(folder)) return folder;
-    }
 }
 
 std::filesystem::path ownExecutable(const std::string& fallback) {
@@ -140,7 +131,7 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         ownExecutable(arguments.empty() ? std::string() : arguments.front());
     const std::vector<std::string> shared = sharedArguments(arguments);
     // One folder for all the missions' data folders, removed whatever became of them.
-    const std::filesystem::path dataFolders = freshFolder();
+    const std::filesystem::path dataFolders = freshTemporaryFolder("longshot-jobs-");
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;

@@ -4,11 +4,11 @@
 #include "platform/audio/clip_bank.h"
 #include "platform/clock/clock_command.h"
 #include "platform/clock/culture.h"
+#include "platform/store/data_folder.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <random>
 
 namespace longshot {
 
@@ -22,15 +22,6 @@ std::string defaultContentFolder() {
 namespace {
 
 constexpr int kSampleRate = 48000;
-
-std::filesystem::path freshTemporaryFolder() {
-    std::random_device entropy;
-    for (;;) {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("longshot-" + std::to_string(entropy()) + std::to_string(entropy()));
-        if (std::filesystem::create_directories(folder)) return folder;
-    }
-}
 
 std::filesystem::path chooseDataFolder(const std::string& wanted, bool& owned) {
     owned = wanted.empty();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -34,6 +35,15 @@ bool createDataFolder(const std::filesystem::path& folder) {
     logError("data folder " + folder.string() + " cannot be created: " +
              (error ? error.message() : std::string("a file of that name is in the way")));
     return false;
+}
+
+std::filesystem::path freshTemporaryFolder(const std::string& prefix) {
+    std::random_device entropy;
+    for (;;) {
+        auto folder = std::filesystem::temp_directory_path() /
+                      (prefix + std::to_string(entropy()) + std::to_string(entropy()));
+        if (std::filesystem::create_directories(folder)) return folder;
+    }
 }
 
 }  // namespace longshot

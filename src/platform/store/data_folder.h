@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace longshot {
 
@@ -11,5 +12,9 @@ std::filesystem::path defaultDataFolder();
 // Creates the folder and its parents when missing; false (and an error in the log) when it
 // cannot be made.
 bool createDataFolder(const std::filesystem::path& folder);
+
+// A new, empty folder of this run's own in the system's temporary folder, its name `prefix`
+// and random digits; whoever asked for it removes it.
+std::filesystem::path freshTemporaryFolder(const std::string& prefix = "longshot-");
 
 }  // namespace longshot
