@@ -46,11 +46,12 @@ PhysicsWorld::Impl::Impl()
     dynamics.setGravity(btVector3(0, -kGravity, 0));
     // Resting colliders keep their boxes; moved ones are updated one by one.
     dynamics.setForceUpdateAllAabbs(false);
-    // Ten passes hold a ragdoll's chain of joints together and let it come to rest.
-    dynamics.getSolverInfo().m_numIterations = 10;
+    // Eight passes hold a ragdoll's chain of joints together and let it come to rest (six
+    // still do; twenty cost twice as much for nothing one can see).
+    dynamics.getSolverInfo().m_numIterations = 8;
     // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
     // a fallen ragdoll stops costing the simulation soon after it lies still.
-    gDeactivationTime = 1.0f;
+    gDeactivationTime = 0.5f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
