@@ -131,7 +131,7 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         ownExecutable(arguments.empty() ? std::string() : arguments.front());
     const std::vector<std::string> shared = sharedArguments(arguments);
     // One folder for all the missions' data folders, removed whatever became of them.
-    const std::filesystem::path dataFolders = freshTemporaryFolder("longshot-jobs-");
+    const TemporaryDataFolder dataFolders;
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;
@@ -141,8 +141,9 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
             MissionProcess& process = processes[next];
             process.mission = next;
             std::vector<std::string> own = shared;
-            own.insert(own.end(), {"--missions", std::to_string(next), "--data-dir",
-                                   (dataFolders / ("mission-" + std::to_string(next))).string()});
+            own.insert(own.end(),
+                       {"--missions", std::to_string(next), "--data-dir",
+                        (dataFolders.path() / ("mission-" + std::to_string(next))).string()});
             start(process, executable, std::move(own));
             if (process.output >= 0) running.push_back(&process);
             ++next;
@@ -157,8 +158,6 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         if (played && WEXITSTATUS(process.status) == 0) ++asAsked;
     }
     out << formatSummary(asAsked, static_cast<int>(processes.size())) << std::endl;
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolders, ignored);
     return asAsked == static_cast<int>(processes.size()) ? 0 : 1;
 }
 

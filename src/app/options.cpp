@@ -8,11 +8,11 @@ namespace longshot {
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
            "                [--lose idle|civilian] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
-           "                [--advert-cooldown SECONDS]\n"
-           "                [--purchases none|test]\n"
+           "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }
 
@@ -75,6 +75,21 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value("a scene name");
             if (!v) return std::nullopt;
             options.scene = v;
+        } else if (arg == "--show") {
+            const char* v = value("an object path");
+            if (!v) return std::nullopt;
+            options.shown.emplace_back(v);
+        } else if (arg == "--size") {
+            const char* v = value("a size like 1280x720");
+            if (!v) return std::nullopt;
+            const std::string size = v;
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos || !parseWhole(size.substr(0, x).c_str(), options.width) ||
+                !parseWhole(size.substr(x + 1).c_str(), options.height) || options.width < 1 ||
+                options.height < 1 || options.width > 8192 || options.height > 8192) {
+                error = "--size needs a size like 1280x720, at most 8192 on each side";
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             const char* v = value("a number of frames");
             if (!v) return std::nullopt;

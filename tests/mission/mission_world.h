@@ -49,7 +49,7 @@ inline ClassRegistry& missionRegistry() {
 
 class MissionWorld {
 public:
-    static constexpr double kFrame = Harness::kFrameSeconds;
+    static constexpr double kFrame = kFrameSeconds;
 
     MissionWorld() : harness_(options()) {
         // The fixture borrows the game's animation clips.

@@ -14,24 +14,23 @@
 
 #include "app/autoplay/mission_watch.h"
 #include "platform/core/ref.h"
-#include "platform/ui/ui_script.h"
+#include "platform/scripted/scripted_gestures.h"
 
 namespace longshot {
 
 class CharacterGenericHandler;
 class Collider;
 class DoNotKillCafcs;
-class Harness;
+class ScriptedGame;
 class Object;
 class Slider;
 
 class Marksman {
 public:
     // Game time of one frame, as the mission scenes ask for 40 frames a second.
-    static constexpr double kFrameSeconds = 1.0 / 40.0;
 
-    // At the rifle of the mission scene that is in the harness's world now.
-    Marksman(Harness& game, const MissionWatch& watch, int mission);
+    // At the rifle of the mission scene that is in the game's world now.
+    Marksman(ScriptedGame& game, const MissionWatch& watch, int mission);
 
     // Whether the scene has the rifle, the pad, the zoom slider and the fire button.
     bool seated() const { return seatProblem_.empty(); }
@@ -88,9 +87,9 @@ private:
     void fire();
     void noteGesture(std::string problem);
 
-    Harness& game_;
+    ScriptedGame& game_;
     const MissionWatch& watch_;
-    UiScript gestures_;
+    ScriptedGestures gestures_;
     std::string seatProblem_;
     std::string gestureProblem_;
     Ref<Object> lineOfSight_;

@@ -21,11 +21,11 @@ struct BuiltScene {
 
 // The scene's objects only (nothing is created or started), and its mesh file's state.
 std::optional<BuiltScene> buildScene(SceneFiles& scenes, const SceneEntry& entry, World& world,
-                                     const NavigationWorld& navigation) {
+                                     const NavigationWorld& navigation,
+                                     const std::filesystem::path& bakedFolder) {
     const std::string sceneFile = scenes.sceneFile(entry);
     std::unique_ptr<Scene> scene = scenes.buildFile(world, sceneFile, entry.name, entry.index);
-    // Beside the table, where loading looks for it, wherever the scene file itself sits.
-    const auto file = NavigationWorld::meshFile(scenes.tableFolder(), *scene);
+    const auto file = NavigationWorld::meshFile(bakedFolder, *scene);
     if (!file) return std::nullopt;
     const std::vector<NavBox> boxes = NavigationWorld::groundOf(*scene);
     SceneMesh mesh{entry.name, *file, false, false};
@@ -37,20 +37,27 @@ std::optional<BuiltScene> buildScene(SceneFiles& scenes, const SceneEntry& entry
 
 }  // namespace
 
-std::vector<SceneMesh> sceneMeshes(SceneFiles& scenes, const NavigationWorld& navigation) {
+std::filesystem::path bakedMeshFolder(const std::filesystem::path& contentFolder) {
+    return contentFolder / "navigation";
+}
+
+std::vector<SceneMesh> sceneMeshes(SceneFiles& scenes, const NavigationWorld& navigation,
+                                   const std::filesystem::path& bakedFolder) {
     std::vector<SceneMesh> meshes;
     World world;
     for (const SceneEntry& entry : scenes.table().entries())
-        if (auto built = buildScene(scenes, entry, world, navigation))
+        if (auto built = buildScene(scenes, entry, world, navigation, bakedFolder))
             meshes.push_back(std::move(built->mesh));
     return meshes;
 }
 
-int bakeSceneMeshes(SceneFiles& scenes, const NavigationWorld& navigation, std::ostream& out) {
+int bakeSceneMeshes(SceneFiles& scenes, const NavigationWorld& navigation,
+                    const std::filesystem::path& bakedFolder, std::ostream& out) {
     int status = 0;
     World world;
     for (const SceneEntry& entry : scenes.table().entries()) {
-        const std::optional<BuiltScene> built = buildScene(scenes, entry, world, navigation);
+        const std::optional<BuiltScene> built =
+            buildScene(scenes, entry, world, navigation, bakedFolder);
         if (!built) continue;
         const SceneMesh& mesh = built->mesh;
         if (!mesh.hasGround) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -37,13 +38,18 @@ bool createDataFolder(const std::filesystem::path& folder) {
     return false;
 }
 
-std::filesystem::path freshTemporaryFolder(const std::string& prefix) {
+TemporaryDataFolder::TemporaryDataFolder() {
     std::random_device entropy;
     for (;;) {
-        auto folder = std::filesystem::temp_directory_path() /
-                      (prefix + std::to_string(entropy()) + std::to_string(entropy()));
-        if (std::filesystem::create_directories(folder)) return folder;
+        path_ = std::filesystem::temp_directory_path() /
+                ("longshot-" + std::to_string(entropy()) + std::to_string(entropy()));
+        if (std::filesystem::create_directories(path_)) return;
     }
+}
+
+TemporaryDataFolder::~TemporaryDataFolder() {
+    std::error_code ignored;  // a folder that cannot go is left; nothing else is at stake
+    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace longshot
