@@ -25,12 +25,16 @@ public:
     void add(ClipRecipe recipe);
     // The clip, synthesised now if it was given as a recipe; null for an unknown name.
     std::shared_ptr<const AudioClip> find(std::string_view name) const;
+    // The clip for its timing alone: the synthesised one when there is one already, else one
+    // without samples that lasts as long.
+    std::shared_ptr<const AudioClip> findTiming(std::string_view name) const;
     std::vector<std::string> names() const;
 
 private:
     struct Entry {
         std::optional<ClipRecipe> recipe;  // until it is synthesised
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<const AudioClip> timing;  // of the recipe, before it is synthesised
     };
     int sampleRate_;
     mutable std::map<std::string, Entry, std::less<>> clips_;
