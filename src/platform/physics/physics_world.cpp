@@ -41,8 +41,22 @@ Object* objectOf(const btCollisionObject* object) {
 
 }  // namespace physics_detail
 
+namespace {
+// Bullet's default pools hold 4096 contacts and pair algorithms, cleared when made, on every
+// scene load; a mission scene needs a few hundred, and Bullet takes more from the heap when a
+// pool runs out.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::Impl::Impl()
-    : dispatcher(&configuration), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
+    : configuration(poolSizes()),
+      dispatcher(&configuration),
+      dynamics(&dispatcher, &broadphase, &solver, &configuration) {
     dynamics.setGravity(btVector3(0, -kGravity, 0));
     // Resting colliders keep their boxes; moved ones are updated one by one.
     dynamics.setForceUpdateAllAabbs(false);
