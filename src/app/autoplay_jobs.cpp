@@ -131,8 +131,7 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         ownExecutable(arguments.empty() ? std::string() : arguments.front());
     const std::vector<std::string> shared = sharedArguments(arguments);
     // One folder for all the missions' data folders, removed whatever became of them.
-    const TemporaryDataFolder ownFolder;
-    const std::filesystem::path& dataFolders = ownFolder.path();
+    const TemporaryDataFolder dataFolders;
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;
@@ -142,8 +141,9 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
             MissionProcess& process = processes[next];
             process.mission = next;
             std::vector<std::string> own = shared;
-            own.insert(own.end(), {"--missions", std::to_string(next), "--data-dir",
-                                   (dataFolders / ("mission-" + std::to_string(next))).string()});
+            own.insert(own.end(),
+                       {"--missions", std::to_string(next), "--data-dir",
+                        (dataFolders.path() / ("mission-" + std::to_string(next))).string()});
             start(process, executable, std::move(own));
             if (process.output >= 0) running.push_back(&process);
             ++next;
