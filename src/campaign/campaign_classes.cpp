@@ -1,6 +1,7 @@
 // The campaign's classes under their scene-file names.
 #include "campaign/campaign_classes.h"
 
+#include "campaign/levels_handler.h"
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
 #include "campaign/temporary_level_script.h"
@@ -9,6 +10,7 @@
 namespace longshot {
 
 void registerCampaignClasses(ClassRegistry& registry) {
+    registry.add<LevelsHandler>("LevelsHandler");
     registry.add<Loading>("Loading");
     registry.add<LoadScene>("LoadScene");
     registry.add<TemporaryLevelScript>("TemporaryLevelScript");

@@ -20,6 +20,7 @@ import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import rewards_panels  # noqa: E402
 import start_menu  # noqa: E402
+import station_board  # noqa: E402
 import templates  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -38,6 +39,7 @@ def generated_files(sources, wanderers):
     files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
     files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
     files.update(rewards_panels.all_files(sources))
+    files["scenes/generated/station.json"] = station_board.station_scene()
     return files
 
 
