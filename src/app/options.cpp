@@ -7,12 +7,12 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]]\n"
+           "                [--lose idle|civilian] [--jobs N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
-           "                [--advert-cooldown SECONDS]\n"
-           "                [--purchases none|test]\n"
+           "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }
 
@@ -75,6 +75,21 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value("a scene name");
             if (!v) return std::nullopt;
             options.scene = v;
+        } else if (arg == "--show") {
+            const char* v = value("an object path");
+            if (!v) return std::nullopt;
+            options.shown.emplace_back(v);
+        } else if (arg == "--size") {
+            const char* v = value("a size like 1280x720");
+            if (!v) return std::nullopt;
+            const std::string size = v;
+            const std::size_t x = size.find('x');
+            if (x == std::string::npos || !parseWhole(size.substr(0, x).c_str(), options.width) ||
+                !parseWhole(size.substr(x + 1).c_str(), options.height) || options.width < 1 ||
+                options.height < 1 || options.width > 8192 || options.height > 8192) {
+                error = "--size needs a size like 1280x720, at most 8192 on each side";
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             const char* v = value("a number of frames");
             if (!v) return std::nullopt;
@@ -134,6 +149,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.testPurchases = std::strcmp(v, "test") == 0;
+        } else if (arg == "--jobs") {
+            const char* v = value("a number of processes");
+            if (!v) return std::nullopt;
+            if (!parseWhole(v, options.jobs) || options.jobs < 1 || options.jobs > 256) {
+                error = "--jobs needs a whole number of processes from 1 to 256";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -153,6 +175,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.autoplay) {
+        error = "--jobs goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.dataFolder.empty()) {
+        error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
         return std::nullopt;
     }
     return options;

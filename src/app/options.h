@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/mission_report.h"
 
@@ -15,6 +16,10 @@ struct Options {
     std::string screenshot;
     std::string scene;
     int frames = 1;
+    // `--show PATH` (repeatable): objects a screenshot shows after its scene has loaded.
+    std::vector<std::string> shown;
+    // `--size WxH`: a screenshot's size in pixels.
+    int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
     std::optional<unsigned> seed;
@@ -33,6 +38,9 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
+    // `--jobs N`: the autoplay plays each mission in a process of its own, N at a time;
+    // 0 plays them all in this one.
+    int jobs = 0;
     // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
 };

@@ -22,7 +22,10 @@ using namespace showroom;
 
 class Showroom : public ::testing::Test {
 protected:
-    void SetUp() override { world_.open("barracks"); }
+    void SetUp() override {
+        WeaponSelectionCameraRotate::inspectBool = true;  // left on by an earlier scene
+        world_.open("barracks");
+    }
 
     WeaponSelectionSceneNew& screen() { return world_.component<WeaponSelectionSceneNew>(kScript); }
     ScrollBar& strip() { return world_.component<ScrollBar>(kScroll); }

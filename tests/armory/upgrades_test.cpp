@@ -100,6 +100,16 @@ TEST_F(Upgrades, SpaceRaisesTheDamageStepOncePerPress) {
     }
 }
 
+TEST(UpgradesForPlayers, SpaceIsATestKeyOnly) {
+    HarnessOptions options = armoryOptions();
+    options.developerKeys = false;
+    Harness player(options);
+    ASSERT_TRUE(player.loadScene(SceneId::byName("barracks")));
+    player.frames(3);
+    ASSERT_EQ(player.gestures().key("Space"), "");
+    EXPECT_EQ(player.store().readInt(keys::kGun1Damage), 0);
+}
+
 TEST_F(Upgrades, OpeningThePanelSwitchesOnThePickerOfTheFirstTrack) {
     world_.open("barracks");
     board().ZoomButton();

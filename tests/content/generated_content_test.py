@@ -16,7 +16,7 @@ GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 def listed(content):
     return {f"{folder}/{name}" for folder in GENERATED_FOLDERS
             if os.path.isdir(os.path.join(content, folder))
-            for name in os.listdir(os.path.join(content, folder))}
+            for name in os.listdir(os.path.join(content, folder)) if name.endswith(".json")}
 
 
 def first_difference(committed, fresh):

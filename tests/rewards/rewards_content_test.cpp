@@ -20,8 +20,8 @@
 namespace longshot {
 namespace {
 
-constexpr const char* kWheel = "Canvas/WheelOfFortune/Panel/Box/Wheel";
-constexpr const char* kShop = "Canvas/Shop/Panel/Box";
+constexpr const char* kWheel = "Canvas/Main/WheelOfFortune/Panel/Box/Wheel";
+constexpr const char* kShop = "Canvas/Main/Shop/Panel/Box";
 
 struct RewardsScene : ::testing::Test {
     static void SetUpTestSuite() { registerGameClasses(classRegistry()); }
@@ -69,7 +69,7 @@ TEST_F(RewardsScene, TheWheelPaintsExactlyTheSectorsItDecidesBy) {
 TEST_F(RewardsScene, TheShopOffersEveryProductOfTheProductFile) {
     std::ifstream file(std::string(LONGSHOT_CONTENT_DIR) + "/shop/products.json");
     const nlohmann::json products = nlohmann::json::parse(file)["products"];
-    tap("Canvas/OpenShop");
+    tap("Canvas/Main/Rewards/Store");
     tap(std::string(kShop) + "/GoldTab");  // both lists have been on screen
     int cashRow = 0, goldRow = 0;
     for (const nlohmann::json& product : products) {
@@ -94,28 +94,29 @@ TEST_F(RewardsScene, TheShopOffersEveryProductOfTheProductFile) {
 }
 
 TEST_F(RewardsScene, TheDailyBonusIsClaimedThroughItsButtons) {
-    tap("Canvas/OpenBonus");
-    tap("Canvas/DailyBonus/Panel/Box/Claim");
+    tap("Canvas/Main/Rewards/DailyBonus");
+    tap("Canvas/Main/DailyBonus/Panel/Box/Claim");
     EXPECT_EQ(stored(keys::kCash), 1000);
-    EXPECT_EQ(find("Canvas/DailyBonus/Reward/Box/Title").get<Label>()->text, "STARTER PACK");
-    EXPECT_TRUE(find("Canvas/DailyBonus/Panel/Box/Step0/Check").shown());
-    tap("Canvas/DailyBonus/Reward/Box/Ok");
-    EXPECT_FALSE(find("Canvas/DailyBonus/Reward").shown());
+    EXPECT_EQ(find("Canvas/Main/DailyBonus/Reward/Box/Title").get<Label>()->text, "STARTER PACK");
+    EXPECT_TRUE(find("Canvas/Main/DailyBonus/Panel/Box/Step0/Check").shown());
+    tap("Canvas/Main/DailyBonus/Reward/Box/Ok");
+    EXPECT_FALSE(find("Canvas/Main/DailyBonus/Reward").shown());
 }
 
 TEST_F(RewardsScene, TheFreeSpinTurnsTheWheelToAStopAndShowsThePrize) {
-    tap("Canvas/WheelOfFortune/Badge");
+    tap("Canvas/Main/WheelOfFortune/Badge");
     find(kWheel).setLocalEulerAngles({0.0f, 0.0f, 180.0f - 36.75f});
     find(kWheel).get<SpinningRewardSystem>()->timer = 1.0f;
-    tap("Canvas/WheelOfFortune/Panel/Box/FreeSpin");
+    tap("Canvas/Main/WheelOfFortune/Panel/Box/FreeSpin");
     harness.seconds(1.5);
     EXPECT_EQ(stored(keys::kGold), 15);
-    EXPECT_TRUE(find("Canvas/WheelOfFortune/Panel/Prize").shown());
-    EXPECT_EQ(find("Canvas/WheelOfFortune/Panel/Prize/Box/Text").get<Label>()->text, "15 GOLD");
+    EXPECT_TRUE(find("Canvas/Main/WheelOfFortune/Panel/Prize").shown());
+    EXPECT_EQ(find("Canvas/Main/WheelOfFortune/Panel/Prize/Box/Text").get<Label>()->text,
+              "15 GOLD");
 }
 
 TEST_F(RewardsScene, TheShopTabsSwapTheLists) {
-    tap("Canvas/OpenShop");
+    tap("Canvas/Main/Rewards/Store");
     EXPECT_TRUE(find(std::string(kShop) + "/CashList").shown());
     tap(std::string(kShop) + "/GoldTab");
     EXPECT_TRUE(find(std::string(kShop) + "/GoldList").shown());
@@ -127,7 +128,7 @@ struct RewardsSceneWithTestPurchases : RewardsScene {
 };
 
 TEST_F(RewardsSceneWithTestPurchases, BuyingAProductPaysItsAmount) {
-    tap("Canvas/OpenShop");
+    tap("Canvas/Main/Rewards/Store");
     EXPECT_FALSE(find(std::string(kShop) + "/Notice").shown());
     tap(std::string(kShop) + "/CashList/Product0/Buy");
     EXPECT_EQ(stored(keys::kCash),
@@ -136,16 +137,16 @@ TEST_F(RewardsSceneWithTestPurchases, BuyingAProductPaysItsAmount) {
 
 TEST_F(RewardsScene, ARewardedAdvertShowsTheHouseCardUntilItIsClosed) {
     installHouseAdvertCard(harness.world(), harness.adverts(), harness.scenes().templates());
-    tap("Canvas/WatchAdvert");
+    tap("Canvas/Main/WatchAdvert");
     EXPECT_EQ(stored(keys::kEnergy), 11);  // paid at once, as the advert starts
     ASSERT_NE(harness.scene().find("HouseAdvert"), nullptr);
-    tap("Canvas/WatchAdvert");
+    tap("Canvas/Main/WatchAdvert");
     EXPECT_EQ(stored(keys::kEnergy), 11);  // nothing more while the card shows
     harness.seconds(5);
     tap("HouseAdvert/Close");
     harness.frames(1);
     EXPECT_EQ(harness.scene().find("HouseAdvert"), nullptr);
-    tap("Canvas/WatchAdvert");
+    tap("Canvas/Main/WatchAdvert");
     EXPECT_EQ(stored(keys::kEnergy), 11);  // not ready again until the cooldown has passed
 }
 

@@ -142,11 +142,12 @@ def scope_model(index):
     return obj(f"Scope{index}", children=scope(*SCOPES[index]), shown=False)
 
 
-# The gun list: entry 0 is the standard rifle that the rifle display draws; each further entry
-# has a model of its own built like a rifle of the table, in its own colours. Stats are on the
+# The gun list: entry 0 takes no gun of the list, so the mission draws the rifle equipped in the
+# armory; each further entry has a model of its own built like a rifle of the table, in its own
+# colours. Stats are on the
 # 0..100 scale; entries 0..6 are owned by everyone, the later ones are bought with cash.
 GUN_LIST = [
-    ("STANDARD ISSUE", 35, 40, 30, 45, None, 0),
+    ("ARMORY RIFLE", 35, 40, 30, 45, None, 0),
     ("HUNTER", 40, 45, 35, 50, 6, 0),
     ("RANGER", 45, 50, 30, 55, 2, 0),
     ("SCOUT", 40, 60, 40, 45, 5, 0),

@@ -27,7 +27,9 @@ def light(rotation=(40, 30, 0), intensity=1.1, ambient="#6A7080"):
 
 
 def canvas(children):
-    return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=children)
+    # Laid out by the screen's height, so the armory's rows keep their spacing from 4:3 to 21:9.
+    return obj("Canvas", [component("Canvas", matchWidthOrHeight=1.0), full_rect()], tag="canvas",
+               children=children)
 
 
 def text(name, anchor, size, words="", font_size=28, **fields):
@@ -123,6 +125,12 @@ def marker(name, words, sprite, colour, shown=False):
                       text("Text", (0.6, 0.5), (180, 50), words, font_size=26)])
 
 
+def strip_arrow(name, side, sprite, taps):
+    """An arrow just beside the rifle strip, on its left (side -1) or right (side 1)."""
+    return icon_button(name, (0.5, 0.8), (90, 90), sprite, taps,
+                       position=(side * (STRIP_VIEW / 2 + 60), 0))
+
+
 def shop_canvas():
     panel = "Canvas/WeaponPanel"
     stats = [stat_bar(name, caption, (0.16, 0.3 + 0.1 * i))
@@ -142,9 +150,8 @@ def shop_canvas():
                                                                     color="#000000A0")],
                shown=False, children=[text("Text", (0.5, 0.5), (400, 80), "COMING SOON",
                                            font_size=44, color=GOLD_COLOUR)]),
-        icon_button("GunPrevious", (0.16, 0.8), (90, 90), "arrowLeft",
-                    shop_tap("PreviousGunFunction")),
-        icon_button("GunNext", (0.84, 0.8), (90, 90), "arrowRight", shop_tap("NextGunFunction")),
+        strip_arrow("GunPrevious", -1, "arrowLeft", shop_tap("PreviousGunFunction")),
+        strip_arrow("GunNext", 1, "arrowRight", shop_tap("NextGunFunction")),
         rifle_strip(),
         widget("GunScroll", [rect((0.5, 0.88), size=(STRIP_VIEW, 8)), image(color=BAR_BACK),
                              component("ScrollBar", interactable=False, handleSize=0.12)]),
@@ -257,7 +264,7 @@ def gun_list_scene(sources):
         PriceText=ref(GUN_SCREEN + "/Price/Text", "Label"),
         GunNameText=ref(GUN_SCREEN + "/GunName", "Label"))], children=[
         text("Title", (0.5, 0.06), (500, 60), "GUN SHOP", font_size=48),
-        widget("List", [rect((0.12, 0.0), (0.12, 1.0), (280, 0), (0, 0)),
+        widget("List", [rect((0.15, 0.0), (0.15, 1.0), (280, 0), (0, 0)),
                         image(color="#00000060")], children=list_buttons),
         text("GunName", (0.58, 0.17), (520, 50), "", font_size=40),
         *bars,
@@ -481,10 +488,10 @@ def showroom_canvas():
                         color="#B0B8C0"),
                    icon_button("Close", (0.95, 0.07), (56, 56), "close",
                                [call(ref("Canvas/BuyPanel", "PopUp"), "Hide")])])])
-    inspect = text_button("AnimationButton", (0.1, 0.9), (200, 70),
+    inspect = text_button("AnimationButton", (0.12, 0.66), (180, 70),
                           showroom_tap("AnimationButton") + [call(PICKER, "DisablingCollider")],
                           text="INSPECT")
-    close = text_button("AnimationCloseButton", (0.1, 0.78), (200, 70),
+    close = text_button("AnimationCloseButton", (0.12, 0.78), (180, 70),
                         showroom_tap("AnimationCloseFunction") + [call(PICKER, "EnablingCollider")],
                         text="DONE")
     close["shown"] = False

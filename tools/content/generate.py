@@ -4,8 +4,9 @@ content/templates/generated.
 
 Run from the repository root:  python3 tools/content/generate.py [--out DIR] [--wanderers on|off]
 The files come from the tables of the modules beside this one, and the same tables always give
-the same files. A file in a generated folder that no module writes any more is removed; the
-hand-kept scenes and templates beside the generated folders are never touched.
+the same files. A JSON file in a generated folder that no module writes any more is removed;
+the hand-kept scenes and templates beside the generated folders are never touched. After a
+change of the town, bake its walkable mesh again: build/release/longshot --bake-navigation.
 """
 import argparse
 import json
@@ -16,6 +17,7 @@ sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import armory_scenes  # noqa: E402
+import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import rewards_panels  # noqa: E402
@@ -31,8 +33,8 @@ GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 def generated_files(sources, wanderers):
     """Path under the content folder -> JSON value, for every generated file. `sources` is the
     content folder the models are read from. A new generator module adds its files here."""
-    files = {f"templates/generated/{name}.json": description
-             for name, description in templates.all_templates(sources).items()}
+    made = {**templates.all_templates(sources), **ambient.puff_templates()}
+    files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = start_menu.start_menu_scene()
     files["scenes/generated/armory.json"] = armory_scenes.rifle_shop_scene()
@@ -56,7 +58,8 @@ def remove_stale(out, written):
         if not os.path.isdir(folder_path):
             continue
         for name in os.listdir(folder_path):
-            if f"{folder}/{name}" not in written:
+            # Only JSON is ours: the baked walkable meshes beside the scenes are the game's own.
+            if name.endswith(".json") and f"{folder}/{name}" not in written:
                 os.remove(os.path.join(folder_path, name))
 
 

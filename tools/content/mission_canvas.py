@@ -1,7 +1,8 @@
 """The chapter-one scene's canvas: the scope, the touch controls, the health and zoom bars, the
 pause, settings, failed and completed panels, and the first mission's tutorial hints."""
 from scene_json import component, obj, ref
-from ui import (button, call, full_rect, icon_button, image, label, panel, rect, slider, text_button,
+from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, bar, button, call, card, full_rect, icon,
+                icon_button, image, label, panel, rect, skin_image, slider, text, text_button,
                 title, widget)
 
 GENERAL = ref("GameController", "General")
@@ -16,38 +17,116 @@ def general(operation):
     return [call(GENERAL, operation)]
 
 
-def reward_label(name, anchor):
-    return widget(name, [rect(anchor), label()])
+# The zoom slider's track on the right of the screen, and the zoom bar inside it.
+ZOOM_ANCHOR = (1, 0.5)
+ZOOM_AT = (-83, 0)
+ZOOM_SIZE = (56, 340)
+
+
+def zoom_rect(size, offset=(0, 0)):
+    return rect(ZOOM_ANCHOR, size=size, position=(ZOOM_AT[0] + offset[0], ZOOM_AT[1] + offset[1]))
+
+
+def reward_row(y, sprite, caption, cash_name, gold_name):
+    """One labelled row of the completed panel: an icon, what it pays for, cash and gold."""
+    return [icon(f"{cash_name}Icon", sprite, (0.5, 0.5), (40, 40), ACCENT, position=(-300, y)),
+            text(f"{cash_name}Caption", caption, (0.5, 0.5), (280, 44), 28, INK_DIM,
+                 "middleLeft", position=(-125, y)),
+            icon(f"{cash_name}CashIcon", "cash", (0.5, 0.5), (40, 40), "#7BD17B",
+                 position=(40, y)),
+            widget(cash_name, [rect((0.5, 0.5), size=(110, 44), position=(115, y)),
+                               label("0", fontSize=30, alignment="middleLeft")]),
+            icon(f"{gold_name}GoldIcon", "gold", (0.5, 0.5), (40, 40), ACCENT,
+                 position=(190, y)),
+            widget(gold_name, [rect((0.5, 0.5), size=(90, 44), position=(255, y)),
+                               label("0", fontSize=30, alignment="middleLeft")])]
 
 
 def tutorial_hints():
-    """The four hints, one after another: drag, zoom, aim, shoot. None of them stops a touch."""
-    def hint(name, text, anchor, shown=False):
-        return widget(name, [rect(anchor, size=(520, 70)),
-                             image(sprite="rounded", blocksTouches=False, color="#000000A0")],
-                      shown=shown, children=[widget("Text", [full_rect(), label(text, fontSize=30)])])
+    """The four hints, one after another: drag, zoom, aim, shoot. None of them stops a touch.
+    They sit in a band above the controls, below the crosshair, one over the other."""
+    def hint(name, words, y, shown=False):
+        return widget(name, [rect((0.5, 0.78), size=(520, 58), position=(-80, y)),
+                             skin_image("#0B1118D0", ACCENT, 18, 2, 8, blocksTouches=False)],
+                      shown=shown, children=[widget("Text", [rect((0, 0), (1, 1), (-28, -12)),
+                                                             label(words, fontSize=28)])])
     return widget("Tutorial", [full_rect()], shown=False, children=[
-        hint("DragHint", "DRAG TO LOOK AROUND", (0.35, 0.7), shown=True),
-        hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", (0.6, 0.55)),
-        hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", (0.5, 0.65)),
-        hint("ShootHint", "TAP THE BUTTON TO FIRE", (0.6, 0.9))])
+        hint("DragHint", "DRAG TO LOOK AROUND", 0, shown=True),
+        hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", -66),
+        hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", 0),
+        hint("ShootHint", "TAP THE BUTTON TO FIRE", 0)])
+
+
+def zoom_ticks():
+    """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart."""
+    ticks = []
+    for x in range(1, 11):
+        long_tick = x in (1, 5, 10)
+        y = (x / 10 - 0.5) * (ZOOM_SIZE[1] - 16)
+        ticks.append(widget(f"Tick{x}", [
+            zoom_rect((16 if long_tick else 9, 3), (-44, y)),
+            image(color="#FFFFFFC0", blocksTouches=False)]))
+        if long_tick:
+            ticks.append(widget(f"TickLabel{x}", [
+                zoom_rect((52, 24), (-82, y)),
+                label(f"{x}X", fontSize=CAPTION, color=INK_DIM, alignment="middleRight")]))
+    return widget("ZoomTicks", [full_rect()], children=ticks)
 
 
 def controls():
+    zoom_handle = 64
     return widget("Controls", [full_rect()], children=[
         widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
                        component("DragControl", controlName="cam", axisPerUnit=0.05,
                                  onDragEnd=[call(TUTORIAL, "DraggingStop")])]),
-        widget("Fire", [rect((0.85, 0.8), size=(150, 150)), image(sprite="circle"),
-                        button([call(GENERAL, "Shoot"), call(TUTORIAL, "ShootingStop")])]),
-        widget("Zoom", [rect((0.93, 0.45), size=(60, 360)), image(),
+        widget("Fire", [rect((1, 1), size=(150, 150), position=(-230, -100)),
+                        skin_image("#D6402BE8", "#FFFFFF", 75, 4, 12),
+                        button([call(GENERAL, "Shoot"), call(TUTORIAL, "ShootingStop")])],
+               children=[icon("Icon", "fire", size=(74, 74))]),
+        widget("Zoom", [zoom_rect(ZOOM_SIZE),
                         component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
-                                  wholeNumbers=True, onRelease=[call(TUTORIAL, "ZoomingStop")])]),
-        icon_button("Pause", (0.95, 0.07), (80, 80), "pause", general("PauseFunction")),
-        icon_button("Settings", (0.85, 0.07), (80, 80), "settings", general("SettingsFunction"))])
+                                  wholeNumbers=True, onRelease=[call(TUTORIAL, "ZoomingStop")],
+                                  handleRect=ref("Canvas/Controls/Zoom/Handle", "WidgetRect"))],
+               children=[widget("Handle", [
+                   rect((0.5, 0.5), size=(zoom_handle, zoom_handle)),
+                   image(sprite="panel", color="#FFFFFF", borderColor="#2A3542", borderWidth=3,
+                         cornerRadius=zoom_handle / 2, shadowSize=8, blocksTouches=False)],
+                   children=[icon("Icon", "zoom", size=(36, 36), colour="#2A3542")])]),
+        icon_button("Settings", (1, 0), (72, 72), "cog", general("SettingsFunction"),
+                    position=(-136, 48)),
+        icon_button("Pause", (1, 0), (72, 72), "pause", general("PauseFunction"),
+                    position=(-52, 48))])
+
+
+def hud_frames():
+    """What the bars and labels sit on: drawn beneath them, so their paths stay as they are."""
+    return [
+        widget("HealthFrame", [rect((0, 0), size=(320, 34), position=(230, 44)),
+                               skin_image("#0E141BC0", "#DDE6EE", 17, 2, 6, blocksTouches=False)],
+               children=[icon("Heart", "heart", (0, 0.5), (30, 30), "#FF5A5A",
+                              position=(-26, 0))]),
+        widget("ZoomTrack", [zoom_rect(ZOOM_SIZE),
+                             skin_image("#0E141BC8", "#DDE6EE", 28, 2, 6, blocksTouches=False)]),
+        # The zoom bar fills from the top down to the handle (turned over, it fills from
+        # its bottom).
+        obj("ZoomBar", [zoom_rect((ZOOM_SIZE[0] - 18, ZOOM_SIZE[1] - 18)),
+                        image(sprite="panel", cornerRadius=19, fillMethod="vertical",
+                              blocksTouches=False, color="#F5B83DD0")], rotation=(0, 0, 180)),
+        zoom_ticks(),
+        widget("ZoomLabel", [zoom_rect((110, 40), (0, -ZOOM_SIZE[1] / 2 - 64)),
+                             label(fontSize=30, color=ACCENT)])]
+
+
+def headshot_banner():
+    return widget("HeadShot", [rect((0.5, 0.3), size=(460, 120)),
+                               skin_image("#B3261ED8", "#FFE08A", 18, 5, 16, blocksTouches=False)],
+                  shown=False, children=[
+                      text("Text", "HEADSHOT", (0.5, 0.4), (420, 70), 62, "#FFFFFF"),
+                      text("Bonus", "+100 CASH  +10 GOLD", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
 
 
 def canvas():
+    settings = "Canvas/SettingsPanel"
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
                              image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
@@ -57,42 +136,70 @@ def canvas():
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,
                                                        color="#00000000")])]),
+        *hud_frames(),
         controls(),
-        widget("Health", [rect((0.15, 0.05), size=(300, 30)),
-                          image(fillMethod="horizontal", blocksTouches=False, color="#30C040")]),
+        widget("Health", [rect((0, 0), size=(312, 26), position=(230, 44)),
+                          image(sprite="panel", cornerRadius=13, fillMethod="horizontal",
+                                blocksTouches=False, color="#3CCB5A")]),
         widget("Blood", [full_rect(), image(blocksTouches=False, color="#A0000060")], shown=False),
-        widget("HeadShot", [rect((0.5, 0.3), size=(300, 80)), label("HEADSHOT")], shown=False),
-        widget("ZoomBar", [rect((0.85, 0.4), size=(20, 400)),
-                           image(fillMethod="vertical", blocksTouches=False, color="#F0C040")]),
-        widget("ZoomLabel", [rect((0.85, 0.15), size=(100, 40)), label()]),
-        panel("PausePanel", [
-            text_button("Resume", (0.5, 0.4), (200, 80), general("Resumefunction")),
-            text_button("Restart", (0.5, 0.55), (200, 80), general("RestartButton")),
-            text_button("MainMenu", (0.5, 0.7), (200, 80), general("MainMenuFunction"),
-                        text="MAIN MENU"),
-            title("PAUSED", (0.5, 0.2))]),
-        panel("SettingsPanel", [
-            text_button("Close", (0.9, 0.1), (80, 80), general("SettingsClose")),
-            text_button("Low", (0.3, 0.3), (120, 60), general("LowQuality"), drawn=image()),
-            text_button("Medium", (0.5, 0.3), (120, 60), general("MediumQuality"), drawn=image()),
-            text_button("High", (0.7, 0.3), (120, 60), general("HighQuality"), drawn=image()),
-            slider("Volume", (0.5, 0.5), (400, 40), 0, 1, 1),
-            slider("Sensitivity", (0.5, 0.65), (400, 40), 0.5, 4, 3),
-            title("SETTINGS", (0.5, 0.12))]),
-        panel("FailedPanel", [
-            text_button("Restart", (0.4, 0.6), (200, 80), general("RestartFunction")),
-            text_button("MainMenu", (0.6, 0.6), (200, 80), general("MainMenuFunction"),
-                        text="MAIN MENU"),
-            title("MISSION FAILED", (0.5, 0.3))]),
-        panel("CompletePanel", [
-            reward_label("BasicCash", (0.4, 0.3)), reward_label("BasicGold", (0.6, 0.3)),
-            reward_label("CashBonus", (0.4, 0.4)), reward_label("GoldBonus", (0.6, 0.4)),
-            reward_label("CombinedCash", (0.4, 0.5)), reward_label("CombinedGold", (0.6, 0.5)),
-            widget("XpLevel", [rect((0.5, 0.2), size=(300, 50)), label()]),
-            text_button("Next", (0.7, 0.75), (200, 80), general("NextFunction")),
-            text_button("Double", (0.5, 0.75), (200, 80), general("DoubleReward"),
-                        text="DOUBLE REWARD"),
-            text_button("PlayAgain", (0.3, 0.75), (200, 80), general("StartNextMission"),
-                        text="PLAY AGAIN"),
-            title("MISSION COMPLETED", (0.5, 0.1))]),
-        tutorial_hints()])
+        headshot_banner(),
+        # Beneath the panels, which cover it while they are shown.
+        tutorial_hints(),
+        panel("PausePanel", card_size=(520, 470), children=[
+            title("PAUSED", (0.5, 0.5), position=(0, -160)),
+            text_button("Resume", (0.5, 0.5), (340, 78), general("Resumefunction"),
+                        style="good", sprite="play", position=(0, -60)),
+            text_button("Restart", (0.5, 0.5), (340, 78), general("RestartButton"),
+                        style="secondary", position=(0, 36)),
+            text_button("MainMenu", (0.5, 0.5), (340, 78), general("MainMenuFunction"),
+                        text="MAIN MENU", style="secondary", position=(0, 132))]),
+        panel("SettingsPanel", card_size=(780, 520), children=[
+            title("SETTINGS", (0.5, 0.5), position=(0, -200)),
+            icon_button("Close", (0.5, 0.5), (64, 64), "close", general("SettingsClose"),
+                        style="danger", position=(340, -210)),
+            text("GraphicsCaption", "GRAPHICS", (0.5, 0.5), (600, 36), CAPTION, INK_DIM,
+                 position=(0, -128)),
+            *[card(f"{name}Back", (0.5, 0.5), (190, 66), radius=18, shadow=0,
+                   fill="#3A4858", border="#232D38", position=(x, -76))
+              for name, x in (("Low", -210), ("Medium", 0), ("High", 210))],
+            *[text_button(name, (0.5, 0.5), (190, 66), general(call_name), style="good",
+                          position=(x, -76))
+              for name, call_name, x in (("Low", "LowQuality", -210),
+                                         ("Medium", "MediumQuality", 0),
+                                         ("High", "HighQuality", 210))],
+            icon("VolumeIcon", "sound", (0.5, 0.5), (40, 40), INK_DIM, position=(-300, 30)),
+            text("VolumeCaption", "VOLUME", (0.5, 0.5), (180, 40), 26, INK, "middleLeft",
+                 position=(-180, 30)),
+            slider("Volume", (0.5, 0.5), (380, 26), 0, 1, 1, path=settings + "/Volume",
+                   position=(130, 30)),
+            icon("SensitivityIcon", "target", (0.5, 0.5), (40, 40), INK_DIM,
+                 position=(-300, 120)),
+            text("SensitivityCaption", "AIM SPEED", (0.5, 0.5), (180, 40), 26, INK,
+                 "middleLeft", position=(-180, 120)),
+            slider("Sensitivity", (0.5, 0.5), (380, 26), 0.5, 4, 3,
+                   path=settings + "/Sensitivity", position=(130, 120))]),
+        panel("FailedPanel", card_size=(640, 420), children=[
+            icon("FailedIcon", "close", (0.5, 0.5), (64, 64), "#FF6A55", position=(0, -140)),
+            title("MISSION FAILED", (0.5, 0.5), position=(0, -70), colour="#FF6A55"),
+            widget("Reason", [rect((0.5, 0.5), size=(560, 48), position=(0, 4)),
+                              label("", fontSize=HEADING, color=INK)]),
+            text_button("Restart", (0.5, 0.5), (250, 78), general("RestartFunction"),
+                        text="TRY AGAIN", style="primary", position=(-140, 110)),
+            text_button("MainMenu", (0.5, 0.5), (250, 78), general("MainMenuFunction"),
+                        text="MAIN MENU", style="secondary", position=(140, 110))]),
+        panel("CompletePanel", card_size=(760, 480), children=[
+            icon("StarIcon", "star", (0.5, 0.5), (70, 70), ACCENT, position=(0, -196)),
+            title("MISSION COMPLETED", (0.5, 0.5), position=(0, -138), colour=ACCENT),
+            widget("XpLevel", [rect((0.5, 0.5), size=(400, 40), position=(0, -90)),
+                               label(fontSize=28, color=INK_DIM)]),
+            *reward_row(-42, "target", "MISSION PAY", "BasicCash", "BasicGold"),
+            *reward_row(10, "star", "HEADSHOT BONUS", "CashBonus", "GoldBonus"),
+            widget("TotalLine", [rect((0.5, 0.5), size=(580, 3), position=(0, 38)),
+                                 image(color="#4A6B8A", blocksTouches=False)]),
+            *reward_row(66, "check", "TOTAL", "CombinedCash", "CombinedGold"),
+            text_button("PlayAgain", (0.5, 0.5), (220, 78), general("StartNextMission"),
+                        text="PLAY AGAIN", style="secondary", position=(-240, 140)),
+            text_button("Double", (0.5, 0.5), (220, 78), general("DoubleReward"),
+                        text="DOUBLE REWARD", style="accent", position=(0, 140)),
+            text_button("Next", (0.5, 0.5), (220, 78), general("NextFunction"),
+                        style="good", sprite="arrowRight", position=(240, 140))])])

@@ -209,7 +209,7 @@ def wheel_of_fortune_panel():
                              image(sprite="rounded", color="#00000080"),
                              button([call(ref("./Panel", "PopUp"), "Show")])], children=[
         picture("Icon", (0, 0.5), (44, 44), "wheel", GLOW, (30, 0)),
-        text("Countdown", (0.5, 0.5), (220, 50), "", 26, WHITE, (20, 0)),
+        text("Countdown", (0.5, 0.5), (190, 50), "", 24, WHITE, (24, 0)),
     ])
     timer = component("WheelOfFortune", hrstime=ref("./Badge/Countdown", "Label"),
                       inPanelTime=ref("./Panel/Box/Countdown", "Label"))
@@ -314,26 +314,51 @@ def house_advert():
 # A scene of the panels on their own
 
 def timed_rewards_scene():
-    def opener(name, anchor, panel_path, words):
-        return labelled_button(name, anchor, (230, 80), [call(ref(panel_path, "PopUp"), "Show")],
-                               words)
+    """The panels as the main menu holds them (main_menu_reward_buttons and _panels), with a
+    rewarded-advert button to show the house card."""
+    main = "Canvas/Main"
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor="#1C2A3A")]),
         obj("Energy", [component("EnergyManager",
-                                 currentEnergyTextBox=ref("Canvas/EnergyValue", "Label"))]),
+                                 currentEnergyTextBox=ref(main + "/EnergyValue", "Label"))]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
-            text("Title", (0.5, 0.15), (900, 80), "TIMED REWARDS AND SHOP", 56),
-            opener("OpenBonus", (0.2, 0.45), "Canvas/DailyBonus/Panel", "DAILY BONUS"),
-            opener("OpenWheel", (0.4, 0.45), "Canvas/WheelOfFortune/Panel", "WHEEL"),
-            opener("OpenShop", (0.6, 0.45), "Canvas/Shop/Panel", "SHOP"),
-            labelled_button("WatchAdvert", (0.8, 0.45), (230, 80),
-                            [call(ref("Energy", "EnergyManager"), "AddRewardEnergy")],
-                            "+1 ENERGY (AD)"),
-            text("EnergyValue", (0.8, 0.58), (260, 40), "", 24, MUTED),
-            obj("WheelOfFortune", template="wheel_of_fortune_panel"),
+            widget("Main", [full_rect()], children=[
+                text("Title", (0.5, 0.15), (900, 80), "TIMED REWARDS AND SHOP", 56),
+                labelled_button("WatchAdvert", (0.5, 0.45), (300, 80),
+                                [call(ref("Energy", "EnergyManager"), "AddRewardEnergy")],
+                                "+1 ENERGY (AD)"),
+                text("EnergyValue", (0.5, 0.58), (260, 40), "", 24, MUTED),
+                widget("Rewards", [sized((0.5, 0.88), (620, 90))],
+                       children=main_menu_reward_buttons(main)),
+                *main_menu_reward_panels((0.5, 0.88)),
+            ])])]}
+
+
+# The panels in the main menu
+
+def main_menu_reward_buttons(main="Canvas/Main"):
+    """The daily bonus and store buttons for the main menu's rewards strip (a 620 x 90 rect);
+    the wheel's own countdown badge joins them there (main_menu_reward_panels)."""
+    def opener(name, x, sprite, words, panel):
+        show = call(ref(f"{main}/{panel}/Panel", "PopUp"), "Show")
+        return widget(name, [sized((0.5, 0.5), (180, 70), (x, 0)),
+                             image(sprite="rounded", color="#0A1118D0"), button([show])], children=[
+            picture("Icon", (0, 0.5), (40, 40), sprite, GLOW, (30, 0)),
+            text("Text", (0.5, 0.5), (130, 60), words, 22, WHITE, (22, 0))])
+    return [opener("DailyBonus", -225, "gift", "BONUS", "DailyBonus"),
+            opener("Store", 225, "gold", "STORE", "Shop")]
+
+
+def main_menu_reward_panels(strip_anchor):
+    """The three panels, placed as the last children of the main menu's Canvas/Main so that they
+    open over the menu and go with it when the board takes the screen. The wheel's countdown
+    badge (its "SPIN NOW !!!" button) moves to the middle of the rewards strip at `strip_anchor`."""
+    badge = {"path": "Badge", "class": "WidgetRect",
+             "fields": {"anchorMin": list(strip_anchor), "anchorMax": list(strip_anchor),
+                        "size": [250, 70], "position": [0, 0]}}
+    return [obj("WheelOfFortune", template="wheel_of_fortune_panel") | {"components": [badge]},
             obj("DailyBonus", template="daily_bonus_panel"),
-            obj("Shop", template="shop_panel"),
-        ])]}
+            obj("Shop", template="shop_panel")]
 
 
 def all_files(content):

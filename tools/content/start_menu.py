@@ -1,20 +1,19 @@
 """The start scene (build index 0) until the main menu is built: a title and the chapter-one
 mission shortcuts, so that a player in a window can start missions 1 to 15."""
 from scene_json import component, obj, ref
-from ui import BUTTON_COLOUR, button, call, full_rect, image, label, rect, widget
+from ui import call, full_rect, label, rect, text_button, widget
 
 SHORTCUTS = 15
 COLUMNS = 5
 
 
 def shortcut_button(number):
+    """Placed from the middle of the screen, so the grid keeps its gaps on every screen shape."""
     row, column = divmod(number - 1, COLUMNS)
-    anchor = (0.2 + 0.15 * column, 0.45 + 0.15 * row)
     start = call(ref("Shortcuts", "TemporaryLevelScript"), f"Level{number}")
-    return widget(f"Mission{number}", [rect(anchor, size=(170, 80)),
-                                       image(sprite="rounded", color=BUTTON_COLOUR),
-                                       button([start])],
-                  children=[widget("Text", [full_rect(), label(f"MISSION {number}", fontSize=24)])])
+    return text_button(f"Mission{number}", (0.5, 0.6), (170, 80), [start],
+                       text=f"MISSION {number}", font_size=24,
+                       position=((column - (COLUMNS - 1) / 2) * 190, (row - 1) * 100))
 
 
 def start_menu_scene():

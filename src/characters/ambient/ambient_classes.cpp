@@ -2,6 +2,7 @@
 
 #include "characters/ambient/facing.h"
 #include "characters/ambient/holders.h"
+#include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
 #include "characters/ambient/variation.h"
@@ -16,6 +17,7 @@ void registerAmbientClasses(ClassRegistry& registry) {
     registry.add<AutoDestroy>("AutoDestroy");
     registry.add<Effect_AutoDestruct>("Effect_AutoDestruct");
     registry.add<Red_destroyThisTimed>("Red_destroyThisTimed");
+    registry.add<IntervalSpawner>("IntervalSpawner");
     registry.add<BillBoard>("BillBoard");
     registry.add<CharacterRotating>("CharacterRotating");
     registry.add<Torvale_RotateCorn>("Torvale_RotateCorn");

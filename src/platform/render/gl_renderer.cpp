@@ -120,6 +120,8 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     setFloatAttribute(3, 4, stride, offsetof(UiVertex, color), false);
     setFloatAttribute(4, 4, stride, offsetof(UiVertex, shape), false);
     setFloatAttribute(5, 2, stride, offsetof(UiVertex, size), false);
+    setFloatAttribute(6, 4, stride, offsetof(UiVertex, border), false);
+    setFloatAttribute(7, 4, stride, offsetof(UiVertex, style), false);
     glBindVertexArray(0);
 
     AtlasBitmap atlas(kAtlasSize, kAtlasSize);

@@ -148,13 +148,19 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec2 aSize;
+layout(location = 6) in vec4 aBorder;
+layout(location = 7) in vec4 aStyle;
 uniform vec2 uScreenSize;
 out vec2 vLocal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
 out vec2 vSize;
+out vec4 vBorder;
+out vec4 vStyle;
 void main() {
+    vBorder = aBorder;
+    vStyle = aStyle;
     vLocal = aLocal;
     vUv = aUv;
     vColor = aColor;
@@ -166,18 +172,45 @@ void main() {
 )";
 
 // Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise from
-// twelve o'clock.
+// 7 icon mask, 8 glyph, 9 panel. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise
+// from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec2 vSize;
+in vec4 vBorder;
+in vec4 vStyle;
 uniform sampler2D uAtlas;
 layout(location = 0) out vec4 fragColor;
 
 float edge(float signedDistance) { return clamp(0.5 - signedDistance, 0.0, 1.0); }
+
+float roundBox(vec2 p, vec2 halfSize, float r) {
+    vec2 q = abs(p) - (halfSize - r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+// A panel: fill, border inside the edge, and a soft shadow below, all in one colour.
+vec4 panel() {
+    vec2 p = (vLocal - 0.5) * vSize;
+    vec2 halfSize = vSize * 0.5;
+    float r = min(vStyle.x, min(halfSize.x, halfSize.y));
+    float d = roundBox(p, halfSize, r);
+    float inside = edge(d);
+    float onBorder = vStyle.y > 0.0 ? clamp(d + vStyle.y + 0.5, 0.0, 1.0) * vBorder.a : 0.0;
+    vec3 rgb = mix(vColor.rgb, vBorder.rgb, onBorder);
+    float a = inside * mix(vColor.a, 1.0, onBorder);
+    float reach = vStyle.z;
+    float shade = 0.0;
+    if (reach > 0.0) {
+        float ds = roundBox(p - vec2(0.0, reach * 0.35), halfSize, r);
+        shade = (1.0 - smoothstep(-reach * 0.6, reach, ds)) * 0.5 * max(vColor.a, vBorder.a);
+    }
+    float total = a + shade * (1.0 - a);
+    return vec4(total > 0.0 ? rgb * a / total : rgb, total);
+}
 
 float ellipseDistance(vec2 local, float radius) {
     vec2 q = (local - 0.5) * 2.0;
@@ -224,9 +257,10 @@ float filled(int method, float amount) {
 
 void main() {
     int shape = int(vShape.x + 0.5);
-    float alpha = vColor.a * coverage(shape) * filled(int(vShape.y + 0.5), vShape.z);
-    if (alpha <= 0.002) discard;
-    fragColor = vec4(vColor.rgb, alpha);
+    vec4 color = shape == 9 ? panel() : vec4(vColor.rgb, vColor.a * coverage(shape));
+    color.a *= filled(int(vShape.y + 0.5), vShape.z);
+    if (color.a <= 0.002) discard;
+    fragColor = color;
 }
 )";
 

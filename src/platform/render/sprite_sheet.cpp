@@ -168,6 +168,31 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
              return polygon(p, {{-0.5f, 0.78f}, {-0.5f, -0.78f}, {0.78f, 0}});
          }},
         {"settings", gear},
+        {"cog", gear},
+        {"xp",
+         [](glm::vec2 p) {
+             // A star in a ring: experience.
+             return ring(p, {0, 0}, 0.86f, 0.14f) || star(p * 1.55f);
+         }},
+        {"fire",
+         [](glm::vec2 p) {
+             // A bullet standing on its base: the fire button.
+             const bool casing = box(p, {0, -0.38f}, {0.26f, 0.42f});
+             const bool rim = box(p, {0, -0.84f}, {0.32f, 0.07f});
+             const bool tip = p.y >= 0.04f && p.y <= 0.92f &&
+                              std::abs(p.x) <= 0.26f * std::sqrt((0.92f - p.y) / 0.88f);
+             const bool band = box(p, {0, 0.0f}, {0.3f, 0.04f});
+             return (casing || rim || tip) && !band;
+         }},
+        {"zoom",
+         [](glm::vec2 p) {
+             // A magnifier with a plus in its lens.
+             const bool lens = ring(p, {-0.15f, 0.15f}, 0.52f, 0.16f);
+             const bool handle = stroke(p, {0.25f, -0.25f}, {0.82f, -0.82f}, 0.24f);
+             const bool plus =
+                 box(p, {-0.15f, 0.15f}, {0.26f, 0.06f}) || box(p, {-0.15f, 0.15f}, {0.06f, 0.26f});
+             return lens || handle || plus;
+         }},
         {"sound",
          [](glm::vec2 p) {
              const bool speaker =
@@ -209,7 +234,7 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
     return table;
 }
 
-constexpr std::array<std::pair<std::string_view, SpriteShape>, 7> kShapes = {{
+constexpr std::array<std::pair<std::string_view, SpriteShape>, 8> kShapes = {{
     {"rectangle", SpriteShape::Solid},
     {"rounded", SpriteShape::Rounded},
     {"circle", SpriteShape::Circle},
@@ -217,6 +242,7 @@ constexpr std::array<std::pair<std::string_view, SpriteShape>, 7> kShapes = {{
     {"crosshair", SpriteShape::Crosshair},
     {"scopemask", SpriteShape::ScopeMask},
     {"gradient", SpriteShape::Gradient},
+    {"panel", SpriteShape::Panel},
 }};
 
 constexpr int kMargin = 6;   // pixels of each cell left empty around its icon

@@ -1,6 +1,6 @@
 // The sprites images are drawn with. Shapes (rectangle, rounded, circle, ring, crosshair,
-// scope mask, gradient) are drawn exactly at any size by the user-interface shader; icons are
-// masks painted once into the atlas from simple figures.
+// scope mask, gradient, panel) are drawn exactly at any size by the user-interface shader;
+// icons are masks painted once into the atlas from simple figures.
 #pragma once
 
 #include <map>
@@ -24,6 +24,7 @@ enum class SpriteShape {
     Gradient = 6,
     Mask = 7,   // coverage from the atlas (icons)
     Glyph = 8,  // coverage from the atlas (text)
+    Panel = 9,  // rounded box with a border and a soft shadow
 };
 
 struct SpriteLook {

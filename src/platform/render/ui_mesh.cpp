@@ -26,12 +26,6 @@ float fillCode(FillMethod method) {
     return 0.0f;
 }
 
-glm::vec4 faded(Color color, float alpha) {
-    glm::vec4 c = color.toVec4();
-    c.a *= alpha;
-    return c;
-}
-
 glm::vec4 tinted(Color color, Color tint, float alpha) {
     glm::vec4 c = color.toVec4() * tint.toVec4();
     c.a *= alpha;
@@ -85,7 +79,28 @@ void UiMesh::addImage(const WidgetView& view, const SpriteSheet& sprites) {
         return;
     }
     useRange(view.clip, !isFlat(look.shape) || image.fillMethod == FillMethod::Radial);
+    if (look.shape == SpriteShape::Panel) {
+        addPanel(view, color, shape);
+        return;
+    }
     addQuad(view, view.rect, look.uvMin, look.uvMax, color, shape, view.rect.size());
+}
+
+void UiMesh::addPanel(const WidgetView& view, glm::vec4 color, glm::vec4 shape) {
+    const Image& image = *view.image;
+    const float unit = std::min(view.pixelsPerUnit.x, view.pixelsPerUnit.y);
+    const glm::vec4 style{std::max(image.cornerRadius, 0.0f) * unit,
+                          std::max(image.borderWidth, 0.0f) * unit,
+                          std::max(image.shadowSize, 0.0f) * unit, 0.0f};
+    const glm::vec2 size = view.rect.size();
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    // The shadow falls a little below the panel and spreads to every side.
+    const glm::vec2 reach(style.z * 1.2f);
+    const ScreenRect quad{view.rect.min - reach,
+                          view.rect.max + reach + glm::vec2(0.0f, style.z * 0.5f)};
+    const ScreenRect local{(quad.min - view.rect.min) / size, (quad.max - view.rect.min) / size};
+    addQuad(view, quad, {}, {}, color, shape, size, local,
+            tinted(image.borderColor, view.tint, view.alpha), style);
 }
 
 void UiMesh::addScopeMask(const WidgetView& view, glm::vec4 color, glm::vec4 shape) {
@@ -147,12 +162,13 @@ void UiMesh::addLabel(const WidgetView& view, const FontAtlas& font) {
     useRange(view.clip, true);
     const glm::vec4 shape{static_cast<float>(SpriteShape::Glyph), 0.0f, 1.0f, 0.0f};
     for (const GlyphQuad& g : glyphs_)
-        addQuad(view, g.rect, g.uvMin, g.uvMax, faded(g.color, view.alpha), shape, g.rect.size());
+        addQuad(view, g.rect, g.uvMin, g.uvMax, tinted(g.color, view.tint, view.alpha), shape,
+                g.rect.size());
 }
 
 void UiMesh::addQuad(const WidgetView& view, const ScreenRect& rect, glm::vec2 uvMin,
                      glm::vec2 uvMax, glm::vec4 color, glm::vec4 shape, glm::vec2 size,
-                     const ScreenRect& local) {
+                     const ScreenRect& local, glm::vec4 border, glm::vec4 style) {
     const glm::vec2 corners[4] = {
         rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
     const glm::vec2 locals[4] = {
@@ -167,7 +183,7 @@ void UiMesh::addQuad(const WidgetView& view, const ScreenRect& rect, glm::vec2 u
         const glm::vec2 turned =
             view.rotation == 0.0f ? corners[i]
                                   : view.pivot + glm::vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
-        quad[i] = {turned, locals[i], uvs[i], color, shape, size};
+        quad[i] = {turned, locals[i], uvs[i], color, shape, size, border, style};
     }
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[i]);
     ranges_.back().count += 6;

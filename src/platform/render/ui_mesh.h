@@ -22,8 +22,10 @@ struct UiVertex {
     glm::vec2 local{0.0f};     // across the image, (0, 0) top-left to (1, 1) bottom-right
     glm::vec2 uv{0.0f};        // into the atlas
     glm::vec4 color{1.0f};
-    glm::vec4 shape{0.0f};  // sprite shape, fill method, fill amount, unused
-    glm::vec2 size{0.0f};   // of the image in pixels, for shapes drawn exactly
+    glm::vec4 shape{0.0f};   // sprite shape, fill method, fill amount, unused
+    glm::vec2 size{0.0f};    // of the image in pixels, for shapes drawn exactly
+    glm::vec4 border{0.0f};  // panels: the border's colour
+    glm::vec4 style{0.0f};   // panels: corner radius, border width, shadow reach (pixels)
 };
 
 struct UiDrawRange {
@@ -57,7 +59,10 @@ private:
     // `local` is the part of the whole image (0..1 across it) the quad covers.
     void addQuad(const WidgetView& view, const ScreenRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
                  glm::vec4 color, glm::vec4 shape, glm::vec2 size,
-                 const ScreenRect& local = {{0.0f, 0.0f}, {1.0f, 1.0f}});
+                 const ScreenRect& local = {{0.0f, 0.0f}, {1.0f, 1.0f}},
+                 glm::vec4 border = glm::vec4(0.0f), glm::vec4 style = glm::vec4(0.0f));
+    // A panel's quad reaches past its rectangle by the shadow.
+    void addPanel(const WidgetView& view, glm::vec4 color, glm::vec4 shape);
     void useRange(const std::optional<ScreenRect>& clip, bool shaped);
 
     std::vector<UiVertex> vertices_;

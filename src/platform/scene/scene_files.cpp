@@ -21,18 +21,18 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
     return file["objects"];
 }
 
-// Reads and parses on a worker thread, then builds a slice of the objects on every step so
-// that frames go on while a large scene comes in.
+// Has the file read and parsed in the background, then builds a slice of the objects on every
+// step so that frames go on while a large scene comes in.
 class SceneFileLoad : public SceneLoadJob {
 public:
     SceneFileLoad(World& world, SceneEntry entry, std::string file, const ClassRegistry& registry,
-                  TemplateLibrary& templates)
+                  TemplateLibrary& templates, const SceneFileReader& reader)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
-          parsed_(std::async(std::launch::async, [path = file_] { return readJsonFile(path); })) {}
+          parsed_(reader(file_)) {}
 
     ~SceneFileLoad() override {
         if (parsed_.valid()) parsed_.wait();
@@ -101,6 +101,20 @@ private:
 
 }  // namespace
 
+std::future<nlohmann::json> readOnWorkerThread(const std::string& file) {
+    return std::async(std::launch::async, [file] { return readJsonFile(file); });
+}
+
+std::future<nlohmann::json> readAtOnce(const std::string& file) {
+    std::promise<nlohmann::json> read;
+    try {
+        read.set_value(readJsonFile(file));
+    } catch (...) {
+        read.set_exception(std::current_exception());
+    }
+    return read.get_future();
+}
+
 void buildSceneObjects(Scene& scene, const nlohmann::json& file, const std::string& fileName,
                        const ClassRegistry& registry, TemplateLibrary& templates) {
     const nlohmann::json& objects = objectList(file, fileName);
@@ -150,7 +164,8 @@ std::unique_ptr<Scene> SceneFiles::build(World& world, const SceneId& id) {
 std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId& id) {
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
-    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_);
+    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_,
+                                           reader_);
 }
 
 }  // namespace longshot

@@ -18,6 +18,7 @@ void Button::describe(ClassTable<Button>& t) {
     t.field("onTap", &Button::onTap);
     t.field("pressedTint", &Button::pressedTint);
     t.field("disabledTint", &Button::disabledTint);
+    t.field("pressedScale", &Button::pressedScale);
 }
 
 }  // namespace longshot

@@ -14,6 +14,7 @@ public:
     std::vector<OperationBinding> onTap;
     Color pressedTint{200, 200, 200, 255};
     Color disabledTint{200, 200, 200, 128};
+    float pressedScale = 0.93f;  // drawn at this size while held down
 
     bool pressed() const { return pressed_; }
     // Calls the bound operations, as a tap does.
@@ -25,6 +26,7 @@ public:
     void touchCancelled() override { pressed_ = false; }
     bool yieldsDragToStrip() const override { return true; }
     Color tint() const override;
+    float drawScale() const override { return pressed_ && interactable ? pressedScale : 1.0f; }
 
     static void describe(ClassTable<Button>& t);
 

@@ -15,12 +15,13 @@ constexpr std::array<std::pair<std::string_view, FillMethod>, 4> kFillNames = {{
     {"radial", FillMethod::Radial},
 }};
 
-constexpr std::array<std::string_view, 26> kSprites = {
+constexpr std::array<std::string_view, 31> kSprites = {
     // shapes
-    "rectangle", "rounded", "circle", "ring", "crosshair", "scopemask", "gradient",
+    "rectangle", "rounded", "circle", "ring", "crosshair", "scopemask", "gradient", "panel",
     // icons
     "arrowLeft", "arrowRight", "back", "cash", "check", "close", "energy", "gold", "gun", "heart",
-    "lock", "pause", "play", "settings", "sound", "star", "target", "wheel", "gift"};
+    "lock", "pause", "play", "settings", "sound", "star", "target", "wheel", "gift", "cog", "xp",
+    "fire", "zoom"};
 
 }  // namespace
 
@@ -39,6 +40,10 @@ void Image::describe(ClassTable<Image>& t) {
     t.field("fillMethod", &Image::fillMethod);
     t.property("fillAmount", &Image::fillAmount, &Image::setFillAmount);
     t.field("blocksTouches", &Image::blocksTouches);
+    t.field("cornerRadius", &Image::cornerRadius);
+    t.field("borderWidth", &Image::borderWidth);
+    t.field("borderColor", &Image::borderColor);
+    t.field("shadowSize", &Image::shadowSize);
 }
 
 std::span<const std::string_view> spriteNames() {

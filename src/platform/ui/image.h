@@ -29,6 +29,12 @@ public:
     // Whether the image catches touches, keeping them from what lies beneath it (a panel
     // behind a pop-up); overlays that must let touches through switch it off.
     bool blocksTouches = true;
+    // The "panel" sprite's look, in canvas units: a box with round corners of `cornerRadius`,
+    // a border of `borderWidth` in `borderColor` and a soft shadow reaching `shadowSize` below.
+    float cornerRadius = 16.0f;
+    float borderWidth = 0.0f;
+    Color borderColor{0, 0, 0, 0};
+    float shadowSize = 0.0f;
 
     // The shown part, 0 to 1, when a fill method is set.
     float fillAmount() const { return fillAmount_; }

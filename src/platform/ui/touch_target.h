@@ -38,6 +38,9 @@ public:
     // Places the target's own parts (handle, fill, content) before its children are laid out;
     // `size` is its rectangle in canvas units.
     virtual void arrange(glm::vec2 /*size*/) {}
+    // The target and its children are drawn at this scale about its pivot (a pressed button
+    // sinks a little).
+    virtual float drawScale() const { return 1.0f; }
     // Multiplies the colour of the image on the target's own object.
     virtual Color tint() const { return {}; }
 };

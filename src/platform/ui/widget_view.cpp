@@ -52,6 +52,10 @@ glm::vec2 turned(glm::vec2 offset, float degrees) {
     return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
 }
 
+Color multiplied(Color a, Color b) {
+    return Color::fromVec4(a.toVec4() * b.toVec4());
+}
+
 Frame childFrame(const Frame& parent, const Object& object) {
     Frame frame = parent;
     if (const WidgetRect* r = object.get<WidgetRect>()) {
@@ -68,6 +72,8 @@ Frame childFrame(const Frame& parent, const Object& object) {
         popUpScale = popUp->scale();
         frame.alpha *= popUp->alpha();
     }
+    if (const TouchTarget* target = enabledComponent<TouchTarget>(object))
+        popUpScale *= target->drawScale();
     frame.scale *= glm::vec2(object.localScale()) * popUpScale;
     frame.rotation += object.localEulerAngles().z;
     return frame;
@@ -97,8 +103,9 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
     Frame inner = frame;
     if (TouchTarget* target = out[index].target) {
         target->arrange(frame.size);
-        // A target may have moved its own parts; its tint may follow a state set by code.
-        out[index].tint = target->tint();
+        // A target may have moved its own parts; its tint may follow a state set by code. The
+        // tint reaches its children too: a disabled button's label and icon fade with it.
+        out[index].tint = multiplied(out[index].tint, target->tint());
     }
     if (const ScrollStrip* strip = enabledComponent<ScrollStrip>(object); strip && strip->clips)
         inner.clip = inner.clip ? inner.clip->intersect(out[index].rect) : out[index].rect;
@@ -107,6 +114,7 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         if (!child.shown()) continue;
         const Frame childAt = childFrame(inner, child);
         addView(canvas, child, childAt, index, out);
+        out.back().tint = out[index].tint;
         layoutChildren(canvas, child, childAt, static_cast<int>(out.size()) - 1, out);
     }
 }

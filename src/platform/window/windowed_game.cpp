@@ -5,7 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/frame_length.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/render/display_settings.h"
@@ -21,8 +24,6 @@
 namespace longshot {
 
 namespace {
-
-constexpr double kScreenshotFrameSeconds = 1.0 / 40.0;
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -130,13 +131,21 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
             return 1;
         }
     }
+    for (const std::string& path : options.shown) {
+        Object* object = world.scene().find(path);
+        if (!object) {
+            logError("screenshot: no object \"" + path + "\" to show");
+            return 1;
+        }
+        object->setShown(true);
+    }
     WindowRun run(world, {"Longshot", {64, 64}, false, true});
     if (!run.ready()) return 1;
     const glm::ivec2 size = glm::max(options.size, glm::ivec2(1));
     ColorDepthTarget picture;
     picture.resize(size, 0);
     run.setOutput(size, picture.framebuffer());
-    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kScreenshotFrameSeconds);
+    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kFrameSeconds);
     std::string error;
     if (!writePng(options.file, run.renderer().readPixels(), size, error)) {
         logError("screenshot: " + error);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/ambient/facing.h"
+#include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
 #include "characters/ambient/variation.h"
@@ -46,6 +47,56 @@ TEST(Ambient, SelfDestroyersGoOnceAtTheirTimeThoughTheyAskAgainAndAgain) {
         harness.frames(4, 0.02);
         EXPECT_FALSE(alive) << c.name;
     }
+}
+
+// A puff that goes of itself one second after it is placed.
+class PuffTemplate : public Template {
+public:
+    const std::string& name() const override { return name_; }
+    Object& instantiate(Scene& scene, Object* parent) const override {
+        Object& puff = scene.createObject("Puff", parent);
+        puff.tag = "puff";
+        puff.add<Red_destroyThisTimed>().destroyTime = 1.0f;
+        return puff;
+    }
+
+private:
+    std::string name_ = "puff";
+};
+
+TEST(Ambient, IntervalSpawnerPlacesCopiesAtItsPlaceWhileShownAndTheyGoOfThemselves) {
+    Harness harness;
+    Object& chimney = harness.scene().createObject("chimney");
+    chimney.setPosition({3, 20, -4});
+    chimney.setShown(false);  // set up as a scene file would, before it first shows
+    auto& spawner = chimney.add<IntervalSpawner>();
+    spawner.copyOf = std::make_shared<PuffTemplate>();
+    spawner.firstAfter = 0.3f;
+    spawner.every = 0.5f;
+    chimney.setShown(true);
+    const auto puffs = [&] { return harness.scene().findAllWithTag("puff"); };
+    // Copies at about 0.3, 0.8, 1.3, 1.8 s..., each gone a second after it came.
+    harness.frames(10, 0.02);  // 0.2 s
+    EXPECT_TRUE(puffs().empty());
+    harness.frames(10, 0.02);  // 0.4 s
+    ASSERT_EQ(puffs().size(), 1u);
+    EXPECT_EQ(puffs().front()->position(), glm::vec3(3, 20, -4));
+    harness.frames(58, 0.02);  // 1.56 s: the first one is gone, those of 0.8 and 1.3 s are there
+    EXPECT_EQ(puffs().size(), 2u);
+    harness.frames(47, 0.02);  // 2.5 s: it keeps going, and only the last two are left
+    EXPECT_EQ(puffs().size(), 2u);
+
+    chimney.setShown(false);
+    harness.frames(60, 0.02);
+    EXPECT_TRUE(puffs().empty()) << "a hidden emitter places nothing";
+    spawner.every = 0.0f;  // no interval: the first copy only
+    chimney.setShown(true);
+    harness.frames(10, 0.02);
+    EXPECT_TRUE(puffs().empty()) << "shown again, it waits for its first copy once more";
+    harness.frames(10, 0.02);
+    EXPECT_EQ(puffs().size(), 1u);
+    harness.frames(100, 0.02);
+    EXPECT_TRUE(puffs().empty());
 }
 
 TEST(Ambient, RandomRotationWithDefaultsTurnsOnlyAboutTheVerticalAxis) {

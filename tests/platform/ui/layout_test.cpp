@@ -1,7 +1,12 @@
-// Layout: anchored rectangles on landscape and portrait screens, scaling, draw order.
+// Layout: anchored rectangles on landscape and portrait screens, scaling, draw order, and
+// how buttons look pressed and disabled.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "ui_fixture.h"
 
 namespace longshot {
@@ -88,6 +93,46 @@ TEST_F(Layout, ViewsFollowTreeOrderAndSkipHiddenObjects) {
     // A switched-off image is not drawn, but the panel's children are.
     EXPECT_EQ(ui.views()[2].image, nullptr);
     EXPECT_FALSE(ui.screenRectOf(*world.scene().find("Canvas/Badge")));
+}
+
+}  // namespace
+}  // namespace longshot
+
+namespace longshot {
+namespace {
+
+class ButtonLook : public UiFixture {
+protected:
+    const WidgetView& view(const char* name) {
+        for (const WidgetView& v : ui.views())
+            if (v.object->name() == name) return v;
+        throw std::runtime_error(std::string("no view of ") + name);
+    }
+};
+
+TEST_F(ButtonLook, APressedButtonSinksWithItsTextAndADisabledOneFadesItsChildren) {
+    Button& b = button("Start", {0.5f, 0.5f}, {200, 100});
+    b.object().add<Image>();
+    widget("Text", {0.5f, 0.5f}, {160, 60}, {0, 0}, &b.object()).add<Label>().text = "START";
+    frames(1);
+    const ScreenRect up = view("Start").rect;
+    const ScreenRect textUp = view("Text").rect;
+
+    script.at(0, InputEvent::touchDown(7, {640, 360}));
+    frames(2);
+    ASSERT_TRUE(b.pressed());
+    EXPECT_NEAR(view("Start").rect.size().x, up.size().x * b.pressedScale, 0.5f);
+    EXPECT_NEAR(view("Text").rect.size().x, textUp.size().x * b.pressedScale, 0.5f);
+    EXPECT_NEAR(view("Start").rect.centre().x, up.centre().x, 0.5f) << "about its middle";
+    EXPECT_EQ(view("Text").tint, b.pressedTint);
+    script.at(0, InputEvent::touchUp(7, {640, 360}));
+    frames(2);
+    EXPECT_EQ(view("Start").rect, up);
+
+    b.interactable = false;
+    frames(1);
+    EXPECT_EQ(view("Start").tint, b.disabledTint);
+    EXPECT_EQ(view("Text").tint, b.disabledTint) << "the label fades with its button";
 }
 
 }  // namespace
