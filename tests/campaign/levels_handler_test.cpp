@@ -3,9 +3,7 @@
 // start button's checks and what it spends, and the back button.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "app/game_classes.h"
 #include "campaign/levels_handler.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "support/held_scene_reads.h"
 
 namespace longshot {
 namespace {
@@ -58,17 +57,14 @@ struct Board : ::testing::Test {
         store(keys::kXpLevel, 2);
         store(keys::kEnergy, energy);
     }
-    // Frames until the scene of this build index is up, or a limit: a scene load started in the
-    // background reads its file on another thread.
-    bool runUntilScene(int index) {
-        for (int i = 0; i < 2000 && harness.scene().buildIndex() != index; ++i) {
-            harness.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return harness.scene().buildIndex() == index;
+    // Holds the background reads of scene files until the test releases them.
+    HeldSceneReads& holdSceneReads() {
+        harness.scenes().setBackgroundReader(reads.reader());
+        return reads;
     }
 
     Harness harness;
+    HeldSceneReads reads;
 };
 
 TEST_F(Board, ANewProcessShowsNoLevelPicksTheFirstRifleAndStartsNothing) {
@@ -177,12 +173,15 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     readyToPlay(2);
     open(1);
     tap("Levels/Level1");
+    holdSceneReads();
     tap("Start");
     EXPECT_EQ(stored(keys::kEnergy), 0);
     EXPECT_EQ(stored(keys::kLevelNumber), 1);
     EXPECT_EQ(MainMenuFields::leveltoload, 6);
     EXPECT_EQ(harness.scene().buildIndex(), 5);
-    EXPECT_TRUE(runUntilScene(6));
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
@@ -253,11 +252,18 @@ TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
 TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     open(1);
     tap("Levels/Level5");
+    holdSceneReads();
     tap("Back");
     EXPECT_EQ(LevelsHandler::levelNumber, 1);
     EXPECT_EQ(MainMenuFields::leveltoload, 0);
     EXPECT_TRUE(shown("Loading"));
-    EXPECT_TRUE(runUntilScene(0));
+    EXPECT_EQ(harness.scene().buildIndex(), kBoardScene);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 1);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 0);
 }
 
 }  // namespace
