@@ -16,6 +16,7 @@
 #include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -25,6 +26,19 @@ ProgressStore* General::store() const {
 
 int General::currentMission() const {
     return storedMission(world());
+}
+
+int General::trainYardLevel() const {
+    return storedTrainYardLevel(world());
+}
+
+int General::playedNumber() const {
+    const int level = trainYardLevel();
+    return level != 0 ? level : currentMission();
+}
+
+bool General::returnsFire() const {
+    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
 }
 
 void General::playOnEndAudio(const std::string& clip) {
@@ -44,11 +58,11 @@ void General::onCreate() {
 }
 
 void General::LevelStarter() {
-    const int mission = currentMission();
+    // The chapter-one mission, or the train-yard level in the train yard's scene.
+    const int mission = playedNumber();
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
-    if (mission >= 1 && mission <= kChapterOneMissions &&
-        mission <= static_cast<int>(levels.size()))
+    if (mission >= 1 && mission <= static_cast<int>(levels.size()))
         setShown(levels[mission - 1], true);
 }
 
@@ -75,7 +89,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (isReturnFireMission(currentMission()) && Player_Controller::chaosNow && !damage) {
+    if (returnsFire() && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -181,7 +195,8 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= returnFireDamage(currentMission());
+    health -=
+        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;

@@ -48,7 +48,7 @@ struct Board : ::testing::Test {
     std::string levelShown() { return text("Info/NumberOfLevels"); }
     bool shown(const std::string& path) { return find("Canvas/" + path).shown(); }
     bool errorShows(const std::string& message) {
-        return shown("ErrorPanel") && text("ErrorPanel/Box/Text") == message;
+        return shown("ErrorPanel") && text("ErrorPanel/Text") == message;
     }
     int stored(std::string_view key) { return harness.store().readInt(key); }
     void store(std::string_view key, int value) { harness.store().writeInt(key, value); }
@@ -143,7 +143,7 @@ TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
     tap("Start");
     EXPECT_TRUE(errorShows(kShortMessage));
     EXPECT_EQ(stored(keys::kEnergy), 1);
-    tap("ErrorPanel/Box/Close");
+    tap("ErrorPanel/Close");
     EXPECT_FALSE(shown("ErrorPanel"));
 
     store(keys::kXpLevel, 1);
@@ -151,7 +151,7 @@ TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
     tap("Start");
     EXPECT_TRUE(errorShows(kShortMessage));  // level 4 asks for experience level 2
     EXPECT_EQ(stored(keys::kEnergy), 5);
-    tap("ErrorPanel/Box/Close");
+    tap("ErrorPanel/Close");
 
     // Level 12 without the tier-3 rifle: the board leaves the rifle alone.
     readyToPlay();

@@ -3,14 +3,16 @@ level icons with their selected, unlocked and locked marks, the selected level's
 requirements, the start and back buttons, and the error, loading, purchase and energy panels.
 Everything on it is driven by the scene's LevelsHandler."""
 from scene_json import component, obj, ref
-from ui import BUTTON_COLOUR, button, call, full_rect, image, label, panel, rect, text_button, widget
+from ui import (ACCENT, INK, INK_DIM, PANEL_FILL, VEIL, button, call, full_rect, image, label,
+                panel, rect, skin_image, text_button, widget)
 
 BOARD = "Board"
 LEVELS = 15
 COLUMNS = 5
-WHITE = "#FFFFFF"
-MUTED = "#9FB3C8"
-CARD = "#101820C8"
+ICON_SIZE = 70
+ICON_STEP = 78
+ICON_LEFT = 45 + ICON_SIZE / 2
+CARD_WIDTH = 520
 SELECTED = "#F2A541"
 UNLOCKED = "#3A6EA5"
 LOCKED = "#3B3F46"
@@ -34,9 +36,9 @@ def board_call(operation):
     return call(ref(BOARD, "LevelsHandler"), operation)
 
 
-def text(name, anchor, size, words="", font_size=24, colour=WHITE, **fields):
-    return widget(name, [rect(anchor, size=size), label(words, fontSize=font_size, color=colour,
-                                                        **fields)])
+def plain(name, anchor, size, words="", font_size=24, colour=INK, position=(0, 0), **fields):
+    return widget(name, [rect(anchor, size=size, position=position),
+                         label(words, fontSize=font_size, color=colour, **fields)])
 
 
 def backdrop(name, sky, ground, skyline):
@@ -50,80 +52,83 @@ def backdrop(name, sky, ground, skyline):
 
 def level_icon(number):
     row, column = divmod(number - 1, COLUMNS)
-    anchor = (0.07 + 0.085 * column, 0.3 + 0.16 * row)
+    # From the left edge, so that the grid keeps clear of the card on a narrow screen too.
+    position = (ICON_LEFT + ICON_STEP * column, 0)
+    anchor = (0, 0.3 + 0.15 * row)
 
     def mark(name, colour, shown=False, children=()):
-        return widget(name, [full_rect(), image(sprite="rounded", color=colour)], shown=shown,
+        return widget(name, [full_rect(), skin_image(colour, radius=18, shadow=4)], shown=shown,
                       children=children)
 
-    return widget(f"Level{number}", [rect(anchor, size=(96, 96)), image(color="#00000000"),
+    return widget(f"Level{number}", [rect(anchor, size=(ICON_SIZE, ICON_SIZE), position=position),
+                                     image(color="#00000000"),
                                      button([board_call(f"Level{number}Func")])], children=[
         mark("Unlocked", UNLOCKED, shown=True),
         mark("Selected", SELECTED),
         mark("Locked", LOCKED, children=[
-            widget("Lock", [rect((0.78, 0.22), size=(34, 34)), image(sprite="lock", color=WHITE)])]),
-        widget("Number", [full_rect(), label(str(number), fontSize=34)])])
+            widget("Lock", [rect((0.78, 0.22), size=(26, 26)), image(sprite="lock", color=INK)])]),
+        widget("Number", [full_rect(), label(str(number), fontSize=28)])])
 
 
 def info_card():
-    def row(name, caption, anchor, font_size=24):
-        return widget(f"{name}Row", [rect(anchor, size=(250, 60))], children=[
-            text("Caption", (0.5, 0.2), (250, 24), caption, 16, MUTED),
-            text(name, (0.5, 0.7), (250, 34), "", font_size)])
+    def value(name, caption, position):
+        return widget(f"{name}Row", [rect((0.5, 0.5), size=(220, 60), position=position)],
+                      children=[plain("Caption", (0.5, 0.2), (220, 24), caption, 16, INK_DIM),
+                                plain(name, (0.5, 0.7), (220, 34), "", 26)])
 
-    return widget("Info", [rect((0.73, 0.52), size=(620, 560)), image(color=CARD)], children=[
-        text("NumberOfLevels", (0.5, 0.06), (560, 36), "", 24, MUTED),
-        text("MissionText", (0.5, 0.15), (560, 56), "", 40),
-        text("DescriptionText", (0.5, 0.33), (560, 150), "", 20, alignment="upperLeft"),
-        text("MainObjective", (0.5, 0.52), (560, 44), "", 24),
-        row("CashReward", "CASH", (0.25, 0.64)),
-        row("GoldReward", "GOLD", (0.75, 0.64)),
-        row("EnergyRequired", "ENERGY", (0.25, 0.77)),
-        row("XpRequired", "LEVEL", (0.75, 0.77)),
-        text("WeaponRequired", (0.5, 0.9), (560, 40), "", 26),
-        widget("Locked", [rect((0.5, 0.33), size=(120, 120)), image(sprite="lock",
-                                                                    color=SELECTED)],
-               shown=False)])
+    card_rect = rect((1, 0.5), size=(CARD_WIDTH, 500), position=(-20 - CARD_WIDTH / 2, -10))
+    return widget("Info", [card_rect, skin_image(PANEL_FILL)], children=[
+        plain("NumberOfLevels", (0.5, 0.06), (480, 32), "", 22, INK_DIM),
+        plain("MissionText", (0.5, 0.15), (480, 52), "", 38),
+        plain("DescriptionText", (0.5, 0.34), (470, 140), "", 20, alignment="upperLeft"),
+        plain("MainObjective", (0.5, 0.53), (480, 40), "", 22, ACCENT),
+        value("CashReward", "CASH", (-120, 70)),
+        value("GoldReward", "GOLD", (120, 70)),
+        value("EnergyRequired", "ENERGY", (-120, 140)),
+        value("XpRequired", "LEVEL", (120, 140)),
+        plain("WeaponRequired", (0.5, 0.93), (480, 36), "", 24),
+        widget("Locked", [rect((0.5, 0.34), size=(110, 110)),
+                          image(sprite="lock", color=ACCENT, blocksTouches=False)], shown=False)])
 
 
-def message_panel(name, words, close, extra=()):
-    return panel(name, [
-        widget("Box", [rect((0.5, 0.5), size=(720, 340)), image(color="#16212E")],
-               children=[text("Text", (0.5, 0.38), (640, 180), words, 28),
-                         *extra,
-                         text_button("Close", (0.5, 0.84), (220, 64), [board_call(close)],
-                                     text="OK")])])
+def message_panel(name, words, close):
+    return panel(name, card_size=(680, 320), children=[
+        plain("Text", (0.5, 0.5), (600, 170), words, 28, position=(0, -50)),
+        text_button("Close", (0.5, 0.5), (220, 64), [board_call(close)], text="OK",
+                    position=(0, 100))])
 
 
 def canvas():
-    bar = [text_button("Previous", (0.08, 0.9), (160, 70), [board_call("LevelPreviousButton")],
-                       text="< PREV"),
-           text_button("NextLevel", (0.24, 0.9), (160, 70), [board_call("LevelNextButton")],
-                       text="NEXT >"),
-           text_button("Start", (0.73, 0.92), (300, 80), [board_call("NextButton")], text="START",
-                       font_size=34),
-           text_button("Back", (0.06, 0.07), (130, 60), [board_call("backbutton")], text="BACK"),
-           text_button("Energy", (0.82, 0.07), (170, 60), [board_call("GetEnergyButton")],
-                       text="+ ENERGY"),
-           text_button("Shop", (0.94, 0.07), (120, 60), [board_call("InAppButton")], text="SHOP")]
-    loading = widget("Loading", [full_rect(), image(color="#05080CE0")], shown=False, children=[
-        text("Text", (0.5, 0.4), (600, 80), "LOADING", 48),
-        widget("Spinner", [rect((0.5, 0.6), size=(90, 90)), image(sprite="ring",
-                                                                  color=SELECTED)],
+    def on_board(name, anchor, size, position, operation, words, font_size=26, style="primary"):
+        return text_button(name, anchor, size, [board_call(operation)], text=words,
+                           font_size=font_size, style=style, position=position)
+
+    bar = [on_board("Previous", (0, 0.9), (160, 66), (110, 0), "LevelPreviousButton", "< PREV",
+                    style="secondary"),
+           on_board("NextLevel", (0, 0.9), (160, 66), (290, 0), "LevelNextButton", "NEXT >",
+                    style="secondary"),
+           on_board("Start", (1, 0.93), (300, 74), (-20 - CARD_WIDTH / 2, 0), "NextButton",
+                    "START", 34, "good"),
+           on_board("Back", (0, 0.07), (130, 60), (85, 0), "backbutton", "BACK", 24,
+                    "secondary"),
+           on_board("Energy", (1, 0.07), (160, 60), (-235, 0), "GetEnergyButton", "+ ENERGY", 20),
+           on_board("Shop", (1, 0.07), (120, 60), (-80, 0), "InAppButton", "SHOP", 20)]
+    loading = widget("Loading", [full_rect(), image(color=VEIL)], shown=False, children=[
+        plain("Text", (0.5, 0.4), (600, 80), "LOADING", 48),
+        widget("Spinner", [rect((0.5, 0.6), size=(90, 90)), image(sprite="ring", color=ACCENT)],
                shown=False)])
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Backdrops", [full_rect()],
                children=[backdrop(name, sky, ground, skyline)
                          for _, name, sky, ground, skyline in BACKDROPS]),
-        text("RegionTitle", (0.5, 0.08), (700, 70), "", 48),
+        plain("RegionTitle", (0.5, 0.07), (320, 60), "", 40),
         widget("Levels", [full_rect()], children=[level_icon(n) for n in range(1, LEVELS + 1)]),
         info_card(),
         *bar,
         message_panel("ErrorPanel", "", "CloseError"),
         message_panel("InAppPanel", "CASH AND GOLD ARE SOLD IN THE MAIN MENU'S SHOP",
                       "CloseInappButton"),
-        message_panel("GetEnergyPanel",
-                      "ENERGY REFILLS WITH TIME: ONE POINT EVERY FEW MINUTES",
+        message_panel("GetEnergyPanel", "ENERGY REFILLS WITH TIME: ONE POINT EVERY FEW MINUTES",
                       "CloseGetEnergyButton"),
         loading])
 
@@ -148,7 +153,7 @@ def handler():
         regionTitleText=ref("Canvas/RegionTitle", "Label"),
         loadingImage=ref("Canvas/Loading/Spinner"),
         errorPanel=ref("Canvas/ErrorPanel"),
-        errorText=ref("Canvas/ErrorPanel/Box/Text", "Label"),
+        errorText=ref("Canvas/ErrorPanel/Text", "Label"),
         loadingPanel=ref("Canvas/Loading"),
         nextButton=ref("Canvas/Start", "Button"),
         lockedImage=ref(f"{info}/Locked"),
