@@ -1,6 +1,7 @@
 // The campaign's classes under their scene-file names.
 #include "campaign/campaign_classes.h"
 
+#include "campaign/board_return.h"
 #include "campaign/levels_handler.h"
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
@@ -10,6 +11,7 @@
 namespace longshot {
 
 void registerCampaignClasses(ClassRegistry& registry) {
+    registry.add<BoardReturn>("BoardReturn");
     registry.add<LevelsHandler>("LevelsHandler");
     registry.add<Loading>("Loading");
     registry.add<LoadScene>("LoadScene");
