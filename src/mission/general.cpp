@@ -18,6 +18,7 @@
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
 #include "progress/settings.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -27,6 +28,19 @@ ProgressStore* General::store() const {
 
 int General::currentMission() const {
     return storedMission(world());
+}
+
+int General::trainYardLevel() const {
+    return storedTrainYardLevel(world());
+}
+
+int General::playedNumber() const {
+    const int level = trainYardLevel();
+    return level != 0 ? level : currentMission();
+}
+
+bool General::returnsFire() const {
+    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
 }
 
 void General::playOnEndAudio(const std::string& clip) {
@@ -58,11 +72,11 @@ void General::UseFirstRunSettingsWhereMissing() {
 }
 
 void General::LevelStarter() {
-    const int mission = currentMission();
+    // The chapter-one mission, or the train-yard level in the train yard's scene.
+    const int mission = playedNumber();
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
-    if (mission >= 1 && mission <= kChapterOneMissions &&
-        mission <= static_cast<int>(levels.size()))
+    if (mission >= 1 && mission <= static_cast<int>(levels.size()))
         setShown(levels[mission - 1], true);
 }
 
@@ -90,7 +104,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (isReturnFireMission(currentMission()) && Player_Controller::chaosNow && !damage) {
+    if (returnsFire() && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -196,7 +210,8 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= returnFireDamage(currentMission());
+    health -=
+        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;

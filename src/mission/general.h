@@ -22,7 +22,7 @@ class ProgressStore;
 
 class General : public Behaviour, public GeneralFields {
 public:
-    // Mission content: element i belongs to mission i + 1.
+    // Mission content: element i belongs to mission i + 1 (level i + 1 in the train yard).
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;
     Ref<Object> scopePanel;
@@ -139,6 +139,9 @@ private:
 
     ProgressStore* store() const;
     int currentMission() const;
+    int trainYardLevel() const;
+    int playedNumber() const;
+    bool returnsFire() const;
     void reloadActiveScene();
     void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);
