@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/front_door_route.h"
 #include "app/game_setup.h"
+#include "app/online_services.h"
 #include "platform/navigation/nav_bake.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_files.h"
@@ -17,9 +19,11 @@ namespace longshot {
 int runInWindow(const Options& options) {
     Game game(playerSetup(options));
     installHouseAdverts(game);
-    // The start scene, or the one named (to open a screen straight away).
+    OnlineServices online(game.world(), gameContentFolder(options));
+    // The window opens with the splash, which goes on to the main menu, or with the scene named
+    // (to open a screen straight away).
     const SceneId start =
-        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+        options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
     if (!game.loadScene(start)) return 1;
     WindowedGameOptions window;
     window.title = "Longshot";
@@ -66,7 +70,9 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.firstMission = options.firstMission;
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
-    return runAutoplay(game, autoplay, out);
+    autoplay.viaMenu = options.viaMenu;
+    return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
+                            : runAutoplay(game, autoplay, out);
 }
 
 int runNavigationBake(const Options& options, std::ostream& out) {

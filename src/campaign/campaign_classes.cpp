@@ -3,6 +3,7 @@
 
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
+#include "campaign/region_selection.h"
 #include "campaign/temporary_level_script.h"
 #include "platform/scene/class_registry.h"
 
@@ -11,6 +12,7 @@ namespace longshot {
 void registerCampaignClasses(ClassRegistry& registry) {
     registry.add<Loading>("Loading");
     registry.add<LoadScene>("LoadScene");
+    registry.add<RegionSelection>("RegionSelection");
     registry.add<TemporaryLevelScript>("TemporaryLevelScript");
 }
 

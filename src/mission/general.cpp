@@ -16,6 +16,7 @@
 #include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/settings.h"
 
 namespace longshot {
 
@@ -35,12 +36,24 @@ void General::onCreate() {
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
+    UseFirstRunSettingsWhereMissing();
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
     Mission4Fields::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
+}
+
+void General::UseFirstRunSettingsWhereMissing() {
+    // A mission started before any main menu of this process set the settings (the developer
+    // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
+    // is missing: never with sensitivity 0 or no quality at all.
+    const ProgressStore* progress = store();
+    if (!progress) return;
+    if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
+    if (!platformQualityLevel(MainMenuFields::qualityLevel))
+        MainMenuFields::qualityLevel = storedQuality(*progress);
 }
 
 void General::LevelStarter() {
@@ -64,7 +77,7 @@ void General::onSceneStart() {
     fail = false;
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
+    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -117,7 +130,7 @@ void General::onFrame() {
     SetQualityLevel();
 
     if (store()) {
-        MainMenuFields::sensitivity = store()->readFloat(keys::kSensitivity);
+        MainMenuFields::sensitivity = storedSensitivity(*store());
         if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
@@ -159,13 +172,7 @@ void General::ZoomXValue() {
 }
 
 void General::SetQualityLevel() {
-    // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
-    const int choice = MainMenuFields::qualityLevel;
-    if (choice < 1 || choice > 3) return;
-    displaySettings().setQualityLevel((choice - 1) * 2);
-    const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
-    for (int level = 1; level <= 3; ++level)
-        if (*markers[level - 1]) (*markers[level - 1])->setEnabled(level == choice);
+    applyQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
 }
 
 void General::SensitivitySettings() {
@@ -290,14 +297,19 @@ void General::HighQuality() {
     chooseQuality(store(), 3);
 }
 
+// The volume slider is copied into the global volume every frame, so the step buttons move the
+// slider too: otherwise the next frame's copy would undo them.
+void General::setVolume(float volume) {
+    setGlobalVolume(world(), volume);
+    if (volumeBar) volumeBar->setValue(volume);
+}
+
 void General::IncreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume < 1.0f) setGlobalVolume(world(), volume + 0.1f);
+    setVolume(volumeRaised(globalVolume(world())));
 }
 
 void General::DecreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume > 0.0f) setGlobalVolume(world(), volume - 0.1f);
+    setVolume(volumeLowered(globalVolume(world())));
 }
 
 void General::reloadActiveScene() {

@@ -112,6 +112,7 @@ public:
     static void describe(ClassTable<General>& t);
 
 private:
+    void UseFirstRunSettingsWhereMissing();
     void LevelStarter();
     void ZoomXValue();
     void SetQualityLevel();
@@ -131,6 +132,7 @@ private:
     ProgressStore* store() const;
     int currentMission() const;
     void reloadActiveScene();
+    void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);
 
     RoutineHandle damageRoutine_;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "mission_fixture.h"
+#include "platform/audio/audio_engine.h"
+#include "process_fields/main_menu_fields.h"
 #include "platform/render/display_settings.h"
 
 namespace longshot::testing {
@@ -157,6 +159,42 @@ TEST(LevelController, QualityButtonsEnableOnlyTheirMarker) {
     EXPECT_FALSE(world.general().qualityLevel2->enabled());
     world.tap("Canvas/SettingsPanel/Close");
     EXPECT_EQ(world.world().timeScale(), 1.0);
+}
+
+TEST(LevelController, AMissionStartedWithoutStoredSettingsUsesTheFirstRunValues) {
+    MissionWorld world;
+    world.store().deleteAll();
+    world.store().writeInt(keys::kEnergy, 5);
+    MainMenuFields::qualityLevel = 0;  // no menu set it in this process
+    setGlobalVolume(world.world(), 1.0f);
+    world.play(1);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(MainMenuFields::sensitivity, 3.0f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kSensitivity), 3.0f);
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 0.5f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 0.5f);
+    EXPECT_EQ(MainMenuFields::qualityLevel, 1);
+    EXPECT_EQ(displaySettings().qualityLevel(), 0);
+}
+
+TEST(LevelController, VolumeStepsMoveTheSliderAndStayWithinZeroAndOne) {
+    MissionWorld world;
+    world.play(1);
+    Slider& volume = *world.general().volumeBar;
+    volume.setValue(0.95f);
+    world.frames(1);
+    world.general().IncreaseVolume();
+    world.frames(1);
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 1.0f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 1.0f) << "the slider's copy keeps it";
+    world.general().IncreaseVolume();
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 1.0f);
+    volume.setValue(0.05f);
+    world.frames(1);
+    world.general().DecreaseVolume();
+    world.general().DecreaseVolume();
+    world.frames(1);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 0.0f);
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
 
 int takeScreenshot(World& world, const ScreenshotOptions& options) {
     if (!options.scene.empty()) {
-        if (!world.loadSceneNow(SceneId::byName(options.scene))) {
-            logError("no scene \"" + options.scene + "\" to take a screenshot of");
+        if (!world.loadSceneNow(SceneId::parse(options.scene))) {
+            logError("no scene " + SceneId::parse(options.scene).describe() +
+                     " to take a screenshot of");
             return 1;
         }
     } else if (world.scene().buildIndex() < 0 && world.scene().rootCount() == 0) {
