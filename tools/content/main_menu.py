@@ -11,7 +11,8 @@ Canvas structure, for screens that add panels of their own:
 """
 import rewards_panels
 from scene_json import component, obj, ref
-from ui import call, full_rect, image, label, rect, widget
+from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
+from ui import skin_image, widget
 
 MENU = "Menu"
 BOARD = "Board"
@@ -21,10 +22,12 @@ SHORTCUTS = "Shortcuts"
 BACKGROUND = "#0E1620"
 CARD = "#17222ED8"
 CARD_EDGE = "#F29F05"
-BLUE = "#2F6FAE"
-GREEN = "#3FA34D"
-RED = "#B8433A"
-GREY = "#4A5563"
+BLUE = STYLES["primary"][0]
+GREEN = STYLES["good"][0]
+RED = STYLES["danger"][0]
+GREY = STYLES["secondary"][0]
+BORDERS = {fill: border for fill, border, _ in STYLES.values()}
+PILL = ("#0E141BC8", "#4A6B8A")
 TEXT_DIM = "#B8C4D0"
 ORANGE = "#F29F05"
 
@@ -62,23 +65,23 @@ def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, po
                                                 position=(size[1] * 0.45, 0)),
                                            image(sprite=icon, blocksTouches=False)]))
     return widget(name, [rect(anchor, size=size, position=position),
-                         image(sprite="rounded", color=colour),
-                         component("Button", onTap=calls)], children=children)
+                         skin_image(colour, BORDERS.get(colour, "#232D38"), min(18, size[1] / 2),
+                                    3, 6),
+                         taps(calls)], children=children)
 
 
 def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
     return widget(name, [rect(anchor, size=size), image(sprite=sprite, color=colour),
-                         component("Button", onTap=calls)])
+                         taps(calls)])
 
 
 def card(name, anchor, size, children, shown=True, colour=CARD):
-    return widget(name, [rect(anchor, size=size), image(sprite="rounded", color=colour)],
-                  shown=shown, children=children)
+    return skin_card(name, anchor, size, children, shown=shown, fill=colour)
 
 
 def balance(name, anchor, sprite, value_name):
     """An icon with a number beside it on a dark pill."""
-    return widget(name, [rect(anchor, size=(190, 52)), image(sprite="rounded", color="#00000080")],
+    return widget(name, [rect(anchor, size=(190, 52)), skin_image(*PILL, 26, 2, 4)],
                   children=[
                       widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
                                       image(sprite=sprite, blocksTouches=False)]),
@@ -114,9 +117,9 @@ def energy_block(anchor, value_name, shop, with_timer=True):
                                          label("", fontSize=16, color=TEXT_DIM)]))
     if shop:
         children.append(button("GetEnergy", (1, 0.5), (48, 48), "+", [popup_call(shop, "Show")],
-                               colour="#C8A020", font=34, position=(-4, 0)))
-    return widget("Energy", [rect(anchor, size=(230, 52)),
-                             image(sprite="rounded", color="#00000080")], children=children)
+                               colour="#C8A020", font=34, position=(30, 0)))
+    return widget("Energy", [rect(anchor, size=(230, 52)), skin_image(*PILL, 26, 2, 4)],
+                  children=children)
 
 
 # --- The menu ---------------------------------------------------------------------------------
@@ -180,8 +183,7 @@ def advert_buttons():
 def bottom_row():
     def small(name, anchor, sprite, calls, x):
         return widget(name, [rect(anchor, size=(76, 76), position=(x, 0)),
-                             image(sprite="circle", color="#0A1118D0"),
-                             component("Button", onTap=calls)], children=[
+                             skin_image(*PILL, 38, 2, 6), taps(calls)], children=[
             widget("Icon", [rect((0.5, 0.5), size=(44, 44)),
                             image(sprite=sprite, blocksTouches=False)])])
     settings = popup_call("Canvas/Settings", "Show")
@@ -229,8 +231,8 @@ def slot_button(slot):
             widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
                             image(sprite="lock", blocksTouches=False)])]))
     return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
-                                  image(sprite="rounded", color="#969696"),
-                                  component("Button", onTap=[menu_call("PlayButtonSound"),
+                                  skin_image("#969696", "#2A3542", 20, 3, 6),
+                                  taps([menu_call("PlayButtonSound"),
                                                              board_call(f"Mission{mission:02d}")])],
                   children=children)
 
@@ -260,7 +262,7 @@ def board_top_bar():
 
 def details_card():
     return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250)),
-                              image(sprite="rounded", color=CARD)], children=[
+                              skin_image(CARD, "#4A6B8A", 22, 3, 18)], children=[
         text("Name", (0.22, 0.14), (500, 50), "", font=36, alignment="middleLeft",
              position=(0, 0)),
         text("Objective", (0.22, 0.34), (500, 40), "", font=24, alignment="middleLeft"),
@@ -310,7 +312,7 @@ def board_panel():
 # --- Pop-ups ----------------------------------------------------------------------------------
 
 def popup(name, size, children):
-    return widget(name, [full_rect(), image(color="#000000B0"), component("PopUp")], shown=False,
+    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
                   children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
 
 
