@@ -416,7 +416,7 @@ def loading_overlay():
     return widget("Loading", [full_rect(), image(color="#0E1620F8")], shown=False, children=[
         widget("Spinner", [rect((0.5, 0.45), size=(110, 110)),
                            image(sprite="ring", color=ORANGE, fillMethod="radial",
-                                 blocksTouches=False)]),
+                                 fillAmount=0.75, blocksTouches=False)]),
         text("Text", (0.5, 0.62), (400, 50), "LOADING", font=30)])
 
 
