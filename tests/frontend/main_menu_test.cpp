@@ -197,6 +197,15 @@ TEST_F(MainMenuScreen, AdvertBonusesPayFiveOnlyWithAReadyAdvert) {
     EXPECT_EQ(harness().adverts().count(LocalAdvertising::Request::Rewarded), 2);
 }
 
+TEST_F(MainMenuScreen, TheBalancesOpenThePurchaseShop) {
+    claimedBefore();
+    openMenu();
+    EXPECT_FALSE(shown("Canvas/Main/Shop/Panel"));
+    tap("Canvas/Main/TopStrip/Gold");
+    harness().frames(kPopUpFrames);
+    EXPECT_TRUE(shown("Canvas/Main/Shop/Panel"));
+}
+
 class SettingsPanel : public FrontDoor {
 protected:
     void SetUp() override {

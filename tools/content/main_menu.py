@@ -79,9 +79,13 @@ def card(name, anchor, size, children, shown=True, colour=CARD):
     return skin_card(name, anchor, size, children, shown=shown, fill=colour)
 
 
-def balance(name, anchor, sprite, value_name):
-    """An icon with a number beside it on a dark pill."""
-    return widget(name, [rect(anchor, size=(190, 52)), skin_image(*PILL, 26, 2, 4)],
+def balance(name, x, sprite, value_name, on_tap=None):
+    """An icon with a number beside it on a dark pill, `x` from the strip's middle; a tap on it
+    makes `on_tap`'s calls."""
+    pill = [rect((0.5, 0.5), size=(190, 52), position=(x, 0)), skin_image(*PILL, 26, 2, 4)]
+    if on_tap:
+        pill.append(taps(on_tap))
+    return widget(name, pill,
                   children=[
                       widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
                                       image(sprite=sprite, blocksTouches=False)]),
@@ -125,11 +129,13 @@ def energy_block(anchor, value_name, shop, with_timer=True):
 # --- The menu ---------------------------------------------------------------------------------
 
 def top_strip():
+    # The balances open the purchase shop, a panel of the menu.
+    open_shop = [popup_call("Canvas/Main/Shop/Panel", "Show")]
     return widget("TopStrip", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
                                image(color="#0A1118C0")], children=[
         level_block((0.12, 0.5)),
-        balance("Cash", (0.42, 0.5), "cash", "Value"),
-        balance("Gold", (0.59, 0.5), "gold", "Value"),
+        balance("Cash", -150, "cash", "Value", open_shop),
+        balance("Gold", 50, "gold", "Value", open_shop),
         energy_block((0.80, 0.5), "Value", "Canvas/EnergyShop")])
 
 
@@ -255,8 +261,8 @@ def board_top_bar():
         icon_button("Back", (0.04, 0.5), (64, 64), "back",
                     [menu_call("PlayButtonSound"), board_call("Backbutton")]),
         level_block((0.20, 0.5)),
-        balance("Cash", (0.42, 0.5), "cash", "Value"),
-        balance("Gold", (0.59, 0.5), "gold", "Value"),
+        balance("Cash", -150, "cash", "Value"),
+        balance("Gold", 50, "gold", "Value"),
         energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop", with_timer=False)])
 
 
