@@ -38,7 +38,7 @@ void BM_MissionFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game->world().frame(Marksman::kFrameSeconds);
+        game->world().frame(kFrameSeconds);
         // Nobody shoots here, so a target gets away in the end: the mission starts again.
         if (General::complete || General::fail || game->world().timeScale() == 0.0) {
             state.PauseTiming();

@@ -1,86 +1,17 @@
-// longshot: the game in a window, or headless for scenarios and the autoplay bot.
+// longshot: the game in a window, or headless for scenarios, screenshots and the autoplay bot.
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <iostream>
 
+#include "app/autoplay_jobs.h"
 #include "app/game_classes.h"
-#include "app/game_services.h"
-#include "app/headless_game.h"
-#include "app/online_services.h"
 #include "app/options.h"
+#include "app/runs.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/harness/scenario.h"
-#include "platform/navigation/nav_bake.h"
-#include "platform/navigation/navigation_world.h"
 #include "platform/scene/class_registry.h"
-#include "platform/scene/scene_error.h"
-#include "platform/scene/scene_files.h"
-#include "platform/window/windowed_game.h"
 
-namespace longshot {
 namespace {
-
-int runScript(const Options& options) {
-    // A folder opens as a stream that reads nothing, which would run no line and pass.
-    std::error_code notAFolder;
-    std::ifstream script;
-    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
-    if (!script.is_open()) {
-        std::cerr << "longshot: cannot open script " << options.script << '\n';
-        return 2;
-    }
-    // A scenario plays in a data folder of its own unless one is named.
-    HarnessOptions setup;
-    setup.contentFolder = options.contentFolder;
-    setup.dataFolder = options.dataFolder;
-    setup.locale = options.locale;
-    chooseServices(options, setup);
-    Harness harness(setup);
-    installHouseAdverts(harness, options);
-    ScenarioRunner runner(harness, std::cout);
-    return runner.run(script, options.script, std::cerr);
-}
-
-int runScreenshot(const Options& options) {
-    HarnessOptions setup;
-    setup.contentFolder = options.contentFolder;
-    setup.dataFolder = options.dataFolder;
-    setup.locale = options.locale;
-    chooseServices(options, setup);
-    Harness harness(setup);
-    installHouseAdverts(harness, options);
-    ScreenshotOptions shot{
-        options.screenshot, options.scene, options.frames, {options.width, options.height}};
-    shot.shown = options.shown;
-    return takeScreenshot(harness.world(), shot);
-}
-
-int runInWindow(const Options& options) {
-    HarnessOptions setup = playerSetup(options);
-    setup.soundDevice = true;
-    Harness game(setup);
-    installHouseAdverts(game, options);
-    OnlineServices online(game.world(), options.contentFolder);
-    // The window opens with the splash, which goes on to the main menu, or with the scene named
-    // (to open a screen straight away).
-    const SceneId start =
-        options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
-    if (!game.loadScene(start)) return 1;
-    WindowedGameOptions window;
-    window.fullscreen = options.fullscreen;
-    window.showFrameRate = options.showFps;
-    return runWindowed(game.world(), window);
-}
-
-int bakeNavigation(const Options& options) {
-    const std::string content =
-        options.contentFolder.empty() ? defaultContentFolder() : options.contentFolder;
-    SceneFiles scenes(content);
-    const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), std::cout);
-}
 
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -89,7 +20,6 @@ bool displayAvailable() {
 }
 
 }  // namespace
-}  // namespace longshot
 
 int main(int argc, char** argv) {
     using namespace longshot;
@@ -106,16 +36,20 @@ int main(int argc, char** argv) {
     registerGameClasses(classRegistry());
     if (options->seed) setRandomSeed(*options->seed);
 
+    // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {
-        if (options->bakeNavigation) return bakeNavigation(*options);
-        if (!options->script.empty()) return runScript(*options);
+        if (options->bakeNavigation) return runNavigationBake(*options, std::cout);
+        if (!options->script.empty()) return runScenario(*options, std::cout);
         if (!options->screenshot.empty()) return runScreenshot(*options);
         if (!options->headless) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
-        return runHeadlessGame(*options, std::cout);
-    } catch (const SceneError& failure) {
+        if (options->jobs > 0)
+            return runAutoplayJobs(std::vector<std::string>(argv, argv + argc), *options,
+                                   std::cout);
+        return runAutoplayGame(*options, std::cout);
+    } catch (const std::exception& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';
         return 1;
     }

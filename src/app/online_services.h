@@ -14,6 +14,7 @@ namespace longshot {
 
 class OnlineServices {
 public:
+    // `contentFolder` holds online.json.
     OnlineServices(World& world, const std::string& contentFolder);
 
 private:

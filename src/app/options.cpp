@@ -7,8 +7,8 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian] [--via-menu]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames N]\n"
+           "                [--lose idle|civilian] [--via-menu] [--jobs N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -74,7 +74,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name or build index");
+            const char* v = value("a scene name");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--show") {
@@ -151,6 +151,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.testPurchases = std::strcmp(v, "test") == 0;
+        } else if (arg == "--jobs") {
+            const char* v = value("a number of processes");
+            if (!v) return std::nullopt;
+            if (!parseWhole(v, options.jobs) || options.jobs < 1 || options.jobs > 256) {
+                error = "--jobs needs a whole number of processes from 1 to 256";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -174,6 +181,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.autoplay) {
+        error = "--jobs goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && !options.dataFolder.empty()) {
+        error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
         return std::nullopt;
     }
     return options;

@@ -40,6 +40,9 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
+    // `--jobs N`: the autoplay plays each mission in a process of its own, N at a time;
+    // 0 plays them all in this one.
+    int jobs = 0;
     // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
 };

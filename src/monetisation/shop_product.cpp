@@ -2,6 +2,9 @@
 
 #include "platform/core/world.h"
 #include "platform/services/purchases.h"
+#include "platform/store/progress_store.h"
+#include "progress/balance.h"
+#include "progress/keys.h"
 
 namespace longshot {
 
@@ -29,13 +32,20 @@ void ShopProduct::Buy() {
     // Without a purchase service nothing is bought; the shop's notice already says why.
     PurchaseService* purchases = purchasesOf(world());
     if (!purchases) return;
-    purchases->purchase(productId, [shop = iap, amount = amount, gold = gold](std::string_view) {
-        if (!shop) return;
-        if (gold)
-            shop->GiveGold(amount);
-        else
-            shop->GiveCash(amount);
-    });
+    // A store may complete the purchase after the shop has gone (the player left the menu); what
+    // was paid for still reaches the balance then.
+    ProgressStore* store = world().service<ProgressStore>();
+    purchases->purchase(productId,
+                        [shop = iap, store, amount = amount, gold = gold](std::string_view) {
+                            if (shop) {
+                                if (gold)
+                                    shop->GiveGold(amount);
+                                else
+                                    shop->GiveCash(amount);
+                            } else if (store) {
+                                addToBalance(*store, gold ? keys::kGold : keys::kCash, amount);
+                            }
+                        });
 }
 
 }  // namespace longshot

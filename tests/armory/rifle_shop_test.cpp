@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "process_fields/main_menu_fields.h"
+#include "support/held_scene_reads.h"
 
 namespace longshot::testing {
 namespace {
@@ -224,10 +225,14 @@ TEST_F(RifleShop, AnArrowClosesTheBuyPanel) {
 }
 
 TEST_F(RifleShop, TheBackButtonLoadsTheMainMenu) {
+    HeldSceneReads reads;
+    world_.harness().scenes().setBackgroundReader(reads.reader());
     MainMenuFields::leveltoload = 5;
     world_.tap(kBack);
     EXPECT_EQ(MainMenuFields::leveltoload, 0);
+    // The panel covers the shop while the main menu is read.
     EXPECT_TRUE(world_.shown("Canvas/LoadingPanel"));
+    reads.releaseAll();
     for (int i = 0; i < 2000 && world_.harness().scene().buildIndex() != 0; ++i) world_.frames(1);
     EXPECT_EQ(world_.harness().scene().buildIndex(), 0);
 }

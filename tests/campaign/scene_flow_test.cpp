@@ -2,9 +2,6 @@
 // a mission through it, and the delayed start goes to it after 3 s.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "campaign/campaign_classes.h"
 #include "campaign/loading.h"
 #include "platform/harness/harness.h"
@@ -13,6 +10,7 @@
 #include "platform/ui/ui_classes.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "support/held_scene_reads.h"
 
 namespace longshot::testing {
 namespace {
@@ -36,13 +34,10 @@ protected:
         options.registry = &campaignRegistry();
         return options;
     }
-    // Frames until the scene of this build index is up, or a limit. The scene file is read on
-    // another thread, so the frames give it real time.
+    // Frames until the scene of this build index is up, or a limit.
     bool runUntilScene(int index, int frameLimit = 2000) {
-        for (int i = 0; i < frameLimit && harness_.scene().buildIndex() != index; ++i) {
+        for (int i = 0; i < frameLimit && harness_.scene().buildIndex() != index; ++i)
             harness_.frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         return harness_.scene().buildIndex() == index;
     }
 
@@ -50,6 +45,8 @@ protected:
 };
 
 TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
+    HeldSceneReads reads;
+    harness_.scenes().setBackgroundReader(reads.reader());
     MainMenuFields::leveltoload = 2;
     harness_.world().setTimeScale(0.0);
     ASSERT_TRUE(harness_.loadScene(SceneId::byName("loading")));
@@ -59,10 +56,14 @@ TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
     // The first frame was frozen, so it had no fixed step: the bar waits for one.
     harness_.frames(1);
     EXPECT_EQ(harness_.world().timeScale(), 1.0);
+    EXPECT_EQ(reads.waiting(), 1);
     EXPECT_FLOAT_EQ(loading.progress, 0.0f);
     EXPECT_FLOAT_EQ(bar.fillAmount(), 0.7f);
+    // While the file is read the bar shows the load's progress, 0.
     harness_.frames(2);
-    EXPECT_FLOAT_EQ(bar.fillAmount(), loading.progress);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
+    EXPECT_EQ(harness_.scene().name(), "loading");
+    reads.releaseAll();
     EXPECT_TRUE(runUntilScene(2));
 }
 

@@ -14,6 +14,9 @@
 
 #include "app/game_classes.h"
 #include "characters/ai_way_points.h"
+#include "characters/ambient/facing.h"
+#include "characters/ambient/interval_spawner.h"
+#include "characters/ambient/spinners.h"
 #include "characters/bezier_mover.h"
 #include "characters/boss_car_script.h"
 #include "characters/character_generic_handler.h"
@@ -593,6 +596,58 @@ TEST(ChapterOneStreets, PassersbyStrollTheBusyStreets) {
             if (glm::distance(before[i], passersby[i]->object().position()) > 1.0f) ++walked;
         EXPECT_GE(walked, static_cast<int>(passersby.size()) - 1) << "mission " << number;
     }
+}
+
+// The town lives in every mission: its fans, vents and turbine turn, its lamp glows face the
+// view, and its chimney, vent and welding bench give off puffs that go again by themselves.
+TEST(ChapterOneTown, AmbientPropsTurnFaceTheViewAndTheirPuffsComeAndGo) {
+    LoadedMission game(4);
+    ASSERT_TRUE(game.loaded());
+    Object* ambience = game.scene().find("Ambience");
+    ASSERT_NE(ambience, nullptr);
+    std::vector<Rotate*> fans;
+    std::vector<rotatinGuns*> rotors;
+    std::vector<BillBoard*> glows;
+    std::vector<IntervalSpawner*> emitters;
+    ambience->collectInChildren(fans);
+    ambience->collectInChildren(rotors);
+    ambience->collectInChildren(glows);
+    ambience->collectInChildren(emitters);
+    ASSERT_GE(fans.size(), 4u);
+    ASSERT_EQ(rotors.size(), 1u);
+    ASSERT_GE(glows.size(), 2u);
+    ASSERT_EQ(emitters.size(), 3u);
+    std::vector<glm::quat> before;
+    for (const Rotate* fan : fans) before.push_back(fan->object().rotation());
+    const glm::quat rotorBefore = rotors.front()->object().rotation();
+
+    const auto puffs = [&] {
+        int count = 0;
+        for (std::size_t i = 0; i < game.scene().rootCount(); ++i)
+            if (game.scene().root(i)->get<ParticleEmitter>()) ++count;
+        return count;
+    };
+    int most = 0;
+    for (int second = 0; second < 12; ++second) {
+        game.harness().seconds(1.0);
+        most = std::max(most, puffs());
+    }
+    EXPECT_GE(most, 2) << "the emitters place their puffs";
+    EXPECT_LE(most, 7) << "and the puffs go again";
+    for (std::size_t i = 0; i < fans.size(); ++i)
+        EXPECT_LT(std::abs(glm::dot(before[i], fans[i]->object().rotation())), 0.999f)
+            << fans[i]->object().name();
+    EXPECT_LT(std::abs(glm::dot(rotorBefore, rotors.front()->object().rotation())), 0.999f);
+
+    // Looking elsewhere turns the glows with the view.
+    const Object& camera = *game.scene().findWithTag("MainCamera");
+    const glm::quat viewBefore = camera.rotation();
+    ASSERT_EQ(game.harness().gestures().drag("cam", {200, 60}, 5), "");
+    game.harness().frames(2);
+    const glm::quat view = camera.rotation();
+    EXPECT_LT(std::abs(glm::dot(view, viewBefore)), 0.999f) << "the drag turned the view";
+    for (const BillBoard* glow : glows)
+        EXPECT_GT(std::abs(glm::dot(view, glow->object().rotation())), 0.9999f);
 }
 
 TEST(ChapterOneTutorial, OnlyTheFirstMissionTeachesAndItsControlsMoveTheHints) {

@@ -14,11 +14,11 @@ namespace {
 
 TEST(WalkableMeshTest, EveryBakedMeshIsCurrent) {
     registerGameClasses(classRegistry());
-    SceneFiles scenes(defaultContentFolder());
+    SceneFiles scenes(testContentFolder());
     const NavigationWorld navigation;
     int withGround = 0;
     for (const SceneMesh& mesh :
-         sceneMeshes(scenes, navigation, bakedMeshFolder(defaultContentFolder()))) {
+         sceneMeshes(scenes, navigation, bakedMeshFolder(testContentFolder()))) {
         if (!mesh.hasGround) continue;
         ++withGround;
         EXPECT_TRUE(mesh.current) << mesh.file << " does not hold the mesh of scene " << mesh.scene

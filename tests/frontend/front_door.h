@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/game_classes.h"
 #include "campaign/region_selection.h"
@@ -33,6 +32,13 @@ inline constexpr const char* kStart = "Canvas/Board/Details/Start";
 // Frames for a pop-up's opening transition to end.
 inline constexpr int kPopUpFrames = 20;
 
+// The names of the scenes that came in, in order.
+class SceneLog : public FrameSystem {
+public:
+    void onSceneLoaded(World&, Scene& scene) override { names.push_back(scene.name()); }
+    std::vector<std::string> names;
+};
+
 class FrontDoor : public ::testing::Test {
 protected:
     FrontDoor() {
@@ -44,6 +50,7 @@ protected:
         MainMenuFields::sensitivity = 0.0f;
         RegionSelection::selectedMission = 0;
         harness_ = std::make_unique<Harness>();
+        harness_->world().addSystem(scenes_);
         // Energy as a test sets it, with no first grant or refill by the clock.
         store().writeInt(keys::kFirstEnergy, 1);
         store().writeInt(keys::kEnergy, 10);
@@ -92,17 +99,18 @@ protected:
     RegionSelection& board() { return *find("Board")->get<RegionSelection>(); }
     bool startEnabled() { return find(kStart)->get<Button>()->interactable; }
 
-    // Frames until the scene of this name is up, or a limit; the scene file is read in the
-    // background, so this waits on the load rather than on a number of frames.
-    bool runUntilScene(const std::string& name, int frameLimit = 20000) {
-        for (int i = 0; i < frameLimit && harness_->scene().name() != name; ++i) {
+    // Frames until the scene of this name is up, or a limit.
+    bool runUntilScene(const std::string& name, int frameLimit = 2000) {
+        for (int i = 0; i < frameLimit && harness_->scene().name() != name; ++i)
             harness_->frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         return harness_->scene().name() == name;
     }
 
+    // The scenes loaded since the test began.
+    const std::vector<std::string>& scenesLoaded() const { return scenes_.names; }
+
 private:
+    SceneLog scenes_;
     std::unique_ptr<Harness> harness_;
 };
 

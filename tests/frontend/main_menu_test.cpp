@@ -364,8 +364,8 @@ TEST_F(MainMenuScreen, TheArmoryGoesThroughTheLoadingSceneAndTheGunListAtOnce) {
     openMenu();
     tap("Canvas/Main/Screens/Armory");
     EXPECT_EQ(MainMenuFields::leveltoload, 8);
-    EXPECT_TRUE(shown("Canvas/Loading"));
-    EXPECT_TRUE(runUntilScene("loading"));
+    EXPECT_TRUE(runUntilScene("armory"));
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"UI_MainMenu", "loading", "armory"}));
 
     openMenu();
     tap("Canvas/Main/Screens/Shop");

@@ -1,8 +1,11 @@
 // The bullet's flight: its time-scale timeline from launch to the player's view coming back at
-// exactly 1, the kill and the reload, and a wall hit that harms nobody.
+// exactly 1, the kill and the reload, and a wall hit that harms nobody; each in frames of a
+// fixed real length, and in the evenly paced frames of a run nobody watches, which must not
+// change any of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "mission/action_bullet.h"
@@ -17,6 +20,9 @@ struct Flight {
     bool closedIn = false;         // 0.05 within 5 units
     bool impactView = false;
     bool playerViewHidden = false;  // the player's camera and interface were hidden in flight
+    double flightSeconds = 0.0;     // game time from the launch to the contact
+    double impactSeconds = 0.0;     // game time the impact view was shown
+    int mostFixedSteps = 0;         // in one frame
 };
 
 // Fires at what the crosshair rests on and follows the bullet, frame by frame, until it is gone.
@@ -26,9 +32,15 @@ Flight fireAndFollow(MissionWorld& mission) {
     for (int frame = 0; frame < 100 && mission.countNamed("BulletRig") == 0; ++frame)
         mission.frames(1);
     EXPECT_EQ(mission.countNamed("BulletRig"), 1u);
+    const FrameClock& clock = mission.world().clock();
     for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
-        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        const bool impactBefore = mission.object("BulletRig/ImpactCamera").shown();
+        if (impactBefore) flight.impactView = true;
+        const double before = clock.gameTime;
         mission.frames(1);
+        (impactBefore ? flight.impactSeconds : flight.flightSeconds) += clock.gameTime - before;
+        const int steps = static_cast<int>(std::floor((clock.gameTime - before) / 0.02 + 1.0));
+        flight.mostFixedSteps = std::max(flight.mostFixedSteps, steps);
         const double scale = mission.world().timeScale();
         flight.lowestTimeScale = std::min(flight.lowestTimeScale, scale);
         if (scale == 0.5) flight.reachedCruise = true;
@@ -39,8 +51,13 @@ Flight fireAndFollow(MissionWorld& mission) {
     return flight;
 }
 
-TEST(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
+class Bullet : public ::testing::TestWithParam<bool> {
+protected:
+    Bullet() { mission.evenPace = GetParam(); }
     MissionWorld mission;
+};
+
+TEST_P(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     mission.play(1);
     mission.frames(2);
     const Flight flight = fireAndFollow(mission);
@@ -49,6 +66,10 @@ TEST(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     EXPECT_TRUE(flight.reachedCruise);
     EXPECT_TRUE(flight.closedIn);
     EXPECT_TRUE(flight.impactView);
+    // The same game time either way: 1.5 s of impact view, and never more fixed steps in a
+    // frame than a frame at normal speed has.
+    EXPECT_NEAR(flight.impactSeconds, 1.5, MissionWorld::kFrame);
+    EXPECT_LE(flight.mostFixedSteps, 2);
     EXPECT_EQ(mission.countNamed("BulletRig"), 0u);
     EXPECT_EQ(mission.world().timeScale(), 1.0);
     EXPECT_TRUE(mission.shown("Canvas"));
@@ -62,8 +83,7 @@ TEST(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     EXPECT_TRUE(General::complete);
 }
 
-TEST(Bullet, AWallInTheWayEndsTheFlightAndHarmsNobody) {
-    MissionWorld mission;
+TEST_P(Bullet, AWallInTheWayEndsTheFlightAndHarmsNobody) {
     mission.play(2);
     mission.frames(2);
     ASSERT_EQ(Player_Controller::detected, 1);
@@ -99,7 +119,7 @@ Flight fireThenLoseTheAim(MissionWorld& mission, const std::function<void()>& lo
     return flight;
 }
 
-TEST(Bullet, AFlightWhoseAimIsHiddenOrDestroyedOrLostEndsAsAnImpactOnNothing) {
+TEST_P(Bullet, AFlightWhoseAimIsHiddenOrDestroyedOrLostEndsAsAnImpactOnNothing) {
     const std::pair<const char*, std::function<void(MissionWorld&)>> cases[] = {
         {"hidden", [](MissionWorld& m) { m.object("Levels/Mission1/Target").setShown(false); }},
         {"destroyed",
@@ -115,6 +135,7 @@ TEST(Bullet, AFlightWhoseAimIsHiddenOrDestroyedOrLostEndsAsAnImpactOnNothing) {
     };
     for (const auto& [what, loseTheAim] : cases) {
         MissionWorld mission;
+        mission.evenPace = GetParam();
         const Flight flight = fireThenLoseTheAim(mission, [&] { loseTheAim(mission); });
         EXPECT_EQ(mission.countNamed("BulletRig"), 0u) << what;
         EXPECT_FALSE(flight.impactView) << what;
@@ -123,6 +144,23 @@ TEST(Bullet, AFlightWhoseAimIsHiddenOrDestroyedOrLostEndsAsAnImpactOnNothing) {
         EXPECT_TRUE(mission.shown("Player/View")) << what;
         EXPECT_EQ(Action_Bullet::hitGameObject.get(), nullptr) << what;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Bullet, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EvenlyPaced" : "Fixed"; });
+
+// The flight lasts as much game time in the longer frames as in the fixed ones.
+TEST(BulletPace, EvenlyPacedFramesKeepTheFlightsGameTime) {
+    double flightSeconds[2];
+    for (bool evenPace : {false, true}) {
+        MissionWorld mission;
+        mission.evenPace = evenPace;
+        mission.play(1);
+        mission.frames(2);
+        flightSeconds[evenPace] = fireAndFollow(mission).flightSeconds;
+    }
+    EXPECT_GT(flightSeconds[0], 0.2);
+    EXPECT_NEAR(flightSeconds[1], flightSeconds[0], 0.05 * flightSeconds[0]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campaign/campaign_classes.h"
+#include "characters/ambient/ambient_classes.h"
 #include "mission_world.h"
 #include "platform/ui/drag_control.h"
 #include "process_fields/main_menu_fields.h"
@@ -79,6 +80,7 @@ private:
         static ClassRegistry& registry = []() -> ClassRegistry& {
             ClassRegistry& r = missionRegistry();
             registerCampaignClasses(r);
+            registerAmbientClasses(r);  // the town's turning props, glows and puffs
             return r;
         }();
         HarnessOptions options;

@@ -49,7 +49,7 @@ inline ClassRegistry& missionRegistry() {
 
 class MissionWorld {
 public:
-    static constexpr double kFrame = Harness::kFrameSeconds;
+    static constexpr double kFrame = kFrameSeconds;
 
     MissionWorld() : harness_(options()) {
         // The fixture borrows the game's animation clips.
@@ -65,7 +65,13 @@ public:
         frames(1);
     }
 
-    void frames(int count) { harness_.frames(count, kFrame); }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            harness_.frames(
+                1, evenPace ? World::evenlyPacedFrame(kFrame, world().timeScale()) : kFrame);
+    }
+    // Slowed time in the longer frames of a run nobody watches, as the autoplay bot plays.
+    bool evenPace = false;
     // Frames until the game clock has moved on by this many game seconds, or until as many
     // frames have run as that takes at time scale 1 (a frozen or slowed world stops it early).
     void gameSeconds(double seconds) {

@@ -89,5 +89,22 @@ TEST_F(ShopWithTestPurchases, ACompletedPurchasePaysItsProduct) {
               (std::vector<std::string>{"cash_pack", "gold_pack"}));
 }
 
+// A store that completes a purchase only when told to, as a real one does after the payment.
+struct LaterPurchases : PurchaseService {
+    void purchase(std::string_view, Completed completed) override {
+        pending = std::move(completed);
+    }
+    Completed pending;
+};
+
+TEST_F(Shop, APurchaseCompletedAfterTheShopHasGoneIsStillPaid) {
+    LaterPurchases later;
+    harness.world().provide<PurchaseService>(later);
+    buy("CashList");
+    ASSERT_TRUE(harness.loadScene(SceneId::byIndex(0)));
+    later.pending("cash_pack");
+    EXPECT_EQ(stored(keys::kCash), 5300);
+}
+
 }  // namespace
 }  // namespace longshot

@@ -1,5 +1,6 @@
-"""The chapter-one mission scene: the town, the player's rig, the level controller, the 21
-missions under Levels and the mission canvas."""
+"""The chapter-one mission scene: the town and its ambience, the player's rig, the level
+controller, the 21 missions under Levels and the mission canvas."""
+import ambient
 import missions
 import mission_canvas
 import town
@@ -14,5 +15,6 @@ def chapter_one_scene(sources, wanderers):
         town.player_rig(sources),
         *town.fixed_markers(),
         town.town(),
+        ambient.town_ambience(),
         obj("Levels", children=levels),
         mission_canvas.canvas()]}

@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True  # keep the tool's folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import armory_scenes  # noqa: E402
+import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
@@ -31,8 +32,8 @@ GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 def generated_files(sources, wanderers):
     """Path under the content folder -> JSON value, for every generated file. `sources` is the
     content folder the models are read from. A new generator module adds its files here."""
-    files = {f"templates/generated/{name}.json": description
-             for name, description in templates.all_templates(sources).items()}
+    made = {**templates.all_templates(sources), **ambient.puff_templates()}
+    files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
     files["scenes/generated/splash.json"] = main_menu.splash_scene()

@@ -2,15 +2,12 @@
 // do, letting the bot play it, and reporting it.
 #include "app/autoplay/autoplay.h"
 
-#include <chrono>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_watch.h"
-#include "campaign/loading.h"
-#include "platform/harness/harness.h"
+#include "platform/scripted/scripted_game.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
@@ -19,44 +16,32 @@ namespace longshot {
 namespace {
 
 constexpr int kMissionScene = 2;
-constexpr auto kLoadPause = std::chrono::milliseconds(1);
-constexpr auto kLoadLimit = std::chrono::seconds(60);
-
-// The loading scene's progress; none outside the loading scene.
-std::optional<float> loadingProgress(const Scene& scene) {
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        if (const Loading* loading = scene.root(i)->getInChildren<Loading>())
-            return loading->progress;
-    return std::nullopt;
-}
+// The loading scene builds a few milliseconds' worth of objects a frame: a slow machine takes
+// more frames, and this many would be minutes of building.
+constexpr int kLoadFrameLimit = 20000;
 
 }  // namespace
 
-bool enterMission(Harness& game, int mission) {
+bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
     return runUntilScene(game, kMissionScene);
 }
 
-bool runUntilScene(Harness& game, int buildIndex) {
-    const auto giveUp = std::chrono::steady_clock::now() + kLoadLimit;
-    std::optional<float> progressBefore;
+bool runUntilScene(ScriptedGame& game, int buildIndex) {
+    // A scene asked for comes in on the next frame; one loaded behind a screen after it is built.
+    int frames = 0;
     do {
-        game.world().frame(Marksman::kFrameSeconds);
-        // A load that got no further in a frame waits on its reading in the background, which
-        // needs real time, not frames.
-        const std::optional<float> progress = loadingProgress(game.scene());
-        if (!progress || progress == progressBefore) std::this_thread::sleep_for(kLoadPause);
-        progressBefore = progress;
-        if (std::chrono::steady_clock::now() > giveUp) return false;
+        if (frames++ == kLoadFrameLimit) return false;
+        game.world().frame(kFrameSeconds);
     } while (game.scene().buildIndex() != buildIndex);
     // The scene's behaviours start on its first frame.
-    game.world().frame(Marksman::kFrameSeconds);
+    game.world().frame(kFrameSeconds);
     return true;
 }
 
-MissionReport playMission(Harness& game, int mission, AutoplayGoal goal) {
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
     if (!enterMission(game, mission)) {
         MissionReport report;
         report.mission = mission;
@@ -66,7 +51,7 @@ MissionReport playMission(Harness& game, int mission, AutoplayGoal goal) {
     return playStartedMission(game, mission, goal);
 }
 
-MissionReport playStartedMission(Harness& game, int mission, AutoplayGoal goal) {
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
     MissionReport report;
     report.mission = mission;
     MissionWatch watch(game.world());
@@ -99,7 +84,7 @@ MissionReport playStartedMission(Harness& game, int mission, AutoplayGoal goal) 
     return report;
 }
 
-int runAutoplay(Harness& game, const AutoplayOptions& options, std::ostream& out) {
+int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out) {
     int asAsked = 0;
     const int missions = options.lastMission - options.firstMission + 1;
     for (int mission = options.firstMission; mission <= options.lastMission; ++mission) {
@@ -107,7 +92,7 @@ int runAutoplay(Harness& game, const AutoplayOptions& options, std::ostream& out
         out << formatReport(report) << std::endl;
         if (wentAsAsked(report, options.goal)) ++asAsked;
     }
-    out << "autoplay: " << asAsked << " of " << missions << " missions went as asked" << std::endl;
+    out << formatSummary(asAsked, missions) << std::endl;
     return asAsked == missions ? 0 : 1;
 }
 

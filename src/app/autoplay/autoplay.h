@@ -2,7 +2,7 @@
 // the mission shortcuts do it and played through the player's controls only, to win or to
 // lose on purpose, and reported in one line.
 //
-//     Harness game(setup);
+//     ScriptedGame game(setup);
 //     int status = runAutoplay(game, {.firstMission = 1, .lastMission = 3}, std::cout);
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace longshot {
 
-class Harness;
+class ScriptedGame;
 
 struct AutoplayOptions {
     int firstMission = 1;
@@ -23,22 +23,22 @@ struct AutoplayOptions {
     bool viaMenu = false;
 };
 
-// Plays every mission of the range in order in the harness's world and prints one report line
+// Plays every mission of the range in order in the game's world and prints one report line
 // for each, then a summary line. Returns 0 when every mission went as asked, else 1.
-int runAutoplay(Harness& game, const AutoplayOptions& options, std::ostream& out);
+int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out);
 
 // The mission shortcut: stores the mission number, loads the loading scene, which goes on to
 // the mission scene, and runs frames until that has started. False when it did not load.
-bool enterMission(Harness& game, int mission);
+bool enterMission(ScriptedGame& game, int mission);
 
 // Plays one mission and reports it.
-MissionReport playMission(Harness& game, int mission, AutoplayGoal goal);
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
-// Runs frames until the scene of this build index has started, or gives up after a minute of
-// real time. False when it did not come.
-bool runUntilScene(Harness& game, int buildIndex);
+// Runs frames until the scene of this build index has started, or gives up after many frames.
+// False when it did not come.
+bool runUntilScene(ScriptedGame& game, int buildIndex);
 
 // Lets the bot play the mission scene that has just started, to the goal, and reports it.
-MissionReport playStartedMission(Harness& game, int mission, AutoplayGoal goal);
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
 }  // namespace longshot

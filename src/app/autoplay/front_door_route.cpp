@@ -10,7 +10,7 @@
 #include "app/autoplay/marksman.h"
 #include "campaign/region_selection.h"
 #include "platform/core/world.h"
-#include "platform/harness/harness.h"
+#include "platform/scripted/scripted_game.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/scroll_bar.h"
 #include "progress/chapter_one_slots.h"
@@ -34,7 +34,7 @@ constexpr double kEnergyWaitLimit = 10.0 * 60.0;
 // The device clock follows game time, a whole second at a time.
 class ClockOnGameTime : public FrameSystem {
 public:
-    explicit ClockOnGameTime(Harness& game) : game_(game) { game.world().addSystem(*this); }
+    explicit ClockOnGameTime(ScriptedGame& game) : game_(game) { game.world().addSystem(*this); }
     ~ClockOnGameTime() override { game_.world().removeSystem(*this); }
     ClockOnGameTime(const ClockOnGameTime&) = delete;
     ClockOnGameTime& operator=(const ClockOnGameTime&) = delete;
@@ -48,13 +48,14 @@ public:
     }
 
 private:
-    Harness& game_;
+    ScriptedGame& game_;
     double pending_ = 0.0;
 };
 
 class FrontDoorRoute {
 public:
-    FrontDoorRoute(Harness& game, AutoplayGoal goal) : game_(game), goal_(goal), clock_(game) {}
+    FrontDoorRoute(ScriptedGame& game, AutoplayGoal goal)
+        : game_(game), goal_(goal), clock_(game) {}
 
     // Where a report of a mission that never started says why.
     std::string problem;
@@ -100,7 +101,7 @@ private:
         return false;
     }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) game_.world().frame(Marksman::kFrameSeconds);
+        for (int i = 0; i < count; ++i) game_.world().frame(kFrameSeconds);
     }
     Object* find(const std::string& path) { return game_.scene().find(path); }
     bool shown(const std::string& path) {
@@ -134,12 +135,13 @@ private:
         if (!tap(button)) return false;
         for (int i = 0; i < 4000 && game_.scene().buildIndex() == kMissionScene; ++i) frames(1);
         if (game_.scene().buildIndex() == kMissionScene) return fail("the mission did not end");
-        // The next button loads the menu, whose board starts the mission by itself when there
-        // is energy; the main-menu button goes through the loading scene to the menu.
+        // The main-menu button goes through the loading scene to the menu. The next button
+        // loads the menu, whose board starts the next mission by itself when there is energy
+        // (and shows the no-energy panel when there is none).
+        if (!button.ends_with("/Next"))
+            return runUntilScene(game_, kMenuScene) || fail("the main menu did not load");
         if (game_.scene().buildIndex() == kMenuScene && !shown("Canvas/Loading")) return true;
-        const int destination =
-            game_.scene().buildIndex() == kMenuScene ? kMissionScene : kMenuScene;
-        return runUntilScene(game_, destination) || fail("the next scene did not load");
+        return runUntilScene(game_, kMissionScene) || fail("the next mission did not load");
     }
 
     bool waitForEnergy() {
@@ -179,13 +181,15 @@ private:
         if (!tap(std::string(kStrip) + "/Content/Slot" + std::to_string(*slot))) return false;
         if (RegionSelection::selectedMission != mission)
             return fail("the slot did not select mission " + std::to_string(mission));
+        const std::int32_t energyBefore = energy();
         if (!tap("Canvas/Board/Details/Start")) return false;
-        if (!shown("Canvas/Loading"))
+        // A start spends a unit; the load may already have carried the player on.
+        if (energy() == energyBefore)
             return fail("mission " + std::to_string(mission) + " is locked");
         return runUntilScene(game_, kMissionScene) || fail("the mission scene did not load");
     }
 
-    Harness& game_;
+    ScriptedGame& game_;
     AutoplayGoal goal_;
     ClockOnGameTime clock_;
 };
@@ -203,7 +207,7 @@ void completeBefore(ProgressStore& store, int firstMission) {
 
 }  // namespace
 
-int runAutoplayViaMenu(Harness& game, const AutoplayOptions& options, std::ostream& out) {
+int runAutoplayViaMenu(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out) {
     completeBefore(game.store(), options.firstMission);
     FrontDoorRoute route(game, options.goal);
     const int missions = options.lastMission - options.firstMission + 1;

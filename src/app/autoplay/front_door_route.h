@@ -12,11 +12,11 @@
 
 namespace longshot {
 
-class Harness;
+class ScriptedGame;
 
 // Plays the range in order from the main menu and prints one line per mission with the energy
 // left, then the summary. Missions before the range count as completed. Returns 0 when every
 // mission went as asked, else 1.
-int runAutoplayViaMenu(Harness& game, const AutoplayOptions& options, std::ostream& out);
+int runAutoplayViaMenu(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out);
 
 }  // namespace longshot

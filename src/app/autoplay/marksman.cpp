@@ -11,9 +11,9 @@
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
-#include "platform/harness/harness.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scripted/scripted_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/slider.h"
@@ -24,9 +24,9 @@ namespace {
 
 // The press lands on the second of the tap's two frames and the trigger resolves the shot
 // 0.2 s later: the line of sight meets the target that much later than it is aimed.
-constexpr double kLeadSeconds = 0.2 + 2 * Marksman::kFrameSeconds;
+constexpr double kLeadSeconds = 0.2 + 2 * kFrameSeconds;
 // A drag of one step takes three frames (touch down, move, lift).
-constexpr double kDragSeconds = 3 * Marksman::kFrameSeconds;
+constexpr double kDragSeconds = 3 * kFrameSeconds;
 // The rifle is ready again 2 s after a shot.
 constexpr double kReloadSeconds = 2.1;
 // Slower than this, a person counts as standing and is shot in the head.
@@ -89,7 +89,7 @@ std::vector<Ref<Collider>> partsTagged(const Object& person,
 
 }  // namespace
 
-Marksman::Marksman(Harness& game, const MissionWatch& watch, int mission)
+Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     : game_(game), watch_(watch), gestures_(game.world(), game.ui(), game.input(), kFrameSeconds) {
     startTime_ = game.world().clock().gameTime;
     startFrame_ = game.world().clock().frame;
@@ -122,7 +122,11 @@ Marksman::Marksman(Harness& game, const MissionWatch& watch, int mission)
 }
 
 void Marksman::frames(int count) {
-    for (int i = 0; i < count; ++i) game_.world().frame(kFrameSeconds);
+    // Nobody watches the bot's game: slowed time (the bullet's flight) goes by in longer
+    // frames of the same game time as a normal one.
+    World& world = game_.world();
+    for (int i = 0; i < count; ++i)
+        world.frame(World::evenlyPacedFrame(kFrameSeconds, world.timeScale()));
 }
 
 bool Marksman::outOfTime() const {
@@ -217,7 +221,7 @@ glm::vec2 Marksman::turnTowards(glm::vec3 point) const {
 
 void Marksman::turnBy(glm::vec2 degrees) {
     // The pad turns the view by its axisPerUnit × sensitivity degrees per canvas unit dragged;
-    // on the harness's screen a canvas unit is a pixel, and the next look corrects the rest.
+    // on the scripted game's screen a canvas unit is a pixel, and the next look corrects the rest.
     const DragControl* pad = TouchControls::find(game_.world(), "cam");
     const float degreesPerPixel = pad ? pad->axisPerUnit * pad->sensitivity : 0.0f;
     if (degreesPerPixel <= 0.0f) {

@@ -1,5 +1,6 @@
 // The autoplay's player: sits at the rifle and acts only through the controls a person has,
-// the "cam" touch pad, the zoom slider and the fire button, as gestures of 1/40 s frames. It
+// the "cam" touch pad, the zoom slider and the fire button, as gestures of 1/40 s frames;
+// slowed time goes by in longer frames of a normal frame's game time. It
 // reads the scene as a player sees it (where the people are, what stands in the line of sight)
 // to decide where to look, and leads a moving target by the trigger's delay.
 #pragma once
@@ -13,24 +14,23 @@
 
 #include "app/autoplay/mission_watch.h"
 #include "platform/core/ref.h"
-#include "platform/ui/ui_script.h"
+#include "platform/scripted/scripted_gestures.h"
 
 namespace longshot {
 
 class CharacterGenericHandler;
 class Collider;
 class DoNotKillCafcs;
-class Harness;
+class ScriptedGame;
 class Object;
 class Slider;
 
 class Marksman {
 public:
     // Game time of one frame, as the mission scenes ask for 40 frames a second.
-    static constexpr double kFrameSeconds = 1.0 / 40.0;
 
-    // At the rifle of the mission scene that is in the harness's world now.
-    Marksman(Harness& game, const MissionWatch& watch, int mission);
+    // At the rifle of the mission scene that is in the game's world now.
+    Marksman(ScriptedGame& game, const MissionWatch& watch, int mission);
 
     // Whether the scene has the rifle, the pad, the zoom slider and the fire button.
     bool seated() const { return seatProblem_.empty(); }
@@ -87,9 +87,9 @@ private:
     void fire();
     void noteGesture(std::string problem);
 
-    Harness& game_;
+    ScriptedGame& game_;
     const MissionWatch& watch_;
-    UiScript gestures_;
+    ScriptedGestures gestures_;
     std::string seatProblem_;
     std::string gestureProblem_;
     Ref<Object> lineOfSight_;

@@ -27,6 +27,11 @@ const char* outcomeWord(MissionOutcome outcome) {
 
 }  // namespace
 
+std::string formatSummary(int asAsked, int missions) {
+    return "autoplay: " + std::to_string(asAsked) + " of " + std::to_string(missions) +
+           " missions went as asked";
+}
+
 std::string formatReport(const MissionReport& report) {
     std::string line =
         "mission " + std::to_string(report.mission) + ": " + outcomeWord(report.outcome);

@@ -34,6 +34,8 @@ struct MissionReport {
 };
 
 std::string formatReport(const MissionReport& report);
+// The run's last line: "autoplay: 20 of 21 missions went as asked".
+std::string formatSummary(int asAsked, int missions);
 
 // Whether the mission ended the way the goal asks: won; lost; lost by the protected person
 // (or skipped where there is none).

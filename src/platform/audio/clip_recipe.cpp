@@ -157,6 +157,10 @@ ClipLayer readLayer(const Json& value, const std::string& path) {
     layer.count = static_cast<int>(count);
     layer.every = r.number("every", 0.0f, 0.0f, kMaxSeconds);
     if (layer.count > 1 && layer.every <= 0.0f) r.fail("\"count\" above 1 needs \"every\"");
+    // Each setting is bounded, but their product is not: 4096 notes a minute apart would ask
+    // for hours of samples.
+    if (layer.start + (layer.count - 1) * layer.every + layer.duration > kMaxSeconds)
+        r.fail("the layer ends after " + shortNumber(kMaxSeconds) + " seconds");
     r.rejectUnknownKeys();
     return layer;
 }

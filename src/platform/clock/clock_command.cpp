@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <sstream>
 
 namespace longshot {
 
@@ -45,6 +44,34 @@ std::optional<std::chrono::seconds> parseAmount(std::string_view text) {
     return std::chrono::seconds((back ? -count : count) * unitSeconds);
 }
 
+// The digits of one field, exactly `width` of them, starting at `at`.
+std::optional<int> fieldAt(std::string_view text, std::size_t at, std::size_t width) {
+    if (at + width > text.size()) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = at; i < at + width; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// "YYYY-MM-DD HH:MM:SS", read digit by digit: the calendar library's parser reads seconds as a
+// floating value, and a stray byte there gives a NaN it then casts.
+std::optional<LocalTime> parseDateAndTime(std::string_view text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const auto year = fieldAt(text, 0, 4), month = fieldAt(text, 5, 2), day = fieldAt(text, 8, 2);
+    const auto hour = fieldAt(text, 11, 2), minute = fieldAt(text, 14, 2),
+               second = fieldAt(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    const date::year_month_day ymd{date::year(*year), date::month(static_cast<unsigned>(*month)),
+                                   date::day(static_cast<unsigned>(*day))};
+    if (!ymd.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    return LocalTime(date::local_days(ymd)) + std::chrono::hours(*hour) +
+           std::chrono::minutes(*minute) + std::chrono::seconds(*second);
+}
+
 }  // namespace
 
 std::optional<ClockCommand> parseClockCommand(std::string_view arguments) {
@@ -55,11 +82,8 @@ std::optional<ClockCommand> parseClockCommand(std::string_view arguments) {
         }
         return std::nullopt;
     }
-    std::istringstream in{std::string(arguments)};
-    LocalTime time;
-    in >> date::parse("%Y-%m-%d %H:%M:%S", time);
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    return ClockSet{time};
+    if (const std::optional<LocalTime> time = parseDateAndTime(arguments)) return ClockSet{*time};
+    return std::nullopt;
 }
 
 bool applyClockCommand(DeviceClock& clock, const ClockCommand& command) {

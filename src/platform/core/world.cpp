@@ -21,6 +21,11 @@ void World::removeSystem(FrameSystem& system) {
     std::erase(systems_, &system);
 }
 
+double World::evenlyPacedFrame(double frameSeconds, double timeScale) {
+    if (!(timeScale > 0.0) || timeScale >= 1.0) return frameSeconds;
+    return std::max(frameSeconds, std::min(kMaxFrameSeconds, frameSeconds / timeScale));
+}
+
 void World::frame(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
     ++clock_.frame;

@@ -89,6 +89,13 @@ public:
 
     void frame(double realSeconds);
 
+    // The real length of a frame that covers as much game time as a `frameSeconds` frame at
+    // time scale 1, as far as the longest frame allows; `frameSeconds` itself at time scale 1
+    // or more, or when time stands still. A run nobody watches in real time (the autoplay bot)
+    // plays slowed time in fewer, longer frames this way, none of them coarser in game time,
+    // or in fixed steps, than a frame at normal speed.
+    static double evenlyPacedFrame(double frameSeconds, double timeScale);
+
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
     // Game seconds of the current frame, or of one fixed step while fixed steps run.

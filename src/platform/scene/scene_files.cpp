@@ -1,9 +1,7 @@
 #include "platform/scene/scene_files.h"
 
-#include <atomic>
 #include <chrono>
 #include <future>
-#include <iterator>
 
 #include "platform/core/log.h"
 #include "platform/scene/json_file.h"
@@ -23,52 +21,18 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
     return file["objects"];
 }
 
-// A character iterator over a text that tells how far the parser has read, every few
-// kilobytes, so that the load's progress moves while a large file is parsed.
-class ReadingPosition {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    ReadingPosition() = default;
-    ReadingPosition(const char* start, const char* at, std::atomic<std::size_t>* read)
-        : start_(start), at_(at), read_(read) {}
-    reference operator*() const { return *at_; }
-    ReadingPosition& operator++() {
-        ++at_;
-        constexpr std::size_t kReportEvery = 4096;
-        const auto offset = static_cast<std::size_t>(at_ - start_);
-        if (read_ && offset % kReportEvery == 0) read_->store(offset, std::memory_order_relaxed);
-        return *this;
-    }
-    ReadingPosition operator++(int) {
-        ReadingPosition before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const ReadingPosition& other) const { return at_ == other.at_; }
-
-private:
-    const char* start_ = nullptr;
-    const char* at_ = nullptr;
-    std::atomic<std::size_t>* read_ = nullptr;
-};
-
-// Reads and parses on a worker thread, then builds a slice of the objects on every step so
-// that frames go on while a large scene comes in.
+// Has the file read and parsed in the background, then builds a slice of the objects on every
+// step so that frames go on while a large scene comes in.
 class SceneFileLoad : public SceneLoadJob {
 public:
     SceneFileLoad(World& world, SceneEntry entry, std::string file, const ClassRegistry& registry,
-                  TemplateLibrary& templates)
+                  TemplateLibrary& templates, const SceneFileReader& reader)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
-          parsed_(std::async(std::launch::async, [this] { return readAndParse(); })) {}
+          parsed_(reader(file_)) {}
 
     ~SceneFileLoad() override {
         if (parsed_.valid()) parsed_.wait();
@@ -87,29 +51,10 @@ public:
         }
     }
 
-    float progress() const override {
-        if (scene_ || failed_) return progress_;
-        const std::size_t total = textSize_.load(std::memory_order_acquire);
-        if (total == 0) return 0.0f;
-        return kParsedShare * static_cast<float>(bytesParsed_.load(std::memory_order_relaxed)) /
-               static_cast<float>(total);
-    }
+    float progress() const override { return progress_; }
     bool failed() const override { return failed_; }
 
 private:
-    // On the worker thread.
-    nlohmann::json readAndParse() {
-        const std::string text = readTextFile(file_);
-        textSize_.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
-        try {
-            const char* start = text.data();
-            return nlohmann::json::parse(ReadingPosition(start, start, &bytesParsed_),
-                                         ReadingPosition(start, start + text.size(), nullptr));
-        } catch (const nlohmann::json::parse_error& error) {
-            throw SceneError(file_, "", std::string("bad JSON: ") + error.what());
-        }
-    }
-
     std::unique_ptr<Scene> buildSome() {
         if (!scene_) {
             if (parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -144,8 +89,6 @@ private:
     std::string file_;
     const ClassRegistry& registry_;
     TemplateLibrary& templates_;
-    std::atomic<std::size_t> textSize_{0};
-    std::atomic<std::size_t> bytesParsed_{0};
     std::future<nlohmann::json> parsed_;
     nlohmann::json json_;
     const nlohmann::json* objects_ = nullptr;
@@ -157,6 +100,20 @@ private:
 };
 
 }  // namespace
+
+std::future<nlohmann::json> readOnWorkerThread(const std::string& file) {
+    return std::async(std::launch::async, [file] { return readJsonFile(file); });
+}
+
+std::future<nlohmann::json> readAtOnce(const std::string& file) {
+    std::promise<nlohmann::json> read;
+    try {
+        read.set_value(readJsonFile(file));
+    } catch (...) {
+        read.set_exception(std::current_exception());
+    }
+    return read.get_future();
+}
 
 void buildSceneObjects(Scene& scene, const nlohmann::json& file, const std::string& fileName,
                        const ClassRegistry& registry, TemplateLibrary& templates) {
@@ -207,7 +164,8 @@ std::unique_ptr<Scene> SceneFiles::build(World& world, const SceneId& id) {
 std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId& id) {
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
-    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_);
+    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_,
+                                           reader_);
 }
 
 }  // namespace longshot

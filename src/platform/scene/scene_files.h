@@ -5,6 +5,8 @@
 // A scene file: {"objects": [ object descriptions, see object_builder.h ]}
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,15 @@
 
 namespace longshot {
 
+// How a background load reads its scene file: it starts the read and hands back what will be
+// the parsed file (or its SceneError). The game reads each file on a thread of its own.
+using SceneFileReader = std::function<std::future<nlohmann::json>(const std::string& file)>;
+
+// A read on a thread of its own: the game's.
+std::future<nlohmann::json> readOnWorkerThread(const std::string& file);
+// A read done before the call returns, for runs that must play the same way on any machine.
+std::future<nlohmann::json> readAtOnce(const std::string& file);
+
 class SceneFiles : public SceneLibrary {
 public:
     // Throws SceneError when the scene table cannot be read.
@@ -29,6 +40,9 @@ public:
     // Builds a scene from a file outside the table (fixtures); throws SceneError.
     std::unique_ptr<Scene> buildFile(World& world, const std::string& file, const std::string& name,
                                      int buildIndex);
+
+    // How background loads read their files from now on.
+    void setBackgroundReader(SceneFileReader reader) { reader_ = std::move(reader); }
 
     const SceneTable& table() const { return table_; }
     TemplateLibrary& templates() { return templates_; }
@@ -44,6 +58,7 @@ private:
     const ClassRegistry& registry_;
     SceneTable table_;
     TemplateLibrary templates_;
+    SceneFileReader reader_ = readOnWorkerThread;
 };
 
 // Builds the objects of a parsed scene file into `scene`; throws SceneError.

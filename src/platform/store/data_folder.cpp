@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -34,6 +36,20 @@ bool createDataFolder(const std::filesystem::path& folder) {
     logError("data folder " + folder.string() + " cannot be created: " +
              (error ? error.message() : std::string("a file of that name is in the way")));
     return false;
+}
+
+TemporaryDataFolder::TemporaryDataFolder() {
+    std::random_device entropy;
+    for (;;) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("longshot-" + std::to_string(entropy()) + std::to_string(entropy()));
+        if (std::filesystem::create_directories(path_)) return;
+    }
+}
+
+TemporaryDataFolder::~TemporaryDataFolder() {
+    std::error_code ignored;  // a folder that cannot go is left; nothing else is at stake
+    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace longshot

@@ -12,4 +12,19 @@ std::filesystem::path defaultDataFolder();
 // cannot be made.
 bool createDataFolder(const std::filesystem::path& folder);
 
+// A fresh folder "longshot-<random>" in the system's temporary folder for a run that must not
+// touch the player's data; removed with everything in it when this goes.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder();
+    ~TemporaryDataFolder();
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace longshot

@@ -4,11 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/frame_length.h"
+
 namespace longshot {
 
 namespace {
 
-constexpr double kFirstFrameSeconds = 1.0 / 60.0;
 // The system's sleep overshoots by up to about a millisecond; the rest is waited by yielding.
 constexpr double kSleepMargin = 0.0015;
 
@@ -32,7 +33,7 @@ double FramePacer::beginFrame(int framesPerSecond) {
     if (frameStart_ < 0.0) {
         frameStart_ = now;
         due_ = now;
-        return kFirstFrameSeconds;
+        return kFrameSeconds;  // nothing measured yet: one frame of the game
     }
     if (framesPerSecond > 0) {
         const double period = 1.0 / framesPerSecond;

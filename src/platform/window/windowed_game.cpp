@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/frame_length.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -23,8 +24,6 @@
 namespace longshot {
 
 namespace {
-
-constexpr double kScreenshotFrameSeconds = 1.0 / 40.0;
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -147,7 +146,7 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
     ColorDepthTarget picture;
     picture.resize(size, 0);
     run.setOutput(size, picture.framebuffer());
-    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kScreenshotFrameSeconds);
+    for (int i = 0; i < std::max(options.frames, 1); ++i) world.frame(kFrameSeconds);
     std::string error;
     if (!writePng(options.file, run.renderer().readPixels(), size, error)) {
         logError("screenshot: " + error);

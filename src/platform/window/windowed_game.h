@@ -26,7 +26,7 @@ int runWindowed(World& world, const WindowedGameOptions& options = {});
 struct ScreenshotOptions {
     std::string file;   // PNG
     std::string scene;  // by name; empty: the current scene, or scene 0 when none is loaded
-    int frames = 1;     // frames run (1/40 s each) before the picture is taken
+    int frames = 1;     // frames run (kFrameSeconds each) before the picture is taken
     glm::ivec2 size{1280, 720};
     // Objects (by path) shown once the scene has loaded: a panel to look at.
     std::vector<std::string> shown;

@@ -128,6 +128,8 @@ TEST(ClipRecipeTest, BadRecipesAreRefusedWithThePathOfTheFault) {
          "/clips/a/layers/0/duration: -1"},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "gain": 1e39}]}}})",
          "/clips/a/layers/0/gain: the number is too large"},
+        {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "count": 4096, "every": 60}]}}})",
+         "/clips/a/layers/0: the layer ends after 60 seconds"},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "count": 3}]}}})",
          "needs \"every\""},
         {R"({"clips": {"a": {"layers": [{"wave": "sine", "duration": 1, "notes": ["C"]}]}}})",

@@ -58,7 +58,10 @@ TEST(ClockCommand, MovesThatWouldLeaveTheCalendarAreRefusedAndLeaveTheClock) {
 TEST(ClockCommand, RefusesMalformedArguments) {
     for (const char* arguments :
          {"", "tomorrow", "2026-12-23", "2026-02-30 10:00:00", "2026-12-23 25:00:00",
-          "2026-12-23 10:00:00 extra", "+3", "+m", "3m", "+3w", "+-3m", "+3.5m", "+99999999999d"}) {
+          "2026-12-23 10:00:00 extra", "+3", "+m", "3m", "+3w", "+-3m", "+3.5m", "+99999999999d",
+          "2026-12-23 10:00:\x1d"
+          "0",
+          "2026-12-23 10:00:nan", "2026-1-23 10:00:00"}) {
         EXPECT_EQ(parseClockCommand(arguments), std::nullopt) << arguments;
     }
 }

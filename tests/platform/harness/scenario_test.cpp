@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-#include "platform/harness/scenario.h"
+#include "platform/harness/harness.h"
+#include "platform/scripted/scenario.h"
 #include "platform/ui/ui_classes.h"
 
 namespace longshot {

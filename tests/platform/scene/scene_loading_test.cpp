@@ -1,10 +1,9 @@
 // Changing scenes: by index or name on the next frame, and in the background with progress.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "platform/scene/scene_files.h"
 #include "probe.h"
+#include "support/held_scene_reads.h"
 
 namespace longshot {
 namespace {
@@ -33,24 +32,33 @@ TEST(SceneLoading, LoadingReplacesTheSceneOnTheNextFrameAndKeepsStaticFields) {
 TEST(SceneLoading, AsynchronousLoadReportsRisingProgressWhileFramesGoOn) {
     World world;
     SceneFiles files(kContent, probeRegistry());
+    HeldSceneReads reads;
+    files.setBackgroundReader(reads.reader());
     world.setLibrary(&files);
     ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
     Probe& oldProbe = *world.scene().find("Arrived")->get<Probe>();
 
     auto load = world.loadSceneAsync(SceneId::byName("first"));
+    ASSERT_EQ(reads.waiting(), 1);
+    // While the file is being read the old scene plays on and the load stands at 0.
+    const int framesBefore = oldProbe.frames;
+    world.frame(1.0 / 60.0);
+    world.frame(1.0 / 60.0);
+    EXPECT_EQ(oldProbe.frames, framesBefore + 2);
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    EXPECT_FALSE(load->isDone());
+
+    reads.releaseAll();
     std::vector<float> seen;
-    int oldFrames = 0;
     for (int frame = 0; frame < 1000 && !load->isDone(); ++frame) {
-        seen.push_back(load->progress());
-        if (world.scene().name() == "second") oldFrames = oldProbe.frames;
         world.frame(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the reader is a thread
+        seen.push_back(load->progress());
     }
     ASSERT_TRUE(load->isDone());
     EXPECT_FALSE(load->failed());
+    EXPECT_GE(seen.front(), 0.5f);  // the parse is half the work
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_GE(oldFrames, 1);  // the old scene kept running while the new one came in
     EXPECT_EQ(world.scene().name(), "first");
     EXPECT_NE(world.scene().find("Canvas/Panel"), nullptr);
 }
@@ -59,12 +67,10 @@ TEST(SceneLoading, ABrokenAsynchronousLoadFailsAndLeavesTheSceneAlone) {
     World world;
     SceneFiles files(kContent, probeRegistry());
     world.setLibrary(&files);
+    files.setBackgroundReader(readAtOnce);
     ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
     auto load = world.loadSceneAsync(SceneId::byName("broken"));
-    for (int frame = 0; frame < 1000 && !load->failed(); ++frame) {
-        world.frame(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int frame = 0; frame < 100 && !load->failed(); ++frame) world.frame(1.0 / 60.0);
     EXPECT_TRUE(load->failed());
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world.scene().name(), "second");

@@ -12,9 +12,9 @@
 #include "platform/input/input_system.h"
 #include "platform/input/scripted_input.h"
 #include "platform/scene/class_registry.h"
+#include "platform/scripted/scripted_gestures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/ui_script.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
 
@@ -79,7 +79,7 @@ protected:
     ScriptedInput script;
     InputSystem input{world, &script};
     UiSystem ui{world, input};
-    UiScript gestures{world, ui, script};
+    ScriptedGestures gestures{world, ui, script};
     Canvas* canvas = nullptr;
     Recorder* recorder = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/frame_length.h"
 #include "platform/window/frame_pacer.h"
 
 namespace longshot {
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(FramePacerTest, HoldsFramesToTheTargetRate) {
-    EXPECT_NEAR(pacer_.beginFrame(40), 1.0 / 60.0, 1e-9) << "the first frame";
+    EXPECT_NEAR(pacer_.beginFrame(40), kFrameSeconds, 1e-9) << "the first frame";
     now_ += 0.004;
     EXPECT_NEAR(pacer_.beginFrame(40), 0.025, 0.0006);
     const std::vector<double> starts = run(40, {0.005, 0.010, 0.002, 0.020});

@@ -1,5 +1,5 @@
 // Scenarios: plain-text scripts, one command a line, that drive the game through the
-// harness and print what they ask for as "what = value" lines.
+// scripted game and print what they ask for as "what = value" lines.
 //
 //     scene UI_MainMenu            frames 10            seconds 2.5
 //     print shown Canvas/Panel     print field Player Player_Controller.ready
@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/harness/harness.h"
+#include "platform/scripted/scripted_game.h"
 
 namespace longshot {
 
@@ -41,7 +41,7 @@ public:
     // Returns the value part of a print line.
     using Print = std::function<std::string(const ScenarioArguments&)>;
 
-    ScenarioRunner(Harness& harness, std::ostream& out);
+    ScenarioRunner(ScriptedGame& game, std::ostream& out);
 
     void addCommand(const std::string& name, Command command);
     void addPrint(const std::string& subject, Print print);
@@ -51,14 +51,14 @@ public:
     // Runs one line; throws ScenarioError.
     void runLine(const std::string& line);
 
-    Harness& harness() { return harness_; }
+    ScriptedGame& game() { return game_; }
 
 private:
     void addCoreCommands();
     void addStoreAndClockCommands();
     void addGestureCommands();
 
-    Harness& harness_;
+    ScriptedGame& game_;
     std::ostream& out_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Print> prints_;

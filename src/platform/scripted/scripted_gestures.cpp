@@ -1,5 +1,5 @@
 // Scenario gestures: tap, slider, drag and key.
-#include "platform/ui/ui_script.h"
+#include "platform/scripted/scripted_gestures.h"
 
 #include <cmath>
 
@@ -10,17 +10,17 @@
 
 namespace longshot {
 
-std::string UiScript::checkSource() const {
+std::string ScriptedGestures::checkSource() const {
     const InputSystem* input = world_.system<InputSystem>();
     if (!input || input->source() != &input_) return "the input does not come from the script";
     return {};
 }
 
-void UiScript::run(int frames) {
+void ScriptedGestures::run(int frames) {
     for (int i = 0; i < frames; ++i) world_.frame(frameSeconds_);
 }
 
-std::string UiScript::locate(std::string_view path, Object*& object, ScreenRect& rect) {
+std::string ScriptedGestures::locate(std::string_view path, Object*& object, ScreenRect& rect) {
     object = world_.scene().find(path);
     if (!object) return "no object " + std::string(path);
     const auto found = ui_.screenRectOf(*object);
@@ -29,7 +29,7 @@ std::string UiScript::locate(std::string_view path, Object*& object, ScreenRect&
     return {};
 }
 
-std::string UiScript::tap(std::string_view path) {
+std::string ScriptedGestures::tap(std::string_view path) {
     if (std::string error = checkSource(); !error.empty()) return error;
     Object* object = nullptr;
     ScreenRect rect;
@@ -38,7 +38,7 @@ std::string UiScript::tap(std::string_view path) {
     return {};
 }
 
-std::string UiScript::slider(std::string_view path, float value) {
+std::string ScriptedGestures::slider(std::string_view path, float value) {
     if (std::string error = checkSource(); !error.empty()) return error;
     Object* object = nullptr;
     ScreenRect rect;
@@ -57,7 +57,7 @@ std::string UiScript::slider(std::string_view path, float value) {
     return {};
 }
 
-std::string UiScript::drag(std::string_view controlName, glm::vec2 by, int frames) {
+std::string ScriptedGestures::drag(std::string_view controlName, glm::vec2 by, int frames) {
     if (std::string error = checkSource(); !error.empty()) return error;
     DragControl* control = TouchControls::find(world_, controlName);
     if (!control) return "no shown drag control \"" + std::string(controlName) + "\"";
@@ -68,7 +68,7 @@ std::string UiScript::drag(std::string_view controlName, glm::vec2 by, int frame
     return {};
 }
 
-std::string UiScript::key(std::string_view keyName) {
+std::string ScriptedGestures::key(std::string_view keyName) {
     if (std::string error = checkSource(); !error.empty()) return error;
     const auto key = keyFromName(keyName);
     if (!key) return "no key \"" + std::string(keyName) + "\"";

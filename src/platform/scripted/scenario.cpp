@@ -1,4 +1,4 @@
-#include "platform/harness/scenario.h"
+#include "platform/scripted/scenario.h"
 
 #include <cfloat>
 #include <charconv>
@@ -86,7 +86,7 @@ double parseScenarioNumber(const std::string& word, const std::string& what, dou
 
 namespace {
 
-// An hour of play at 60 frames a second: more is a mistake in the script, not a test.
+// An hour of play: more is a mistake in the script, not a test.
 constexpr int kMaxScenarioFrames = 60 * 60 * 60;
 constexpr double kMaxTimeScale = 100.0;
 
@@ -127,7 +127,7 @@ private:
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(Harness& harness, std::ostream& out) : harness_(harness), out_(out) {
+ScenarioRunner::ScenarioRunner(ScriptedGame& game, std::ostream& out) : game_(game), out_(out) {
     addCoreCommands();
     addStoreAndClockCommands();
     addGestureCommands();
@@ -142,7 +142,7 @@ void ScenarioRunner::addPrint(const std::string& subject, Print print) {
 }
 
 void ScenarioRunner::addCoreCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     const ClassRegistry& registry = h.scenes().registry();
 
     auto objectAt = [&h](const std::string& path) -> Object& {
@@ -196,7 +196,7 @@ void ScenarioRunner::addCoreCommands() {
     addCommand("seconds", [&h](const ScenarioArguments& args) {
         expectCount(args, 1, "seconds S");
         h.seconds(parseScenarioNumber(args[0], "the number of seconds", 0.0,
-                                      kMaxScenarioFrames * Harness::kFrameSeconds));
+                                      kMaxScenarioFrames * kFrameSeconds));
     });
     addCommand("timescale", [this, &h](const ScenarioArguments& args) {
         if (args.empty()) {
@@ -251,7 +251,7 @@ void ScenarioRunner::addCoreCommands() {
 }
 
 void ScenarioRunner::addStoreAndClockCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     auto joined = [](const ScenarioArguments& args, std::size_t from) {
         std::string text;
         for (std::size_t i = from; i < args.size(); ++i) text += (i > from ? " " : "") + args[i];
@@ -288,7 +288,7 @@ void ScenarioRunner::addStoreAndClockCommands() {
 }
 
 void ScenarioRunner::addGestureCommands() {
-    Harness& h = harness_;
+    ScriptedGame& h = game_;
     auto check = [](const std::string& error) {
         if (!error.empty()) throw ScenarioError(error);
     };

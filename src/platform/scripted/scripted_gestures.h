@@ -1,9 +1,10 @@
-// Gestures for scenarios and tests, performed through the real input path: the scripted input
-// source feeds the touches or keys, and the world runs the frames the gesture takes. Each
-// returns an empty text on success, or what was wrong (no such object, control or key).
+// A person's gestures on the controls for scenarios, the autoplay bot and tests, performed
+// through the real input path: the scripted input source feeds the touches or keys, and the
+// world runs the frames the gesture takes. Each returns an empty text on success, or what was
+// wrong (no such object, control or key).
 //
-//     UiScript script(world, ui, scripted);
-//     if (std::string error = script.tap("Canvas/Main/PlayButton"); !error.empty()) ...
+//     ScriptedGestures gestures(world, ui, scripted);
+//     if (std::string error = gestures.tap("Canvas/Main/PlayButton"); !error.empty()) ...
 #pragma once
 
 #include <string>
@@ -11,15 +12,17 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/frame_length.h"
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/ui_system.h"
 
 namespace longshot {
 
-class UiScript {
+class ScriptedGestures {
 public:
-    UiScript(World& world, UiSystem& ui, ScriptedInput& input, double frameSeconds = 1.0 / 60.0)
+    ScriptedGestures(World& world, UiSystem& ui, ScriptedInput& input,
+                     double frameSeconds = kFrameSeconds)
         : world_(world), ui_(ui), input_(input), frameSeconds_(frameSeconds) {}
 
     // A touch at the centre of the object's rectangle, lifted in the next frame (2 frames).

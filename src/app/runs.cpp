@@ -1,0 +1,80 @@
+#include "app/runs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/autoplay/autoplay.h"
+#include "app/autoplay/front_door_route.h"
+#include "app/game_setup.h"
+#include "app/online_services.h"
+#include "platform/navigation/nav_bake.h"
+#include "platform/navigation/navigation_world.h"
+#include "platform/scene/scene_files.h"
+#include "platform/scripted/scenario.h"
+#include "platform/window/windowed_game.h"
+
+namespace longshot {
+
+int runInWindow(const Options& options) {
+    Game game(playerSetup(options));
+    installHouseAdverts(game);
+    OnlineServices online(game.world(), game.contentFolder().string());
+    // The splash, which goes on to the main menu, or the scene named (to open a screen straight
+    // away).
+    const SceneId start =
+        options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
+    if (!game.loadScene(start)) return 1;
+    WindowedGameOptions window;
+    window.fullscreen = options.fullscreen;
+    window.showFrameRate = options.showFps;
+    return runWindowed(game.world(), window);
+}
+
+int runScenario(const Options& options, std::ostream& out) {
+    // A folder opens as a stream that reads nothing, which would run no line and pass.
+    std::error_code notAFolder;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
+    if (!script.is_open()) {
+        std::cerr << "longshot: cannot open script " << options.script << '\n';
+        return 2;
+    }
+    ScriptedGame game(scriptedSetup(options));
+    installHouseAdverts(game.game());
+    ScenarioRunner runner(game, out);
+    return runner.run(script, options.script, std::cerr);
+}
+
+int runScreenshot(const Options& options) {
+    ScriptedGame game(scriptedSetup(options));
+    installHouseAdverts(game.game());
+    ScreenshotOptions shot{
+        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    shot.shown = options.shown;
+    return takeScreenshot(game.world(), shot);
+}
+
+int runAutoplayGame(const Options& options, std::ostream& out) {
+    ScriptedGameSetup setup = scriptedSetup(options);
+    // The bot plays on the device's clock, and spends nothing through the developer keys.
+    setup.systemClock = true;
+    setup.developerKeys = options.devKeys;
+    setup.recordSamples = false;  // nobody listens to the bot's game
+    ScriptedGame game(setup);
+    AutoplayOptions autoplay;
+    autoplay.firstMission = options.firstMission;
+    autoplay.lastMission = options.lastMission;
+    autoplay.goal = options.goal;
+    autoplay.viaMenu = options.viaMenu;
+    return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
+                            : runAutoplay(game, autoplay, out);
+}
+
+int runNavigationBake(const Options& options, std::ostream& out) {
+    SceneFiles scenes(gameContentFolder(options).string());
+    const NavigationWorld navigation;
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(gameContentFolder(options)), out);
+}
+
+}  // namespace longshot

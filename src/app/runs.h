@@ -1,0 +1,27 @@
+// The ways `longshot` runs: in a window, a scenario, a screenshot, the autoplay bot, baking
+// walkable meshes. Each returns the process's exit code.
+#pragma once
+
+#include <iosfwd>
+
+#include "app/options.h"
+
+namespace longshot {
+
+// Plays scene 0 in a window until it is closed; 1 when no window can open.
+int runInWindow(const Options& options);
+
+// Runs the scenario file; 2 when it cannot be read, else the scenario's own exit code.
+int runScenario(const Options& options, std::ostream& out);
+
+// Draws the frames asked for off screen and writes the last one as a PNG.
+int runScreenshot(const Options& options);
+
+// Headless there is no one at the controls but the bot, so a headless game is an autoplay run.
+// It plays in a data folder of its own unless one is named, leaving the player's progress alone.
+int runAutoplayGame(const Options& options, std::ostream& out);
+
+// Bakes the walkable mesh of every scene beside the scene files.
+int runNavigationBake(const Options& options, std::ostream& out);
+
+}  // namespace longshot

@@ -1,0 +1,74 @@
+// Putting the game together, and taking it apart in the reverse order.
+#include "platform/game/game.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/animation/clip_library.h"
+#include "platform/audio/clip_bank.h"
+#include "platform/navigation/nav_bake.h"
+#include "platform/store/data_folder.h"
+
+namespace longshot {
+
+namespace {
+
+// Clips are made once per process: every game of a test run shares them.
+std::shared_ptr<const ClipBank> soundClips(const std::filesystem::path& contentFolder,
+                                           int sampleRate) {
+    static std::map<std::pair<std::filesystem::path, int>, std::shared_ptr<const ClipBank>> made;
+    std::shared_ptr<const ClipBank>& clips = made[{contentFolder, sampleRate}];
+    if (!clips) {
+        const std::filesystem::path recipes = contentFolder / "audio/clips.json";
+        // Fixture content may have no sounds; the game's own always does.
+        clips = std::make_shared<const ClipBank>(std::filesystem::exists(recipes)
+                                                     ? loadClipBank(recipes, sampleRate)
+                                                     : ClipBank(sampleRate));
+    }
+    return clips;
+}
+
+}  // namespace
+
+Game::Game(GameSetup setup)
+    : contentFolder_(std::move(setup.contentFolder)),
+      dataFolder_(setup.dataFolder.empty() ? defaultDataFolder() : std::move(setup.dataFolder)),
+      store_(std::make_unique<ProgressStore>(dataFolder_)),
+      storeFlush_(*store_),
+      clock_(setup.clock),
+      developerKeys_{setup.developerKeys} {
+    world_.provide(*store_);
+    world_.provide(clock_);
+    world_.provide(developerKeys_);
+    if (setup.adverts) {
+        adverts_.cooldownSeconds = setup.advertCooldownSeconds;
+        world_.provide<AdvertisingService>(adverts_);
+        world_.provide(adverts_);
+        world_.addSystem(adverts_);
+    }
+    if (setup.testPurchases) world_.provide<PurchaseService>(purchases_);
+    world_.addSystem(storeFlush_);
+    world_.addSystem(navigation_);
+    scenes_ = std::make_unique<SceneFiles>(contentFolder_.string(), *setup.registry);
+    world_.setLibrary(scenes_.get());
+    // Meshes baked with the content sit in its navigation folder; others are built once and kept.
+    navigation_.setMeshFolders(bakedMeshFolder(contentFolder_), dataFolder_ / "walkable");
+    sharedClipLibrary().setFolder((contentFolder_ / "clips").string());
+
+    std::unique_ptr<AudioBackend> sound = setup.sound ? std::move(setup.sound) : openAudioOutput();
+    audio_ = std::make_unique<AudioEngine>(soundClips(contentFolder_, sound->sampleRate()),
+                                           std::move(sound));
+    world_.addSystem(*audio_);
+
+    // Physics, input and widgets join the world themselves when made.
+    physics_ = std::make_unique<PhysicsWorld>(world_);
+    input_ = std::make_unique<InputSystem>(world_, setup.input);
+    ui_ = std::make_unique<UiSystem>(world_, *input_);
+}
+
+Game::~Game() {
+    // The scene's behaviours go while everything they reach is still there.
+    world_.replaceScene(std::make_unique<Scene>(world_, "", -1));
+}
+
+}  // namespace longshot
