@@ -255,9 +255,17 @@ def strip():
                                    children=[slot_button(k) for k in range(1, 22)])])
 
 
+BOARD_TOP = "Canvas/Board/TopBar"
+TOP_BAR = component(
+    "TopBar", xpBar=ref(BOARD_TOP + "/Experience/XpBack/XpBar", "Image"),
+    experienceText=ref(BOARD_TOP + "/Experience/Level", "Label"),
+    gold=ref(BOARD_TOP + "/Gold/Value", "Label"), cash=ref(BOARD_TOP + "/Cash/Value", "Label"))
+
+
 def board_top_bar():
+    # The top bar's behaviour lives on the strip, so it runs only while the board is shown.
     return widget("TopBar", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
-                             image(color="#0A1118C0")], children=[
+                             image(color="#0A1118C0"), TOP_BAR], children=[
         icon_button("Back", (0.04, 0.5), (64, 64), "back",
                     [menu_call("PlayButtonSound"), board_call("Backbutton")]),
         level_block((0.20, 0.5)),
@@ -312,7 +320,7 @@ def board_panel():
                 text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
                      font=20, colour=TEXT_DIM),
                 button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
-        energy_popup("Canvas/Board/EnergyShop", ref(BOARD, "TopBar"), 2)])
+        energy_popup("Canvas/Board/EnergyShop", ref("Canvas/Board/TopBar", "TopBar"), 2)])
 
 
 # --- Pop-ups ----------------------------------------------------------------------------------
@@ -483,10 +491,6 @@ def main_menu_scene():
         startMissionButton=ref(details + "/Start", "Button"),
         chutiyapa=ref(board + "/ScrollBar", "ScrollBar"),
         noEnergyPanel=ref(board + "/NoEnergy"), **slots)
-    top_bar = component(
-        "TopBar", xpBar=img(board_top + "/Experience/XpBack/XpBar"),
-        experienceText=lab(board_top + "/Experience/Level"),
-        gold=lab(board_top + "/Gold/Value"), cash=lab(board_top + "/Cash/Value"))
     energy = component(
         "EnergyManager",
         energyTitle=lab(top + "/Energy/Title"), energyTimer=lab(top + "/Energy/Timer"),
@@ -497,7 +501,7 @@ def main_menu_scene():
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
         obj(MENU, [menu, component("AudioSource", clip="button_click")]),
-        obj(BOARD, [region, top_bar]),
+        obj(BOARD, [region]),
         obj(ENERGY, [energy]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
             widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",
