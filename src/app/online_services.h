@@ -3,7 +3,7 @@
 // unless a user sets them), given to the world for as long as this object lives.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 #include "platform/core/world.h"
 #include "platform/services/link_opener.h"
@@ -14,8 +14,7 @@ namespace longshot {
 
 class OnlineServices {
 public:
-    // `contentFolder` holds online.json.
-    OnlineServices(World& world, const std::string& contentFolder);
+    OnlineServices(World& world, const std::filesystem::path& contentFolder);
 
 private:
     OnlineSettings settings_;

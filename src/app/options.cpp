@@ -8,7 +8,7 @@ namespace longshot {
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
            "                [--lose idle|civilian] [--via-menu] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -74,7 +74,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name");
+            const char* v = value("a scene name or build index");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--show") {

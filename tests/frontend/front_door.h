@@ -15,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "process_fields/general_fields.h"
 #include "progress/keys.h"
+#include "support/held_scene_reads.h"
 
 namespace longshot::testing {
 
@@ -51,6 +52,8 @@ protected:
         RegionSelection::selectedMission = 0;
         harness_ = std::make_unique<Harness>();
         harness_->world().addSystem(scenes_);
+        // Scene files are read when a test lets them, so a load can be watched as it goes.
+        harness_->scenes().setBackgroundReader(reads_.reader());
         // Energy as a test sets it, with no first grant or refill by the clock.
         store().writeInt(keys::kFirstEnergy, 1);
         store().writeInt(keys::kEnergy, 10);
@@ -99,10 +102,13 @@ protected:
     RegionSelection& board() { return *find("Board")->get<RegionSelection>(); }
     bool startEnabled() { return find(kStart)->get<Button>()->interactable; }
 
-    // Frames until the scene of this name is up, or a limit.
-    bool runUntilScene(const std::string& name, int frameLimit = 2000) {
-        for (int i = 0; i < frameLimit && harness_->scene().name() != name; ++i)
+    // Frames until the scene of this name is up, or a limit, reading each scene file that a
+    // load waits for.
+    bool runUntilScene(const std::string& name, int frameLimit = 20000) {
+        for (int i = 0; i < frameLimit && harness_->scene().name() != name; ++i) {
+            reads_.releaseAll();
             harness_->frames(1);
+        }
         return harness_->scene().name() == name;
     }
 
@@ -111,6 +117,7 @@ protected:
 
 private:
     SceneLog scenes_;
+    HeldSceneReads reads_;
     std::unique_ptr<Harness> harness_;
 };
 

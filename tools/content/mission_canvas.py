@@ -143,12 +143,14 @@ def canvas():
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,
                                                        color="#00000000")])]),
+        # Damage reddens the edges of the view, not the interface; the panels cover it.
+        widget("Blood", [full_rect(), image(sprite="vignette", blocksTouches=False,
+                                            color="#C00000D0")], shown=False),
         *hud_frames(),
         controls(),
         widget("Health", [rect((0, 0), size=(312, 26), position=(230, 44)),
                           image(sprite="panel", cornerRadius=13, fillMethod="horizontal",
                                 blocksTouches=False, color="#3CCB5A")]),
-        widget("Blood", [full_rect(), image(blocksTouches=False, color="#A0000060")], shown=False),
         headshot_banner(),
         # Beneath the panels, which cover it while they are shown.
         tutorial_hints(),

@@ -30,7 +30,7 @@ bool enterMission(ScriptedGame& game, int mission) {
 }
 
 bool runUntilScene(ScriptedGame& game, int buildIndex) {
-    // A scene asked for comes in on the next frame; one loaded behind a screen after it is built.
+    // The loading scene comes in on the next frame; the scene after it once it is built.
     int frames = 0;
     do {
         if (frames++ == kLoadFrameLimit) return false;

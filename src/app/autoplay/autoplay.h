@@ -34,8 +34,8 @@ bool enterMission(ScriptedGame& game, int mission);
 // Plays one mission and reports it.
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
-// Runs frames until the scene of this build index has started, or gives up after many frames.
-// False when it did not come.
+// Runs frames until the scene of this build index has started, or gives up after more frames
+// than any load takes. False when it did not come.
 bool runUntilScene(ScriptedGame& game, int buildIndex);
 
 // Lets the bot play the mission scene that has just started, to the goal, and reports it.

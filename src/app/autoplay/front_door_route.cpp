@@ -30,6 +30,10 @@ constexpr const char* kStrip = "Canvas/Board/Strip";
 constexpr const char* kNoEnergy = "Canvas/Board/NoEnergy";
 // The longest the bot waits on the menu for one unit of energy: the refill takes 3 minutes.
 constexpr double kEnergyWaitLimit = 10.0 * 60.0;
+// Frames a scene change may take, and the frames a menu shows no loading overlay before it
+// counts as settled (its board starts a mission by itself at once when it does).
+constexpr int kSceneFrameLimit = 20000;
+constexpr int kMenuSettleFrames = 3;
 
 // The device clock follows game time, a whole second at a time.
 class ClockOnGameTime : public FrameSystem {
@@ -135,13 +139,17 @@ private:
         if (!tap(button)) return false;
         for (int i = 0; i < 4000 && game_.scene().buildIndex() == kMissionScene; ++i) frames(1);
         if (game_.scene().buildIndex() == kMissionScene) return fail("the mission did not end");
-        // The main-menu button goes through the loading scene to the menu. The next button
-        // loads the menu, whose board starts the next mission by itself when there is energy
-        // (and shows the no-energy panel when there is none).
-        if (!button.ends_with("/Next"))
-            return runUntilScene(game_, kMenuScene) || fail("the main menu did not load");
-        if (game_.scene().buildIndex() == kMenuScene && !shown("Canvas/Loading")) return true;
-        return runUntilScene(game_, kMissionScene) || fail("the next mission did not load");
+        // The next button loads the menu, whose board starts the mission by itself (through the
+        // loading scene) when there is energy; the main-menu button goes through the loading
+        // scene to the menu. Either ends in the mission, or on a menu that has settled.
+        for (int framesOnMenu = 0, i = 0; i < kSceneFrameLimit; ++i) {
+            const int scene = game_.scene().buildIndex();
+            if (scene == kMissionScene) return runUntilScene(game_, kMissionScene);
+            framesOnMenu = scene == kMenuScene && !shown("Canvas/Loading") ? framesOnMenu + 1 : 0;
+            if (framesOnMenu > kMenuSettleFrames) return true;
+            frames(1);
+        }
+        return fail("the next scene did not load");
     }
 
     bool waitForEnergy() {
@@ -183,8 +191,9 @@ private:
             return fail("the slot did not select mission " + std::to_string(mission));
         const std::int32_t energyBefore = energy();
         if (!tap("Canvas/Board/Details/Start")) return false;
-        // A start spends a unit; the load may already have carried the player on.
-        if (energy() == energyBefore)
+        // A start spends energy and loads; a locked mission does neither.
+        if (energy() >= energyBefore && game_.scene().buildIndex() == kMenuScene &&
+            !shown("Canvas/Loading"))
             return fail("mission " + std::to_string(mission) + " is locked");
         return runUntilScene(game_, kMissionScene) || fail("the mission scene did not load");
     }
