@@ -9,6 +9,7 @@ import json
 import os
 
 import armory_rig
+import templates
 from scene_json import box, component, obj, ref
 
 STREET_HALF_WIDTH = 5.0
@@ -132,9 +133,7 @@ def rifle_part(part):
 def player_rig(content_dir):
     with open(os.path.join(content_dir, "models", "rifle.json")) as f:
         rifle_model = json.load(f)
-    muzzle = obj("Muzzle", [component("MeshRenderer", primitive="sphere", size=[0.08, 0.08, 0.16],
-                                      color="#FFC850", unlit=True)],
-                 position=(0, 0.03, 0.9), shown=False)
+    muzzle = templates.muzzle_flash("Muzzle", 0.16, (0, 0.03, 0.92))
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
                 children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),
