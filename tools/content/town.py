@@ -61,7 +61,7 @@ def streets():
     return [ground,
             patterned(box("MainStreet", (0, 0.01, 60), (10, 0.02, 200), ROAD_COLOUR, solid=False),
                       "road"),
-            patterned(box("CrossStreet", (0, 0.012, 55), (160, 0.02, 10), ROAD_COLOUR,
+            patterned(box("CrossStreet", (0, 0.03, 55), (160, 0.02, 10), ROAD_COLOUR,
                           solid=False), "road"),
             box("PlayerBuilding", (0, 5.5, -4), (12, 11, 10), "#8C7B6A"),
             box("RoofParapet", (0, 11.5, 0.8), (12, 1, 0.4), "#7A6A5A")]
