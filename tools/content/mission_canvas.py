@@ -17,6 +17,13 @@ def general(operation):
     return [call(GENERAL, operation)]
 
 
+# The panels shown over the HUD; the tutorial hints step aside for them.
+PANELS = ("PausePanel", "SettingsPanel", "FailedPanel", "CompletePanel")
+
+
+def panel_refs():
+    return [ref(f"Canvas/{panel}") for panel in PANELS]
+
 # The zoom slider's track on the right of the screen, and the zoom bar inside it.
 ZOOM_ANCHOR = (1, 0.5)
 ZOOM_AT = (-83, 0)
@@ -50,7 +57,9 @@ def tutorial_hints():
                              skin_image("#0B1118D0", ACCENT, 18, 2, 8, blocksTouches=False)],
                       shown=shown, children=[widget("Text", [rect((0, 0), (1, 1), (-28, -12)),
                                                              label(words, fontSize=28)])])
-    return widget("Tutorial", [full_rect()], shown=False, children=[
+    return widget("Tutorial", [full_rect(), component("CoveredBy", covers=panel_refs())],
+                  shown=False,
+                  children=[
         hint("DragHint", "DRAG TO LOOK AROUND", 0, shown=True),
         hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", -66),
         hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", 0),
@@ -128,6 +137,7 @@ def briefing_card():
     return widget("Briefing", [rect((0.5, 0.33), size=(600, 190)),
                                skin_image("#18222DE8", ACCENT, 22, 3, 18, blocksTouches=False),
                                component("PopUp", duration=0.25, hiddenScale=0.85),
+                               component("CoveredBy", covers=panel_refs()),
                                component("OnEnableScript", DelayTime=4.5,
                                          InvokeFunc=[call(BRIEFING, "Hide")])], children=[
         text("Heading", "CONTRACT", (0.5, 0.2), (540, 40), CAPTION, ACCENT),
