@@ -7,8 +7,8 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                [--lose idle|civilian] [--via-menu] [--jobs N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -53,6 +53,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--via-menu") {
+            options.viaMenu = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
@@ -72,7 +74,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name");
+            const char* v = value("a scene name or build index");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--show") {
@@ -172,6 +174,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
         }
+    }
+    if (options.viaMenu && !options.autoplay) {
+        error = "--via-menu goes with --autoplay";
+        return std::nullopt;
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";

@@ -26,24 +26,34 @@ bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
-    // The loading scene comes in on the next frame; the mission scene after it is built.
+    return runUntilScene(game, kMissionScene);
+}
+
+bool runUntilScene(ScriptedGame& game, int buildIndex) {
+    // The loading scene comes in on the next frame; the scene after it once it is built.
     int frames = 0;
     do {
         if (frames++ == kLoadFrameLimit) return false;
         game.world().frame(kFrameSeconds);
-    } while (game.scene().buildIndex() != kMissionScene);
+    } while (game.scene().buildIndex() != buildIndex);
     // The scene's behaviours start on its first frame.
     game.world().frame(kFrameSeconds);
     return true;
 }
 
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
-    MissionReport report;
-    report.mission = mission;
     if (!enterMission(game, mission)) {
+        MissionReport report;
+        report.mission = mission;
         report.reason = "the mission scene did not load";
         return report;
     }
+    return playStartedMission(game, mission, goal);
+}
+
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
+    MissionReport report;
+    report.mission = mission;
     MissionWatch watch(game.world());
     Marksman bot(game, watch, mission);
     if (!bot.seated()) {

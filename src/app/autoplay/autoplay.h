@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int firstMission = 1;
     int lastMission = 21;
     AutoplayGoal goal = AutoplayGoal::Win;
+    // Through the main menu and the board, spending energy, instead of the mission shortcuts.
+    bool viaMenu = false;
 };
 
 // Plays every mission of the range in order in the game's world and prints one report line
@@ -31,5 +33,12 @@ bool enterMission(ScriptedGame& game, int mission);
 
 // Plays one mission and reports it.
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal);
+
+// Runs frames until the scene of this build index has started, or gives up after more frames
+// than any load takes. False when it did not come.
+bool runUntilScene(ScriptedGame& game, int buildIndex);
+
+// Lets the bot play the mission scene that has just started, to the goal, and reports it.
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
 }  // namespace longshot
