@@ -8,7 +8,8 @@ namespace longshot {
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
            "                [--lose idle|civilian] [--via-menu] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames N]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
+           "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -185,6 +186,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.jobs > 0 && !options.autoplay) {
         error = "--jobs goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && options.viaMenu) {
+        error = "--jobs plays missions apart, but through the menus each mission needs the last";
         return std::nullopt;
     }
     if (options.jobs > 0 && !options.dataFolder.empty()) {
