@@ -62,6 +62,7 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.firstMission = options.firstMission;
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
+    autoplay.trainYard = options.trainYard;
     return runAutoplay(game, autoplay, out);
 }
 
