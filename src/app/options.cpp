@@ -9,8 +9,10 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--region trainyard] [--lose idle|civilian] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                [--lose idle|civilian] [--via-menu] [--region trainyard]\n"
+           "                [--jobs N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
+           "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -56,6 +58,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--via-menu") {
+            options.viaMenu = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
@@ -75,7 +79,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name");
+            const char* v = value("a scene name or build index");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--show") {
@@ -189,6 +193,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         error = "--region goes with --autoplay";
         return std::nullopt;
     }
+    if (options.trainYard && options.viaMenu) {
+        error = "--region trainyard enters the levels through the region board, not --via-menu";
+        return std::nullopt;
+    }
     if (options.trainYard) {
         // The chapter's range by default; a range past the yard's 15 levels is a mistake.
         if (!missionsGiven) options.lastMission = kTrainYardLevels;
@@ -196,6 +204,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "--missions needs a range within 1-15 for the train yard";
             return std::nullopt;
         }
+    }
+    if (options.viaMenu && !options.autoplay) {
+        error = "--via-menu goes with --autoplay";
+        return std::nullopt;
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";

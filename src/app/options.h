@@ -27,6 +27,8 @@ struct Options {
     std::optional<unsigned> seed;
     // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
     AutoplayGoal goal = AutoplayGoal::Win;
+    // `--via-menu`: the autoplay enters every mission from the main menu and its board.
+    bool viaMenu = false;
     std::string dataFolder;
     std::string contentFolder;
     std::string locale;

@@ -9,7 +9,9 @@
 #include "platform/core/random.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 
@@ -144,6 +146,47 @@ void Action_Bullet::damageCharacter(Object& hitPart) {
     }
 }
 
+void Action_Bullet::placeImpactCamera(Object& touched) {
+    Object* victim = &touched;
+    for (Object* part = &touched; part; part = part->parent())
+        if (part->get<CharacterGenericHandler>()) victim = part;
+    const bool person = victim != &touched || touched.get<CharacterGenericHandler>();
+    // A person is watched from his chest down to where he falls.
+    const glm::vec3 focus =
+        person ? victim->position() + glm::vec3(0.0f, 0.9f, 0.0f) : touched.position();
+    glm::vec3 back = -object().forward();
+    back.y = 0.0f;
+    back = glm::length(back) > 1e-3f ? glm::normalize(back) : glm::vec3(0.0f, 0.0f, -1.0f);
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const glm::vec3 side = glm::normalize(glm::cross(up, back));
+    const glm::vec3 places[] = {back * 4.0f + side * 2.2f + up * 0.9f,
+                                back * 4.0f - side * 2.2f + up * 0.9f, side * 4.2f + up * 1.3f,
+                                -side * 4.2f + up * 1.3f, back * 5.5f + up * 2.8f};
+    auto partOfVictim = [victim](const Object* o) {
+        for (; o; o = o->parent())
+            if (o == victim) return true;
+        return false;
+    };
+    PhysicsWorld* physics = physicsOf(world());
+    auto clear = [&](glm::vec3 from, glm::vec3 to) {
+        const float length = glm::length(to - from);
+        const auto hit = physics->rayCast(from, (to - from) / length, length);
+        return !hit || partOfVictim(hit->object);
+    };
+    glm::vec3 chosen = focus + places[0];
+    for (const glm::vec3& offset : places) {
+        const glm::vec3 at = focus + offset;
+        // Both ways, so that a place inside a wall is not taken for a clear one.
+        if (!physics || (clear(at, focus) && clear(focus, at))) {
+            chosen = at;
+            break;
+        }
+    }
+    Object& camera = effectCam->object();
+    camera.setPosition(chosen);
+    camera.lookAt(focus);
+}
+
 void Action_Bullet::spawnAt(const std::shared_ptr<const Template>& effect, const Object& at) {
     if (effect) scene().spawn(*effect, at.position(), at.rotation());
 }
@@ -155,6 +198,7 @@ void Action_Bullet::onContact(const Contact& contact) {
     if (effectCam) effectCam->object().setShown(true);
     hitGameObject = contact.other;
     Object& touched = *contact.other;
+    if (effectCam) placeImpactCamera(touched);
     if (touched.tag == "head") {
         Raycasting::headShot = true;
         damageCharacter(touched);

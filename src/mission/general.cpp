@@ -11,11 +11,13 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/settings.h"
 #include "progress/trainyard_tables.h"
 
 namespace longshot {
@@ -49,12 +51,24 @@ void General::onCreate() {
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
+    UseFirstRunSettingsWhereMissing();
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
     Mission4Fields::explode = false;
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
+}
+
+void General::UseFirstRunSettingsWhereMissing() {
+    // A mission started before any main menu of this process set the settings (the developer
+    // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
+    // is missing: never with sensitivity 0 or no quality at all.
+    const ProgressStore* progress = store();
+    if (!progress) return;
+    if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
+    if (!platformQualityLevel(MainMenuFields::qualityLevel))
+        MainMenuFields::qualityLevel = storedQuality(*progress);
 }
 
 void General::LevelStarter() {
@@ -76,9 +90,10 @@ void General::onSceneStart() {
     uiDelay = 3.0f;
     complete = false;
     fail = false;
+    failReason.clear();
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
+    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -99,6 +114,7 @@ void General::onFrame() {
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
 
     if (health <= 0.0f) {
+        if (failReason.empty()) failReason = fail_reason::kPlayerShot;
         setGlobalAudioPause(world(), true);
         if (shootingSound) {
             shootingSound->stop();
@@ -131,11 +147,14 @@ void General::onFrame() {
     SetQualityLevel();
 
     if (store()) {
-        MainMenuFields::sensitivity = store()->readFloat(keys::kSensitivity);
+        MainMenuFields::sensitivity = storedSensitivity(*store());
         if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
     SensitivitySettings();
+    // The crosshair shows when the line of sight rests on a target's collider.
+    if (Image* cross = crosshairPanel ? crosshairPanel->get<Image>() : nullptr)
+        cross->color = RaycastingFields::onTarget ? crosshairOnTargetColor : crosshairColor;
 
     if (complete) {
         stop(damageRoutine_);
@@ -161,6 +180,8 @@ void General::onFrame() {
         if (uiDelay > 0.0f) uiDelay -= static_cast<float>(frameTime());
         if (uiDelay <= 0.0f) FailedFunction();
     }
+
+    windowPause();
 }
 
 void General::ZoomXValue() {
@@ -173,13 +194,7 @@ void General::ZoomXValue() {
 }
 
 void General::SetQualityLevel() {
-    // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
-    const int choice = MainMenuFields::qualityLevel;
-    if (choice < 1 || choice > 3) return;
-    displaySettings().setQualityLevel((choice - 1) * 2);
-    const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
-    for (int level = 1; level <= 3; ++level)
-        if (*markers[level - 1]) (*markers[level - 1])->setEnabled(level == choice);
+    applyQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
 }
 
 void General::SensitivitySettings() {
@@ -241,6 +256,7 @@ Routine General::EndAudioDelay() {
 
 void General::FailedFunction() {
     world().setTimeScale(0.0);
+    if (failedReason) failedReason->text = failReason;
     setShown(failedUi, true);
 }
 
@@ -250,6 +266,35 @@ void General::PauseFunction() {
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
     }
+    showPause();
+}
+
+void General::windowPause() {
+    const InputState& input = inputOf(world());
+    const bool escape = input.keyPressed(Key::Escape);
+    if (escape && isShown(settingsUi)) {
+        SettingsClose();
+        return;
+    }
+    if (escape && isShown(pauseUi)) {
+        Resumefunction();
+        return;
+    }
+    if (escape || input.focusLost()) pauseAsked_ = true;
+    if (!pauseAsked_) return;
+    // Not over an end panel or while one is coming; during the bullet's flight it waits until
+    // the player's view is back, as the bullet sets the time scale on every frame of it.
+    if (complete || fail || health <= 0.0f || isShown(failedUi) || isShown(completePanel)) {
+        pauseAsked_ = false;
+        return;
+    }
+    const Object* view = scene().findWithTag("MainCamera");
+    if (!view || !view->shown()) return;
+    pauseAsked_ = false;
+    if (!isShown(pauseUi) && !isShown(settingsUi)) showPause();
+}
+
+void General::showPause() {
     pause = true;
     world().setTimeScale(0.0);
     setGlobalAudioPause(world(), true);
@@ -305,14 +350,19 @@ void General::HighQuality() {
     chooseQuality(store(), 3);
 }
 
+// The volume slider is copied into the global volume every frame, so the step buttons move the
+// slider too: otherwise the next frame's copy would undo them.
+void General::setVolume(float volume) {
+    setGlobalVolume(world(), volume);
+    if (volumeBar) volumeBar->setValue(volume);
+}
+
 void General::IncreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume < 1.0f) setGlobalVolume(world(), volume + 0.1f);
+    setVolume(volumeRaised(globalVolume(world())));
 }
 
 void General::DecreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume > 0.0f) setGlobalVolume(world(), volume - 0.1f);
+    setVolume(volumeLowered(globalVolume(world())));
 }
 
 void General::reloadActiveScene() {
@@ -357,6 +407,9 @@ void General::describe(ClassTable<General>& t) {
     t.field("headShot", &General::headShot);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
+    t.field("failedReason", &General::failedReason);
+    t.field("crosshairColor", &General::crosshairColor);
+    t.field("crosshairOnTargetColor", &General::crosshairOnTargetColor);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);

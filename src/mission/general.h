@@ -29,6 +29,9 @@ public:
     Ref<Object> pauseUi;
     Ref<Object> settingsUi;
     Ref<Object> failedUi;
+    Ref<Label> failedReason;  // on the failed panel: why the mission was lost
+    Color crosshairColor{255, 48, 48, 255};
+    Color crosshairOnTargetColor{70, 255, 110, 255};  // while the aim rests on a target
     Ref<Object> completePanel;
     Ref<Object> headShot;
     Ref<Object> bloodUi;
@@ -87,6 +90,9 @@ public:
 
     // Buttons and controls of the mission.
     void PauseFunction();
+    // The window's own pauses: losing the focus, or Escape (the phone's back button), which
+    // also closes the settings or the pause panel when one is up. They count no pause advert.
+    void windowPause();
     void Resumefunction();
     void RestartButton();
     void RestartFunction();
@@ -115,6 +121,9 @@ public:
     static void describe(ClassTable<General>& t);
 
 private:
+    void UseFirstRunSettingsWhereMissing();
+    void showPause();
+    bool pauseAsked_ = false;  // by the window; shown once the player's view is back
     void LevelStarter();
     void ZoomXValue();
     void SetQualityLevel();
@@ -136,6 +145,7 @@ private:
     int trainYardLevel() const;
     bool returnsFire() const;
     void reloadActiveScene();
+    void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);
 
     RoutineHandle damageRoutine_;

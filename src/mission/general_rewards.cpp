@@ -43,6 +43,7 @@ void General::CompletionPrefs() {
     const std::optional<MissionUnlock> unlock = missionUnlock(currentMission());
     if (!unlock) return;
     progress->writeInt(unlock->unlockKey, 1);
+    if (!unlock->followingMissionKey.empty()) progress->writeInt(unlock->followingMissionKey, 1);
     progress->writeInt(keys::kNextMission, unlock->nextMission);
 }
 

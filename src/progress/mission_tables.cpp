@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/core/world.h"
+#include "progress/chapter_one_slots.h"
 #include "progress/mission_campaign.h"
 
 namespace longshot {
@@ -50,7 +51,10 @@ std::optional<MissionUnlock> missionUnlock(int mission) {
     constexpr std::array<int, kChapterOneMissions> kNext = {2, 3, 4, 5, 6, 7, 8, 9,  10, 8, 6,
                                                             2, 9, 1, 3, 7, 5, 4, 10, 1,  1};
     const int unlocked = std::min(mission + 1, kChapterOneMissions);
-    return MissionUnlock{keys::missionSlot(unlocked), kNext[mission - 1]};
+    const std::optional<std::int32_t> followingSlot = chapterOneSlot(mission + 1);
+    return MissionUnlock{keys::missionSlot(unlocked),
+                         followingSlot ? keys::missionSlot(*followingSlot) : std::string(),
+                         kNext[mission - 1]};
 }
 
 }  // namespace longshot

@@ -38,7 +38,11 @@ MissionReward missionReward(int mission);
 
 struct MissionUnlock {
     std::string unlockKey;  // set to 1
-    int nextMission = 0;    // written to "nextmission"
+    // Also set to 1: the key of the slot that holds the following mission, so that every
+    // mission can be reached in order (missions 13 and 14 sit in slots 15 and 14, each opened
+    // only by the other); empty after the last mission.
+    std::string followingMissionKey;
+    int nextMission = 0;  // written to "nextmission"
 };
 // What completing the mission writes; none outside 1..21.
 std::optional<MissionUnlock> missionUnlock(int mission);

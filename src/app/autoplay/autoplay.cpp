@@ -26,24 +26,23 @@ constexpr int kLoadFrameLimit = 20000;
 
 }  // namespace
 
-// Runs frames until the scene of this build index has started. False when it did not load.
-bool runUntilStarted(ScriptedGame& game, int index) {
-    int frames = 0;
-    do {
-        if (frames++ == kLoadFrameLimit) return false;
-        game.world().frame(kFrameSeconds);
-    } while (game.scene().buildIndex() != index);
-    // The scene's behaviours start on its first frame.
-    game.world().frame(kFrameSeconds);
-    return true;
-}
-
 bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
-    // The loading scene comes in on the next frame; the mission scene after it is built.
-    return runUntilStarted(game, kMissionScene);
+    return runUntilScene(game, kMissionScene);
+}
+
+bool runUntilScene(ScriptedGame& game, int buildIndex) {
+    // The loading scene comes in on the next frame; the scene after it once it is built.
+    int frames = 0;
+    do {
+        if (frames++ == kLoadFrameLimit) return false;
+        game.world().frame(kFrameSeconds);
+    } while (game.scene().buildIndex() != buildIndex);
+    // The scene's behaviours start on its first frame.
+    game.world().frame(kFrameSeconds);
+    return true;
 }
 
 bool enterTrainYardLevel(ScriptedGame& game, int level) {
@@ -61,16 +60,22 @@ bool enterTrainYardLevel(ScriptedGame& game, int level) {
     if (!game.gestures().tap("Canvas/Levels/Level" + std::to_string(level)).empty()) return false;
     game.frames(1);
     if (!game.gestures().tap("Canvas/Start").empty()) return false;
-    return runUntilStarted(game, kTrainYardScene);
+    return runUntilScene(game, kTrainYardScene);
 }
 
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal, bool trainYard) {
-    MissionReport report;
-    report.mission = mission;
     if (!(trainYard ? enterTrainYardLevel(game, mission) : enterMission(game, mission))) {
+        MissionReport report;
+        report.mission = mission;
         report.reason = "the mission scene did not load";
         return report;
     }
+    return playStartedMission(game, mission, goal);
+}
+
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
+    MissionReport report;
+    report.mission = mission;
     MissionWatch watch(game.world());
     Marksman bot(game, watch, mission);
     if (!bot.seated()) {

@@ -19,6 +19,8 @@ struct AutoplayOptions {
     int firstMission = 1;
     int lastMission = 21;
     AutoplayGoal goal = AutoplayGoal::Win;
+    // Through the main menu and the board, spending energy, instead of the mission shortcuts.
+    bool viaMenu = false;
     bool trainYard = false;  // the range is of train-yard levels
 };
 
@@ -39,5 +41,12 @@ bool enterTrainYardLevel(ScriptedGame& game, int level);
 // Plays one mission (a train-yard level with `trainYard`) and reports it.
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal,
                           bool trainYard = false);
+
+// Runs frames until the scene of this build index has started, or gives up after more frames
+// than any load takes. False when it did not come.
+bool runUntilScene(ScriptedGame& game, int buildIndex);
+
+// Lets the bot play the mission scene that has just started, to the goal, and reports it.
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
 }  // namespace longshot

@@ -47,6 +47,7 @@ struct Gatherer {
         item.color = mesh.color.toVec4();
         item.emissive = glm::vec3(mesh.emissive.toVec4());
         item.unlit = mesh.unlit;
+        item.pattern = mesh.pattern;
         item.transparent = mesh.transparent;
         item.castsShadow = mesh.castShadows && !mesh.transparent;
         item.layer = mesh.object().layer;
@@ -76,6 +77,11 @@ struct Gatherer {
         env.fogColor = glm::vec3(settings.fogColor.toVec4());
         env.fogStart = settings.fogStart;
         env.fogEnd = settings.fogEnd;
+        env.sky = settings.sky;
+        env.skyZenith = glm::vec3(settings.skyZenith.toVec4());
+        env.skyHorizon = glm::vec3(settings.skyHorizon.toVec4());
+        env.sunColor = settings.sunColor.toVec4();
+        env.sunSize = settings.sunSize;
     }
 
     void addParticles(const ParticleEmitter& emitter) {
@@ -101,6 +107,9 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
     }
     std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
+        const bool patternX = x.pattern != SurfacePattern::None;
+        const bool patternY = y.pattern != SurfacePattern::None;
+        if (patternX != patternY) return patternY;  // one change of program
         if (x.primitive != y.primitive) return x.primitive < y.primitive;
         return x.capsuleAspect < y.capsuleAspect;
     });

@@ -4,8 +4,10 @@
 
 #include <vector>
 
-#include "mission_world.h"
+#include "mission_fixture.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/render/display_settings.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot::testing {
 namespace {
@@ -87,6 +89,20 @@ TEST(LevelController, HealthAtExactlyZeroIsDeath) {
     EXPECT_FLOAT_EQ(world.general().health, 0.0f);
     EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
     EXPECT_FALSE(world.shown("Canvas/CompletePanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kPlayerShot);
+}
+
+TEST(LevelController, TheFirstReasonGivenIsTheOneTheFailedPanelKeeps) {
+    MissionWorld world;
+    General::failReason = "left from the mission before";
+    world.play(7);
+    EXPECT_EQ(General::failReason, "") << "a mission starts without a reason";
+    General::failWith(fail_reason::kCivilianKilled);
+    General::failWith(fail_reason::kTargetEscaped);
+    world.general().health = 0.0f;  // the health rule comes later still
+    world.gameSeconds(3.5);
+    EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kCivilianKilled);
 }
 
 TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {
@@ -106,6 +122,47 @@ TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {
     EXPECT_EQ(interstitials, (std::vector<int>{1, 1, 2, 2, 3}));
     EXPECT_EQ(world.adverts().count(LocalAdvertising::Request::Banner), 3);
     EXPECT_EQ(world.store().readInt(keys::kPauseAd), 5);
+}
+
+TEST(LevelController, TheWindowPausesOnFocusLossAndEscapeWithoutCountingAdverts) {
+    MissionWorld world;
+    world.play(1);
+    world.loseFocus();
+    EXPECT_TRUE(world.shown("Canvas/PausePanel"));
+    EXPECT_EQ(world.world().timeScale(), 0.0);
+    EXPECT_EQ(world.store().readInt(keys::kPauseAd), 0) << "no pause advert counted";
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/PausePanel")) << "Escape closes the top panel";
+    EXPECT_EQ(world.world().timeScale(), 1.0);
+
+    world.tap("Canvas/Controls/Settings");
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/SettingsPanel"));
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
+    world.key("Escape");
+    EXPECT_TRUE(world.shown("Canvas/PausePanel")) << "and pauses when nothing is up";
+}
+
+TEST(LevelController, AWindowPauseWaitsOutTheBulletAndIsIgnoredOnTheEndPanels) {
+    MissionWorld world;
+    world.play(2);  // one target straight ahead: the shot flies as the bullet (into the wall)
+    world.frames(2);
+    world.fire();
+    world.gameSeconds(0.25);
+    ASSERT_FALSE(world.shown("Player/View")) << "the bullet's view";
+    world.loseFocus();
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
+    for (int frame = 0; frame < 2000 && !world.shown("Player/View"); ++frame) world.frames(1);
+    world.frames(2);
+    EXPECT_TRUE(world.shown("Canvas/PausePanel")) << "once the player's view is back";
+    world.key("Escape");
+
+    General::complete = true;
+    world.gameSeconds(3.5);
+    ASSERT_TRUE(world.shown("Canvas/CompletePanel"));
+    world.loseFocus();
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
 }
 
 TEST(LevelController, NoAdvertsWithoutTheServiceOrAfterTheyWereRemoved) {
@@ -157,6 +214,42 @@ TEST(LevelController, QualityButtonsEnableOnlyTheirMarker) {
     EXPECT_FALSE(world.general().qualityLevel2->enabled());
     world.tap("Canvas/SettingsPanel/Close");
     EXPECT_EQ(world.world().timeScale(), 1.0);
+}
+
+TEST(LevelController, AMissionStartedWithoutStoredSettingsUsesTheFirstRunValues) {
+    MissionWorld world;
+    world.store().deleteAll();
+    world.store().writeInt(keys::kEnergy, 5);
+    MainMenuFields::qualityLevel = 0;  // no menu set it in this process
+    setGlobalVolume(world.world(), 1.0f);
+    world.play(1);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(MainMenuFields::sensitivity, 3.0f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kSensitivity), 3.0f);
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 0.5f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 0.5f);
+    EXPECT_EQ(MainMenuFields::qualityLevel, 1);
+    EXPECT_EQ(displaySettings().qualityLevel(), 0);
+}
+
+TEST(LevelController, VolumeStepsMoveTheSliderAndStayWithinZeroAndOne) {
+    MissionWorld world;
+    world.play(1);
+    Slider& volume = *world.general().volumeBar;
+    volume.setValue(0.95f);
+    world.frames(1);
+    world.general().IncreaseVolume();
+    world.frames(1);
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 1.0f);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 1.0f) << "the slider's copy keeps it";
+    world.general().IncreaseVolume();
+    EXPECT_FLOAT_EQ(globalVolume(world.world()), 1.0f);
+    volume.setValue(0.05f);
+    world.frames(1);
+    world.general().DecreaseVolume();
+    world.general().DecreaseVolume();
+    world.frames(1);
+    EXPECT_FLOAT_EQ(world.store().readFloat(keys::kVolume), 0.0f);
 }
 
 }  // namespace
