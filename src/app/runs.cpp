@@ -26,6 +26,7 @@ int runInWindow(const Options& options) {
         options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
     if (!game.loadScene(start)) return 1;
     WindowedGameOptions window;
+    window.title = "Longshot";
     window.fullscreen = options.fullscreen;
     window.showFrameRate = options.showFps;
     return runWindowed(game.world(), window);
@@ -49,8 +50,11 @@ int runScenario(const Options& options, std::ostream& out) {
 int runScreenshot(const Options& options) {
     ScriptedGame game(scriptedSetup(options));
     installHouseAdverts(game.game());
-    ScreenshotOptions shot{
-        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    ScreenshotOptions shot;
+    shot.file = options.screenshot;
+    shot.scene = options.scene;
+    shot.frames = options.frames;
+    shot.size = {options.width, options.height};
     shot.shown = options.shown;
     return takeScreenshot(game.world(), shot);
 }
@@ -67,14 +71,16 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
     autoplay.viaMenu = options.viaMenu;
+    autoplay.trainYard = options.trainYard;
     return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
                             : runAutoplay(game, autoplay, out);
 }
 
 int runNavigationBake(const Options& options, std::ostream& out) {
-    SceneFiles scenes(gameContentFolder(options).string());
+    const std::string content = gameContentFolder(options).string();
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(gameContentFolder(options)), out);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), out);
 }
 
 }  // namespace longshot

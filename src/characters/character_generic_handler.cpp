@@ -60,7 +60,7 @@ void CharacterGenericHandler::destinationRule() {
         case 9:
             if (distance <= 1.0f) {
                 setMoverOn(false);
-                GeneralFields::fail = true;
+                GeneralFields::failWith(fail_reason::kTargetEscaped);
             }
             break;
         case 3:
@@ -80,21 +80,21 @@ void CharacterGenericHandler::destinationRule() {
             if (distance <= 3.0f) {
                 stopAnimation();
                 setMoverOn(false);
-                GeneralFields::fail = true;
+                GeneralFields::failWith(fail_reason::kTargetEscaped);
             }
             break;
         case 14:
             if (distance <= 2.0f) {
                 crossFade("rifleidle", AnimationPlayer::kDefaultFadeSeconds);
                 setMoverOn(false);
-                GeneralFields::fail = true;
+                GeneralFields::failWith(fail_reason::kTargetEscaped);
             }
             break;
         case 15:
             if (distance <= 2.0f) {
                 crossFade("idle", AnimationPlayer::kDefaultFadeSeconds);
                 setMoverOn(false);
-                GeneralFields::fail = true;
+                GeneralFields::failWith(fail_reason::kTargetEscaped);
             }
             break;
         default:
@@ -113,7 +113,7 @@ void CharacterGenericHandler::crateRule() {
     }
     if (Mission4::chutiyap) {
         releventState = "running";
-        if (distance <= 1.0f) GeneralFields::fail = true;
+        if (distance <= 1.0f) GeneralFields::failWith(fail_reason::kTargetEscaped);
     }
 }
 
@@ -195,7 +195,7 @@ void CharacterGenericHandler::death() {
 
 Routine CharacterGenericHandler::FailingRoutine() {
     co_await seconds(1.0);
-    GeneralFields::fail = true;
+    GeneralFields::failWith(fail_reason::kBombExploded);
 }
 
 Routine CharacterGenericHandler::DestinationChanging() {

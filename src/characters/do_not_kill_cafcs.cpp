@@ -42,7 +42,7 @@ void DoNotKillCafcs::applyState() {
 }
 
 void DoNotKillCafcs::die() {
-    GeneralFields::fail = true;
+    GeneralFields::failWith(fail_reason::kCivilianKilled);
     currentState = "dead";
     if (thisMover) thisMover->setEnabled(false);
     if (ralaventRagdoll) spawnRagdoll(scene(), *ralaventRagdoll, object());

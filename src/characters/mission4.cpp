@@ -30,7 +30,7 @@ Routine Mission4::ChutiyapRoutine() {
 Routine Mission4::Explode() {
     co_await seconds(5.0);
     if (!character || character->dead) co_return;
-    GeneralFields::fail = true;
+    GeneralFields::failWith(fail_reason::kBombExploded);
     character->dead = true;
     explode = true;
     if (crate) scene().destroy(*crate);

@@ -11,12 +11,15 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
+#include "progress/adverts.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
 #include "progress/settings.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -26,6 +29,19 @@ ProgressStore* General::store() const {
 
 int General::currentMission() const {
     return storedMission(world());
+}
+
+int General::trainYardLevel() const {
+    return storedTrainYardLevel(world());
+}
+
+int General::playedNumber() const {
+    const int level = trainYardLevel();
+    return level != 0 ? level : currentMission();
+}
+
+bool General::returnsFire() const {
+    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
 }
 
 void General::playOnEndAudio(const std::string& clip) {
@@ -57,11 +73,11 @@ void General::UseFirstRunSettingsWhereMissing() {
 }
 
 void General::LevelStarter() {
-    const int mission = currentMission();
+    // The chapter-one mission, or the train-yard level in the train yard's scene.
+    const int mission = playedNumber();
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
-    if (mission >= 1 && mission <= kChapterOneMissions &&
-        mission <= static_cast<int>(levels.size()))
+    if (mission >= 1 && mission <= static_cast<int>(levels.size()))
         setShown(levels[mission - 1], true);
 }
 
@@ -75,6 +91,7 @@ void General::onSceneStart() {
     uiDelay = 3.0f;
     complete = false;
     fail = false;
+    failReason.clear();
     pause = false;
     once = false;
     if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
@@ -88,7 +105,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (isReturnFireMission(currentMission()) && Player_Controller::chaosNow && !damage) {
+    if (returnsFire() && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -98,6 +115,7 @@ void General::onFrame() {
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
 
     if (health <= 0.0f) {
+        if (failReason.empty()) failReason = fail_reason::kPlayerShot;
         setGlobalAudioPause(world(), true);
         if (shootingSound) {
             shootingSound->stop();
@@ -135,6 +153,9 @@ void General::onFrame() {
     }
 
     SensitivitySettings();
+    // The crosshair shows when the line of sight rests on a target's collider.
+    if (Image* cross = crosshairPanel ? crosshairPanel->get<Image>() : nullptr)
+        cross->color = RaycastingFields::onTarget ? crosshairOnTargetColor : crosshairColor;
 
     if (complete) {
         stop(damageRoutine_);
@@ -160,6 +181,8 @@ void General::onFrame() {
         if (uiDelay > 0.0f) uiDelay -= static_cast<float>(frameTime());
         if (uiDelay <= 0.0f) FailedFunction();
     }
+
+    windowPause();
 }
 
 void General::ZoomXValue() {
@@ -188,7 +211,8 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= returnFireDamage(currentMission());
+    health -=
+        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;
@@ -233,6 +257,7 @@ Routine General::EndAudioDelay() {
 
 void General::FailedFunction() {
     world().setTimeScale(0.0);
+    if (failedReason) failedReason->text = failReason;
     setShown(failedUi, true);
 }
 
@@ -242,6 +267,35 @@ void General::PauseFunction() {
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
     }
+    showPause();
+}
+
+void General::windowPause() {
+    const InputState& input = inputOf(world());
+    const bool escape = input.keyPressed(Key::Escape);
+    if (escape && isShown(settingsUi)) {
+        SettingsClose();
+        return;
+    }
+    if (escape && isShown(pauseUi)) {
+        Resumefunction();
+        return;
+    }
+    if (escape || input.focusLost()) pauseAsked_ = true;
+    if (!pauseAsked_) return;
+    // Not over an end panel or while one is coming; during the bullet's flight it waits until
+    // the player's view is back, as the bullet sets the time scale on every frame of it.
+    if (complete || fail || health <= 0.0f || isShown(failedUi) || isShown(completePanel)) {
+        pauseAsked_ = false;
+        return;
+    }
+    const Object* view = scene().findWithTag("MainCamera");
+    if (!view || !view->shown()) return;
+    pauseAsked_ = false;
+    if (!isShown(pauseUi) && !isShown(settingsUi)) showPause();
+}
+
+void General::showPause() {
     pause = true;
     world().setTimeScale(0.0);
     setGlobalAudioPause(world(), true);
@@ -249,14 +303,7 @@ void General::PauseFunction() {
 }
 
 void General::ShowAds() {
-    AdvertisingService* adverts = advertisingOf(world());
-    if (!adverts) return;
-    adverts->showBanner();
-    // A player who bought the removal of adverts sees no interstitial, and no banner either.
-    if (store() && store()->readInt(keys::kRemoveAds) == 1)
-        adverts->hideBanner();
-    else
-        adverts->showInterstitial();
+    showBannerAndInterstitial(advertisingOf(world()), store());
 }
 
 void General::Resumefunction() {
@@ -354,6 +401,9 @@ void General::describe(ClassTable<General>& t) {
     t.field("headShot", &General::headShot);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
+    t.field("failedReason", &General::failedReason);
+    t.field("crosshairColor", &General::crosshairColor);
+    t.field("crosshairOnTargetColor", &General::crosshairOnTargetColor);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);

@@ -22,13 +22,16 @@ class ProgressStore;
 
 class General : public Behaviour, public GeneralFields {
 public:
-    // Mission content: element i belongs to mission i + 1.
+    // Mission content: element i belongs to mission i + 1 (level i + 1 in the train yard).
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;
     Ref<Object> scopePanel;
     Ref<Object> pauseUi;
     Ref<Object> settingsUi;
     Ref<Object> failedUi;
+    Ref<Label> failedReason;  // on the failed panel: why the mission was lost
+    Color crosshairColor{255, 48, 48, 255};
+    Color crosshairOnTargetColor{70, 255, 110, 255};  // while the aim rests on a target
     Ref<Object> completePanel;
     Ref<Object> headShot;
     Ref<Object> bloodUi;
@@ -87,6 +90,9 @@ public:
 
     // Buttons and controls of the mission.
     void PauseFunction();
+    // The window's own pauses: losing the focus, or Escape (the phone's back button), which
+    // also closes the settings or the pause panel when one is up. They count no pause advert.
+    void windowPause();
     void Resumefunction();
     void RestartButton();
     void RestartFunction();
@@ -109,10 +115,15 @@ public:
     void NextFunction();
     void StartNextMission();
 
+    // The chapter-one mission played, or the train-yard level in the train yard's scene.
+    int playedNumber() const;
+
     static void describe(ClassTable<General>& t);
 
 private:
     void UseFirstRunSettingsWhereMissing();
+    void showPause();
+    bool pauseAsked_ = false;  // by the window; shown once the player's view is back
     void LevelStarter();
     void ZoomXValue();
     void SetQualityLevel();
@@ -131,6 +142,8 @@ private:
 
     ProgressStore* store() const;
     int currentMission() const;
+    int trainYardLevel() const;
+    bool returnsFire() const;
     void reloadActiveScene();
     void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
 #include "progress/mission_tables.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -34,7 +35,9 @@ void Raycasting::onSceneStart() {
 }
 
 void Raycasting::CharactersCheck() {
-    numberOfTargets = startingTargets(storedMission(world()));
+    const int level = storedTrainYardLevel(world());
+    numberOfTargets =
+        level != 0 ? trainYardStartingTargets(level) : startingTargets(storedMission(world()));
 }
 
 void Raycasting::setpoint() {
@@ -45,6 +48,12 @@ void Raycasting::onFixedStep() {
     PhysicsWorld* physics = physicsOf(world());
     if (!physics) return;
     hit = physics->rayCast(object().position(), object().forward(), kRayLength);
+    onTarget = hit && (hit->object->tag == "body" || hit->object->tag == "head");
+    if (Player_Controller::shootNow && missEffect) {
+        const bool harmless = !hit || (!onTarget && hit->object->tag != "pedestrian");
+        // A miss raises dust where it lands (the bullet shows its own hits).
+        if (harmless && hit) scene().spawn(*missEffect, hit->point, glm::quat(1, 0, 0, 0));
+    }
     if (!hit) {
         Player_Controller::detected = 0;
     } else if (hit->object->tag == "body" || hit->object->tag == "head") {
@@ -116,6 +125,7 @@ void Raycasting::describe(ClassTable<Raycasting>& t) {
     t.staticField("targetparent", &Raycasting::targetparent);
 
     t.field("bullet", &Raycasting::bullet);
+    t.field("missEffect", &Raycasting::missEffect);
     t.field("instantiationPoint", &Raycasting::instantiationPoint);
     t.field("waitForChaos", &Raycasting::waitForChaos);
     t.operation("setpoint", &Raycasting::setpoint);

@@ -23,6 +23,7 @@ public:
 
     std::optional<RayHit> hit;
     std::shared_ptr<const Template> bullet;
+    std::shared_ptr<const Template> missEffect;  // spawned where a shot into the scenery lands
     Ref<Object> instantiationPoint;
     float waitForChaos = 0.0f;
 

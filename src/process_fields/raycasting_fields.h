@@ -15,6 +15,9 @@ struct RaycastingFields {
     static inline bool shoot = false;
     // The bullet is aimed at a target.
     static inline bool bodyShot = false;
+    // The line of sight rests on a target's collider (tagged "body" or "head") this step,
+    // however many targets are left: the crosshair shows it.
+    static inline bool onTarget = false;
     // The last kill was a headshot.
     static inline bool headShot = false;
     // Where the bullet flies and at whom.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/world.h"
 #include "progress/chapter_one_slots.h"
+#include "progress/mission_campaign.h"
 
 namespace longshot {
 
@@ -15,6 +17,12 @@ bool inChapterOne(int mission) {
 }
 
 }  // namespace
+
+int storedMission(const World& world) {
+    const ProgressStore* store = progressStoreOf(world);
+    if (!store || playedCampaign(world.scene()) != Campaign::kChapterOne) return 0;
+    return store->readInt(keys::kCurrentMission);
+}
 
 bool isReturnFireMission(int mission) {
     constexpr std::array kReturnFire = {3, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21};

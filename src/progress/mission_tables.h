@@ -12,11 +12,9 @@ namespace longshot {
 
 inline constexpr int kChapterOneMissions = 21;
 
-// The stored mission number ("currentmission"); 0 without a store.
-inline int storedMission(const World& world) {
-    const ProgressStore* store = progressStoreOf(world);
-    return store ? store->readInt(keys::kCurrentMission) : 0;
-}
+// The stored mission number ("currentmission"); 0 without a store and in a scene that plays
+// another campaign, so that none of chapter one's rules act there.
+int storedMission(const World& world);
 
 // Missions whose targets shoot back once the scene has turned to chaos.
 bool isReturnFireMission(int mission);

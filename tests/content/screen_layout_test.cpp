@@ -94,9 +94,11 @@ protected:
         return out;
     }
 
-    // A control a finger presses: a button or a slider, not a drag area or a scrolled list.
+    // A control a finger presses: a button or a slider, not a drag area, a scrolled list or
+    // what lies in one.
     static bool isControl(const WidgetView& v) {
-        return v.target && !dynamic_cast<const DragControl*>(v.target) && !v.clip && v.alpha > 0.0f;
+        return v.target && !dynamic_cast<const DragControl*>(v.target) &&
+               !dynamic_cast<const ScrollStrip*>(v.target) && !v.clip && v.alpha > 0.0f;
     }
 
     static const WidgetView* buttonAround(const std::vector<WidgetView>& views,

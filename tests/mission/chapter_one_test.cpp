@@ -10,7 +10,7 @@
 #include "characters/ambient/ambient_classes.h"
 #include "mission/action_bullet.h"
 #include "mission/impact_view.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/drag_control.h"
@@ -113,6 +113,23 @@ TEST(ChapterOneScene, MissionsOneToThreeAreWonThroughTheControls) {
         EXPECT_EQ(game.outcome(), "won") << "mission " << mission;
         EXPECT_EQ(game.harness().store().readInt(keys::missionSlot(mission + 1)), 1);
     }
+}
+
+TEST(ChapterOneScene, TheBriefingGoesAfterAFewSecondsOrAtTheFirstDrag) {
+    ChapterOne waiting;
+    waiting.enter(5);
+    Scene& scene = waiting.harness().scene();
+    EXPECT_TRUE(scene.find("Canvas/Briefing")->shown());
+    waiting.harness().seconds(3.0);
+    EXPECT_TRUE(scene.find("Canvas/Briefing")->shown());
+    waiting.harness().seconds(3.0);
+    EXPECT_FALSE(scene.find("Canvas/Briefing")->shown());
+
+    ChapterOne dragging;
+    dragging.enter(5);
+    ASSERT_EQ(dragging.harness().gestures().drag("cam", {40, 0}, 3), "");
+    dragging.harness().frames(20);
+    EXPECT_FALSE(dragging.harness().scene().find("Canvas/Briefing")->shown());
 }
 
 TEST(ChapterOneScene, HasTwentyOneMissionRootsAndAnUnscopedOverlayWhereTheBulletLooks) {

@@ -23,8 +23,8 @@ public:
     HeldSceneReads() = default;
     HeldSceneReads(const HeldSceneReads&) = delete;
     HeldSceneReads& operator=(const HeldSceneReads&) = delete;
-    // A read still held when this goes fails its load rather than leave it waiting forever.
-    ~HeldSceneReads() = default;
+    // Reads still held when this goes are done then, so that no load waits on them forever.
+    ~HeldSceneReads() { releaseAll(); }
 
     SceneFileReader reader() {
         return [this](SceneFileRead read) {

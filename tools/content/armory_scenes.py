@@ -248,7 +248,7 @@ def gun_list_scene(sources):
               "Range": reach, "GunModel": ref(f"Display/Rifles/Gun{entry}"), "GunPrice": price}
              for entry, (name, damage, stability, magazine, reach, _, price) in enumerate(entries)]
     script = ref(GUN_SCREEN, "GunSelection")
-    list_buttons = [text_button(f"Entry{entry}", (0.5, 0.04 + 0.087 * entry), (260, 52),
+    list_buttons = [text_button(f"Entry{entry}", (0.5, 0.05 + 0.087 * entry), (260, 52),
                                 [{"target": script, "call": "SelectGun", "argument": entry}],
                                 text=name, font_size=20)
                     for entry, (name, *_rest) in enumerate(entries)]

@@ -22,7 +22,9 @@ import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
 import rewards_panels  # noqa: E402
+import station_board  # noqa: E402
 import templates  # noqa: E402
+import train_yard  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(REPOSITORY, "content")
@@ -42,6 +44,8 @@ def generated_files(sources, wanderers):
     files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
     files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
     files.update(rewards_panels.all_files(sources))
+    files["scenes/generated/station.json"] = station_board.station_scene()
+    files["scenes/generated/trainyard.json"] = train_yard.train_yard_scene(sources)
     return files
 
 

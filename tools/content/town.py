@@ -9,6 +9,7 @@ import json
 import os
 
 import armory_rig
+import templates
 from scene_json import box, component, obj, ref
 
 STREET_HALF_WIDTH = 5.0
@@ -38,10 +39,17 @@ def obstacle(name, center, size, colour, primitive="box"):
     return box(name, center, size, colour, primitive=primitive, navObstacle=True)
 
 
+def patterned(described, pattern):
+    """`described` with its mesh drawn in a surface pattern: "facade" or "road"."""
+    described["components"][0]["fields"]["pattern"] = pattern
+    return described
+
+
 def house_block(side, z, width, height, colour):
     x = side * (STREET_HALF_WIDTH + PAVEMENT + width / 2)
     name = f"{'West' if side < 0 else 'East'}Block{z}"
-    block = obstacle(name, (x, height / 2, z), (width, height, BLOCK_DEPTH), colour)
+    block = patterned(obstacle(name, (x, height / 2, z), (width, height, BLOCK_DEPTH), colour),
+                      "facade")
     roof = box("Roof", (0, height / 2 + 0.2, 0), (width + 0.4, 0.4, BLOCK_DEPTH + 0.4),
                "#4A4440", solid=False)
     block["children"] = [roof]
@@ -51,8 +59,10 @@ def house_block(side, z, width, height, colour):
 def streets():
     ground = box("Ground", (0, -0.5, 60), (200, 1, 220), "#5A5E52", walkable=True)
     return [ground,
-            box("MainStreet", (0, 0.01, 60), (10, 0.02, 200), ROAD_COLOUR, solid=False),
-            box("CrossStreet", (0, 0.01, 55), (160, 0.02, 10), ROAD_COLOUR, solid=False),
+            patterned(box("MainStreet", (0, 0.01, 60), (10, 0.02, 200), ROAD_COLOUR, solid=False),
+                      "road"),
+            patterned(box("CrossStreet", (0, 0.03, 55), (160, 0.02, 10), ROAD_COLOUR,
+                          solid=False), "road"),
             box("PlayerBuilding", (0, 5.5, -4), (12, 11, 10), "#8C7B6A"),
             box("RoofParapet", (0, 11.5, 0.8), (12, 1, 0.4), "#7A6A5A")]
 
@@ -123,9 +133,7 @@ def rifle_part(part):
 def player_rig(content_dir):
     with open(os.path.join(content_dir, "models", "rifle.json")) as f:
         rifle_model = json.load(f)
-    muzzle = obj("Muzzle", [component("MeshRenderer", primitive="sphere", size=[0.08, 0.08, 0.16],
-                                      color="#FFC850", unlit=True)],
-                 position=(0, 0.03, 0.9), shown=False)
+    muzzle = templates.muzzle_flash("Muzzle", 0.16, (0, 0.03, 0.92))
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
                 children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),
@@ -148,7 +156,7 @@ def player_rig(content_dir):
         obj("View", tag="MainCamera", children=[camera, rifle]),
         obj("DefaultPoint"),
         obj("ScopePoint", tag="scopepoint", position=(0, 0, 0.3)),
-        obj("Raycaster", [component("Raycasting", bullet="bullet")]),
+        obj("Raycaster", [component("Raycasting", bullet="bullet", missEffect="dust")]),
         obj("BulletPoint", tag="bp", position=(0, 0, 0.5))])
 
 
@@ -167,6 +175,7 @@ def game_controller(completion_fields):
         crosshairPanel=ref(canvas + "/Crosshair"), scopePanel=ref(canvas + "/ScopePanel"),
         pauseUi=ref(canvas + "/PausePanel"), settingsUi=ref(canvas + "/SettingsPanel"),
         failedUi=ref(canvas + "/FailedPanel"), completePanel=ref(panel),
+        failedReason=ref(canvas + "/FailedPanel/Reason", "Label"),
         headShot=ref(canvas + "/HeadShot"), bloodUi=ref(canvas + "/Blood"),
         heathFg=ref(canvas + "/Health", "Image"), zoomer=ref(canvas + "/Controls/Zoom", "Slider"),
         zoomX=ref(canvas + "/ZoomLabel", "Label"),
@@ -193,9 +202,16 @@ def game_controller(completion_fields):
         sound_source("Calm", "music_calm", True), sound_source("Chaos", "music_chaos", True)])
 
 
+# The sky's colour at the horizon, which the distance fog fades into.
+SKY_HORIZON = "#C9D8E6"
+
+
 def environment():
     return obj("Environment", [component("DirectionalLight", intensity=1.1, shadows=True),
-                               component("RenderSettings", fog=True, fogStart=80, fogEnd=400)],
+                               component("RenderSettings", fog=True, fogStart=70, fogEnd=420,
+                                         fogColor=SKY_HORIZON, sky=True,
+                                         skyHorizon=SKY_HORIZON, skyZenith="#3F7BC8",
+                                         sunColor="#FFF4D8", sunSize=3.0)],
                rotation=(50, -30, 0))
 
 

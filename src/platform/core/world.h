@@ -104,6 +104,7 @@ public:
     const FrameClock& clock() const { return clock_; }
 
     Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
     void setLibrary(SceneLibrary* library) { library_ = library; }
     // Replaces the scene at once and begins it (start-up and tests). False when it failed.
     bool loadSceneNow(const SceneId& id);

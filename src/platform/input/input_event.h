@@ -21,7 +21,8 @@ struct InputEvent {
         PointerDown,  // the mouse button; the mouse acts as one more touch while it is held
         PointerMove,
         PointerUp,
-        Text,  // typed characters, UTF-8
+        Text,       // typed characters, UTF-8
+        FocusLost,  // the window stopped being the one the player uses (another app came up)
     };
     Kind kind = Kind::PointerMove;
     Key key = Key::A;
@@ -31,6 +32,7 @@ struct InputEvent {
 
     static InputEvent keyDown(Key key) { return {Kind::KeyDown, key, 0, {}, {}}; }
     static InputEvent keyUp(Key key) { return {Kind::KeyUp, key, 0, {}, {}}; }
+    static InputEvent focusLost() { return {Kind::FocusLost, Key::A, 0, {}, {}}; }
     static InputEvent touchDown(int id, glm::vec2 at) {
         return {Kind::TouchDown, Key::A, id, at, {}};
     }

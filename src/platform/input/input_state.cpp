@@ -55,6 +55,7 @@ void InputState::advance(const std::vector<InputEvent>& events) {
     }
     pressed_.reset();
     released_.reset();
+    focusLost_ = false;
     text_.clear();
     begunThisFrame_.clear();
 
@@ -83,6 +84,9 @@ bool InputState::apply(const InputEvent& event) {
         case Kind::KeyUp:
             if (down_[index(event.key)]) released_.set(index(event.key));
             down_.reset(index(event.key));
+            return true;
+        case Kind::FocusLost:
+            focusLost_ = true;
             return true;
         case Kind::Text:
             text_ += event.text;

@@ -39,6 +39,8 @@ public:
     // Where the mouse or the latest finger is.
     glm::vec2 pointer() const { return pointer_; }
     const std::string& typedText() const { return text_; }
+    // The window lost the focus this frame.
+    bool focusLost() const { return focusLost_; }
 
     // Moves on to the next frame and applies its events. A touch's first frame carries only
     // its beginning: a move or lift in that same frame is applied in the next one, so every
@@ -52,6 +54,7 @@ private:
     Touch* findTouch(int id);
 
     std::bitset<kKeyCount> down_, pressed_, released_;
+    bool focusLost_ = false;
     std::vector<Touch> touches_;
     std::vector<int> begunThisFrame_;
     std::vector<InputEvent> deferred_;

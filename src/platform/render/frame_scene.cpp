@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/render/display_settings.h"
 #include "platform/render/lighting.h"
 #include "platform/render/primitive_geometry.h"
 
@@ -38,6 +39,7 @@ struct Gatherer {
     }
 
     void addMesh(const MeshRenderer& mesh) {
+        if (mesh.shadowStandIn && displaySettings().quality().shadows) return;
         MeshItem item;
         item.source = &mesh;
         item.primitive = mesh.primitive;
@@ -47,6 +49,7 @@ struct Gatherer {
         item.color = mesh.color.toVec4();
         item.emissive = glm::vec3(mesh.emissive.toVec4());
         item.unlit = mesh.unlit;
+        item.pattern = mesh.pattern;
         item.transparent = mesh.transparent;
         item.castsShadow = mesh.castShadows && !mesh.transparent;
         item.layer = mesh.object().layer;
@@ -76,6 +79,11 @@ struct Gatherer {
         env.fogColor = glm::vec3(settings.fogColor.toVec4());
         env.fogStart = settings.fogStart;
         env.fogEnd = settings.fogEnd;
+        env.sky = settings.sky;
+        env.skyZenith = glm::vec3(settings.skyZenith.toVec4());
+        env.skyHorizon = glm::vec3(settings.skyHorizon.toVec4());
+        env.sunColor = settings.sunColor.toVec4();
+        env.sunSize = settings.sunSize;
     }
 
     void addParticles(const ParticleEmitter& emitter) {
@@ -101,6 +109,9 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
     }
     std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
+        const bool patternX = x.pattern != SurfacePattern::None;
+        const bool patternY = y.pattern != SurfacePattern::None;
+        if (patternX != patternY) return patternY;  // one change of program
         if (x.primitive != y.primitive) return x.primitive < y.primitive;
         return x.capsuleAspect < y.capsuleAspect;
     });

@@ -24,6 +24,7 @@ struct MeshItem {
     glm::vec4 color{1.0f};
     glm::vec3 emissive{0.0f};
     bool unlit = false;
+    SurfacePattern pattern = SurfacePattern::None;
     bool transparent = false;
     bool castsShadow = true;
     int layer = 0;
@@ -51,6 +52,11 @@ struct SceneEnvironment {
     glm::vec3 fogColor{0.6f};
     float fogStart = 0.0f;
     float fogEnd = 1.0f;
+    bool sky = false;
+    glm::vec3 skyZenith{0.0f};
+    glm::vec3 skyHorizon{0.0f};
+    glm::vec4 sunColor{0.0f};
+    float sunSize = 0.0f;  // degrees
 };
 
 struct CameraPass {

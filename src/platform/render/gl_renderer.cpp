@@ -81,14 +81,18 @@ std::unique_ptr<GlRenderer> GlRenderer::create(ShaderDialect dialect, std::strin
 bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     dialect_ = dialect;
     for (int mode = 0; mode < 3; ++mode) {
-        meshPrograms_[mode] = buildProgram(meshShaders(), dialect, error, shadowModeDefine(mode));
-        if (!meshPrograms_[mode]) return false;
+        for (int patterns = 0; patterns < 2; ++patterns) {
+            GLuint& program = meshPrograms_[mode][patterns];
+            program = buildProgram(meshShaders(), dialect, error, meshDefines(mode, patterns));
+            if (!program) return false;
+        }
     }
     shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
     if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
     if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
     if (uiProgram_) uiFlatProgram_ = buildProgram(uiFlatShaders(), dialect, error);
-    if (!uiFlatProgram_) return false;
+    if (uiFlatProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
+    if (!skyProgram_) return false;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenBuffers(1, &instanceBuffer_);
@@ -108,6 +112,15 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     setFloatAttribute(1, 4, 8 * sizeof(float), 0, true);
     setFloatAttribute(2, 4, 8 * sizeof(float), 4 * sizeof(float), true);
+
+    // The sky: one triangle that covers the whole view.
+    glGenVertexArrays(1, &skyVao_);
+    glBindVertexArray(skyVao_);
+    const float skyCorners[6] = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};
+    glGenBuffers(1, &skyCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(skyCorners), skyCorners, GL_STATIC_DRAW);
+    setFloatAttribute(0, 2, 0, 0, false);
 
     glGenVertexArrays(1, &uiVao_);
     glBindVertexArray(uiVao_);
@@ -151,13 +164,16 @@ GlRenderer::~GlRenderer() {
     };
     for (GpuMesh& m : shapes_) releaseMesh(m);
     for (auto& [key, m] : capsules_) releaseMesh(m);
-    const GLuint buffers[] = {instanceBuffer_, particleCorners_, particleBuffer_, uiBuffer_};
-    glDeleteBuffers(4, buffers);
-    const GLuint arrays[] = {particleVao_, uiVao_};
-    glDeleteVertexArrays(2, arrays);
+    const GLuint buffers[] = {instanceBuffer_, particleCorners_, particleBuffer_, uiBuffer_,
+                              skyCorners_};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {particleVao_, uiVao_, skyVao_};
+    glDeleteVertexArrays(3, arrays);
     glDeleteTextures(1, &atlasTexture_);
-    for (GLuint program : meshPrograms_) glDeleteProgram(program);
-    for (GLuint program : {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_})
+    for (const auto& programs : meshPrograms_)
+        for (GLuint program : programs) glDeleteProgram(program);
+    for (GLuint program :
+         {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_, skyProgram_})
         glDeleteProgram(program);
 }
 
@@ -272,16 +288,23 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
         const glm::mat3 normal = normalMatrix(item.model);
         std::memcpy(instance.normal, glm::value_ptr(normal), sizeof(instance.normal));
         std::memcpy(instance.color, glm::value_ptr(item.color), sizeof(instance.color));
-        const glm::vec4 emissive(item.emissive, item.unlit ? 1.0f : 0.0f);
+        // The fourth value: 1 unlit, else the surface pattern (0 none, 2 facade, 3 road).
+        const float kind = item.unlit                               ? 1.0f
+                           : item.pattern == SurfacePattern::Facade ? 2.0f
+                           : item.pattern == SurfacePattern::Road   ? 3.0f
+                                                                    : 0.0f;
+        const glm::vec4 emissive(item.emissive, kind);
         std::memcpy(instance.emissive, glm::value_ptr(emissive), sizeof(instance.emissive));
+        const bool patterned = item.pattern != SurfacePattern::None;
         const bool sameMesh =
             !batches_.empty() && batches_.back().primitive == item.primitive &&
+            batches_.back().patterned == patterned &&
             (item.primitive != Primitive::Capsule ||
              aspectKey(batches_.back().capsuleAspect) == aspectKey(item.capsuleAspect));
         if (sameMesh)
             ++batches_.back().count;
         else
-            batches_.push_back({item.primitive, item.capsuleAspect,
+            batches_.push_back({item.primitive, patterned, item.capsuleAspect,
                                 static_cast<std::uint32_t>(instances_.size()), 1});
         instances_.push_back(instance);
     }
@@ -290,8 +313,11 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawBatches(bool withMaterial) {
+void GlRenderer::drawBatches(bool withMaterial, const GLuint* passPrograms) {
+    GLuint current = meshProgram_;
     for (const Batch& batch : batches_) {
+        if (withMaterial && passPrograms && passPrograms[batch.patterned] != current)
+            glUseProgram(current = passPrograms[batch.patterned]);
         const GpuMesh& mesh = meshFor(batch.primitive, batch.capsuleAspect);
         glBindVertexArray(mesh.vao);
         pointInstances(instanceBuffer_, batch.first, sizeof(Instance));
@@ -302,6 +328,7 @@ void GlRenderer::drawBatches(bool withMaterial) {
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));
     }
+    if (withMaterial && passPrograms && current != passPrograms[0]) glUseProgram(passPrograms[0]);
 }
 
 glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
@@ -402,35 +429,20 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
 
     const glm::mat4 viewProjection = pass.projection * pass.view;
     const SceneEnvironment& env = frame_.environment;
-    meshProgram_ = meshPrograms_[shadows ? (quality.softShadows ? 2 : 1) : 0];
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(uniform(meshProgram_, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(uniform(meshProgram_, "uShadowMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(shadowMatrix));
-    glUniform1f(uniform(meshProgram_, "uShadowNormalOffset"), shadows ? shadowNormalOffset_ : 0.0f);
-    const glm::vec3 toLight = -glm::normalize(frame_.light.direction);
-    glUniform3fv(uniform(meshProgram_, "uLightDirection"), 1, glm::value_ptr(toLight));
-    const glm::vec3 lightColor = frame_.light.present ? frame_.light.color : glm::vec3(0.0f);
-    glUniform3fv(uniform(meshProgram_, "uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(uniform(meshProgram_, "uAmbient"), 1, glm::value_ptr(env.ambient));
-    glUniform3fv(uniform(meshProgram_, "uCameraPosition"), 1, glm::value_ptr(pass.position));
-    glUniform3fv(uniform(meshProgram_, "uFogColor"), 1, glm::value_ptr(env.fogColor));
-    const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
-    glUniform2fv(uniform(meshProgram_, "uFogRange"), 1, glm::value_ptr(fogRange));
-    glUniform1f(uniform(meshProgram_, "uShadowTexel"),
-                shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
+    const GLuint* programs = meshPrograms_[shadows ? (quality.softShadows ? 2 : 1) : 0];
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    glUniform1i(uniform(meshProgram_, "uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE0);
+    for (int patterned : {1, 0}) setMeshUniforms(programs[patterned], pass, shadowMatrix, shadows);
+    meshProgram_ = programs[0];
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glCullFace(GL_BACK);
     collectBatches(pass.opaque);
-    drawBatches(true);
+    drawBatches(true, programs);
+    if (env.sky && pass.clear == CameraClear::Colour) drawSky(viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -441,9 +453,56 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     }
     // Far to near; neighbours of one mesh still share a draw.
     collectBatches(pass.transparent);
-    drawBatches(true);
+    drawBatches(true, programs);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderer::setMeshUniforms(GLuint program, const CameraPass& pass,
+                                 const glm::mat4& shadowMatrix, bool shadows) {
+    const QualityLevel& quality = displaySettings().quality();
+    const SceneEnvironment& env = frame_.environment;
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    glUseProgram(program);
+    glUniformMatrix4fv(uniform(program, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(uniform(program, "uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix));
+    glUniform1f(uniform(program, "uShadowNormalOffset"), shadows ? shadowNormalOffset_ : 0.0f);
+    const glm::vec3 toLight = -glm::normalize(frame_.light.direction);
+    glUniform3fv(uniform(program, "uLightDirection"), 1, glm::value_ptr(toLight));
+    const glm::vec3 lightColor = frame_.light.present ? frame_.light.color : glm::vec3(0.0f);
+    glUniform3fv(uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(uniform(program, "uAmbient"), 1, glm::value_ptr(env.ambient));
+    glUniform3fv(uniform(program, "uCameraPosition"), 1, glm::value_ptr(pass.position));
+    glUniform3fv(uniform(program, "uFogColor"), 1, glm::value_ptr(env.fogColor));
+    const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
+    glUniform2fv(uniform(program, "uFogRange"), 1, glm::value_ptr(fogRange));
+    glUniform1f(uniform(program, "uShadowTexel"),
+                shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
+    glUniform1i(uniform(program, "uShadowMap"), 1);
+}
+
+void GlRenderer::drawSky(const glm::mat4& viewProjection) {
+    const SceneEnvironment& env = frame_.environment;
+    glUseProgram(skyProgram_);
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(uniform(skyProgram_, "uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(uniform(skyProgram_, "uZenith"), 1, glm::value_ptr(env.skyZenith));
+    glUniform3fv(uniform(skyProgram_, "uHorizon"), 1, glm::value_ptr(env.skyHorizon));
+    const glm::vec3 toSun = -glm::normalize(frame_.light.direction);
+    glUniform3fv(uniform(skyProgram_, "uToSun"), 1, glm::value_ptr(toSun));
+    const glm::vec4 sun = frame_.light.present ? env.sunColor : glm::vec4(0.0f);
+    glUniform4fv(uniform(skyProgram_, "uSunColor"), 1, glm::value_ptr(sun));
+    glUniform1f(uniform(skyProgram_, "uSunCosine"),
+                std::cos(glm::radians(std::max(env.sunSize, 0.0f) * 0.5f)));
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glUseProgram(meshProgram_);
 }
 
 void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProjection) {

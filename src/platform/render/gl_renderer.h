@@ -68,6 +68,7 @@ private:
     };
     struct Batch {
         Primitive primitive;
+        bool patterned;
         float capsuleAspect;
         std::uint32_t first, count;
     };
@@ -84,17 +85,25 @@ private:
     glm::mat4 drawShadows(const CameraPass& pass, int mapSize);
     // Instances of the listed meshes in their order; neighbours of one mesh share a batch.
     void collectBatches(const std::vector<std::uint32_t>& list);
-    void drawBatches(bool withMaterial);
+    // With the material: in the pass's mesh programs (`passPrograms`, without and with the
+    // patterns), ending with the one without in use.
+    void drawBatches(bool withMaterial, const GLuint* passPrograms = nullptr);
+    void setMeshUniforms(GLuint program, const CameraPass& pass, const glm::mat4& shadowMatrix,
+                         bool shadows);
     void drawParticles(const CameraPass& pass, const glm::mat4& viewProjection);
+    // After the solid meshes: the sky fills what they left.
+    void drawSky(const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
     void useUiProgram(GLuint program, glm::vec2 screenSize);
     void present(GLuint from, glm::ivec2 fromSize);
 
     ShaderDialect dialect_ = ShaderDialect::Desktop330;
-    // By shadow mode: none, hard, soft.
-    GLuint meshPrograms_[3] = {0, 0, 0};
-    GLuint meshProgram_ = 0;  // the one of the pass being drawn
+    // By shadow mode (none, hard, soft), then without and with the surface patterns.
+    GLuint meshPrograms_[3][2] = {};
+    GLuint meshProgram_ = 0;  // the pass's program without patterns, in use between batches
     GLuint shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, uiFlatProgram_ = 0;
+    GLuint skyProgram_ = 0;
+    GLuint skyVao_ = 0, skyCorners_ = 0;
     GpuMesh shapes_[7];
     std::map<int, GpuMesh> capsules_;  // by aspect step, in tenths
     GLuint instanceBuffer_ = 0;

@@ -18,7 +18,7 @@ layout(location = 6) in vec3 iNormal0;
 layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 when unlit
+layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 unlit, 2 facade, 3 road
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;  // moves the shadow look-up off the surface (no acne)
@@ -27,8 +27,14 @@ out vec3 vWorld;
 out vec4 vColor;
 out vec4 vEmissive;
 out vec4 vShadow;
+out vec3 vSurface;      // metres across the shape from its lowest corner, for patterns
+out vec3 vExtent;       // the shape's size in metres
+out vec3 vShapeNormal;  // the normal before the shape is placed
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vExtent = vec3(length(iModel0.xyz), length(iModel1.xyz), length(iModel2.xyz));
+    vSurface = (aPosition + 0.5) * vExtent;
+    vShapeNormal = aNormal;
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
@@ -45,6 +51,9 @@ in vec3 vWorld;
 in vec4 vColor;
 in vec4 vEmissive;
 in vec4 vShadow;
+in vec3 vSurface;
+in vec3 vExtent;
+in vec3 vShapeNormal;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -75,9 +84,49 @@ float litShare() {
 #endif
 }
 
+float cellHash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
+
+// Windows 3.2 m apart on floors 3 m high, glass that catches a little sky, every fourth bay
+// of the ground floor a door; only on the upright faces.
+vec3 facade(vec3 color, vec3 n) {
+    if (abs(n.y) > 0.5) return color;
+    float across = abs(n.x) > abs(n.z) ? vSurface.z : vSurface.x;
+    vec2 cell = floor(vec2(across / 3.2, vSurface.y / 3.0));
+    vec2 at = fract(vec2(across / 3.2, vSurface.y / 3.0));
+    if (cell.y < 0.5) {
+        bool door = mod(cell.x, 4.0) == 1.0 && at.x > 0.3 && at.x < 0.7 && at.y < 0.75;
+        return door ? color * 0.35 + vec3(0.08, 0.05, 0.02) : color;
+    }
+    bool glass = at.x > 0.22 && at.x < 0.78 && at.y > 0.28 && at.y < 0.82;
+    if (!glass) return (at.y < 0.22 && at.y > 0.16) ? color * 0.85 : color;
+    vec3 pane = mix(vec3(0.16, 0.2, 0.26), vec3(0.45, 0.55, 0.65), 0.35 + 0.3 * cellHash(cell));
+    return mix(color * 0.3, pane, 0.8);
+}
+
+// Asphalt with a dashed centre line and edge lines, sidewalks along both sides.
+vec3 road(vec3 color, vec3 n) {
+    vec3 extent = vExtent;
+    if (n.y < 0.5) return color;
+    bool alongZ = extent.z >= extent.x;
+    float along = alongZ ? vSurface.z : vSurface.x;
+    float width = alongZ ? extent.x : extent.z;
+    float across = (alongZ ? vSurface.x : vSurface.z) - width * 0.5;
+    float side = width * 0.5 - abs(across);
+    float kerb = width > 12.0 ? 2.2 : 0.0;
+    if (side < kerb) return side < 0.25 ? vec3(0.55) : vec3(0.62, 0.61, 0.58);
+    bool edge = side > kerb + 0.3 && side < kerb + 0.45;
+    bool centre = abs(across) < 0.08 && fract(along / 6.0) < 0.5;
+    return (edge || centre) ? vec3(0.86, 0.84, 0.76) : color;
+}
+
 void main() {
     vec3 color = vColor.rgb;
-    if (vEmissive.a < 0.5) {
+#ifdef PATTERNS
+    // Built apart for the patterned meshes: every branch costs a software rasteriser.
+    if (vEmissive.a > 1.5 && vEmissive.a < 2.5) color = facade(color, vShapeNormal);
+    if (vEmissive.a > 2.5) color = road(color, vShapeNormal);
+#endif
+    if (vEmissive.a < 0.5 || vEmissive.a > 1.5) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         float diffuse = max(dot(n, uLightDirection), 0.0);
@@ -172,8 +221,9 @@ void main() {
 )";
 
 // Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph, 9 panel. Fills: 0 none, 1 from the left, 2 from the bottom, 3 clockwise
-// from twelve o'clock.
+// 7 icon mask, 8 glyph, 9 panel, 10 vignette (clear
+// in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2 from the bottom, 3
+// clockwise from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -239,6 +289,7 @@ float coverage(int shape) {
     }
     if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
     if (shape == 6) return vLocal.y;
+    if (shape == 10) return smoothstep(0.45, 1.3, length((vLocal - 0.5) * 2.0));
     if (shape >= 7) return texture(uAtlas, vUv).r;
     return 1.0;
 }
@@ -261,6 +312,42 @@ void main() {
     color.a *= filled(int(vShape.y + 0.5), vShape.z);
     if (color.a <= 0.002) discard;
     fragColor = color;
+}
+)";
+
+// The sky: one triangle over the view at the far plane, so that only what no mesh covers is
+// shaded; the colour follows the height of the view ray, with haze and the sun.
+constexpr std::string_view kSkyVertex = R"(
+layout(location = 0) in vec2 aCorner;
+out vec2 vNdc;
+void main() {
+    vNdc = aCorner;
+    gl_Position = vec4(aCorner, 1.0, 1.0);
+}
+)";
+
+constexpr std::string_view kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uToSun;
+uniform vec4 uSunColor;   // a: 0 for no sun
+uniform float uSunCosine; // of the disc's half angle
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float up = clamp(ray.y, 0.0, 1.0);
+    vec3 color = mix(uHorizon, uZenith, sqrt(up));
+    // Below the horizon the haze darkens a little towards the ground.
+    color = mix(color, uHorizon * 0.85, clamp(-ray.y * 4.0, 0.0, 1.0));
+    float toward = max(dot(ray, uToSun), 0.0);
+    float glow = pow(toward, 24.0) * 0.35 + pow(toward, 400.0) * 0.6;
+    float disc = smoothstep(uSunCosine - 0.0004, uSunCosine + 0.0004, toward);
+    color += uSunColor.rgb * uSunColor.a * (glow + disc);
+    fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -313,8 +400,9 @@ const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
 }
-std::string shadowModeDefine(int mode) {
-    return "#define SHADOW_MODE " + std::to_string(mode) + "\n";
+std::string meshDefines(int shadowMode, bool patterns) {
+    return "#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
+           (patterns ? "#define PATTERNS\n" : "");
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};
@@ -326,6 +414,10 @@ const ShaderSources& particleShaders() {
 }
 const ShaderSources& uiShaders() {
     static const ShaderSources s{"ui", kUiVertex, kUiFragment};
+    return s;
+}
+const ShaderSources& skyShaders() {
+    static const ShaderSources s{"sky", kSkyVertex, kSkyFragment};
     return s;
 }
 const ShaderSources& uiFlatShaders() {

@@ -23,13 +23,15 @@ struct ShaderSources {
 };
 
 // Lit and unlit meshes, with fog and the shadow map; built once for each SHADOW_MODE (0 none,
-// 1 hard, 2 soft).
+// 1 hard, 2 soft), with or without the surface patterns.
 const ShaderSources& meshShaders();
-std::string shadowModeDefine(int mode);
+std::string meshDefines(int shadowMode, bool patterns);
 // Depth only, into the shadow map.
 const ShaderSources& shadowShaders();
 // Camera-facing particles.
 const ShaderSources& particleShaders();
+// The sky behind the meshes.
+const ShaderSources& skyShaders();
 // Images and text of the user interface.
 const ShaderSources& uiShaders();
 // The same vertices, for flat rectangles and gradients only (no radial fill).

@@ -15,6 +15,11 @@ void RenderSettings::describe(ClassTable<RenderSettings>& t) {
     t.field("fogColor", &RenderSettings::fogColor);
     t.field("fogStart", &RenderSettings::fogStart);
     t.field("fogEnd", &RenderSettings::fogEnd);
+    t.field("sky", &RenderSettings::sky);
+    t.field("skyZenith", &RenderSettings::skyZenith);
+    t.field("skyHorizon", &RenderSettings::skyHorizon);
+    t.field("sunColor", &RenderSettings::sunColor);
+    t.field("sunSize", &RenderSettings::sunSize);
 }
 
 }  // namespace longshot

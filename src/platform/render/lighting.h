@@ -25,6 +25,14 @@ public:
     Color fogColor{160, 170, 185, 255};
     float fogStart = 60.0f;
     float fogEnd = 400.0f;
+    // A sky drawn behind everything by the cameras that clear to a colour: from `skyHorizon`
+    // up to `skyZenith`, hazy near the horizon, with the sun's disc where the light comes from
+    // (none when `sunColor` is fully transparent). Off: the camera's clear colour.
+    bool sky = false;
+    Color skyZenith{70, 125, 200, 255};
+    Color skyHorizon{200, 218, 235, 255};
+    Color sunColor{255, 246, 220, 255};
+    float sunSize = 2.5f;  // degrees across the disc
 
     static void describe(ClassTable<RenderSettings>& t);
 };

@@ -21,10 +21,20 @@ constexpr std::array<std::pair<std::string_view, Primitive>, 7> kPrimitiveNames 
     {"quad", Primitive::Quad},
 }};
 
+constexpr std::array<std::pair<std::string_view, SurfacePattern>, 3> kPatternNames = {{
+    {"none", SurfacePattern::None},
+    {"facade", SurfacePattern::Facade},
+    {"road", SurfacePattern::Road},
+}};
+
 }  // namespace
 
 std::span<const std::pair<std::string_view, Primitive>> namesOf(Primitive) {
     return kPrimitiveNames;
+}
+
+std::span<const std::pair<std::string_view, SurfacePattern>> namesOf(SurfacePattern) {
+    return kPatternNames;
 }
 
 glm::mat4 MeshRenderer::shapeMatrix() const {
@@ -40,6 +50,8 @@ void MeshRenderer::describe(ClassTable<MeshRenderer>& t) {
     t.field("transparent", &MeshRenderer::transparent);
     t.field("emissive", &MeshRenderer::emissive);
     t.field("castShadows", &MeshRenderer::castShadows);
+    t.field("pattern", &MeshRenderer::pattern);
+    t.field("shadowStandIn", &MeshRenderer::shadowStandIn);
 }
 
 }  // namespace longshot

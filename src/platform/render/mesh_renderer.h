@@ -22,6 +22,14 @@ std::span<const std::pair<std::string_view, Primitive>> namesOf(Primitive);
 template <>
 struct FieldCodec<Primitive> : NamedValueCodec<Primitive> {};
 
+// Surface detail drawn on a box from its own size, without textures: rows of windows with
+// doors on the ground floor (a facade), or lane markings with sidewalks along its longer side
+// (a road).
+enum class SurfacePattern { None, Facade, Road };
+std::span<const std::pair<std::string_view, SurfacePattern>> namesOf(SurfacePattern);
+template <>
+struct FieldCodec<SurfacePattern> : NamedValueCodec<SurfacePattern> {};
+
 class MeshRenderer : public Component {
 public:
     Primitive primitive = Primitive::Box;
@@ -32,6 +40,9 @@ public:
     bool transparent = false;      // blended by the colour's alpha, drawn after the solid shapes
     Color emissive{0, 0, 0, 255};  // light of its own, added to the lit colour
     bool castShadows = true;
+    SurfacePattern pattern = SurfacePattern::None;
+    // A blob shadow: drawn only at the quality levels that draw no shadows.
+    bool shadowStandIn = false;
 
     // The shape's placement in the world: the object's matrix, moved to the centre and sized.
     glm::mat4 shapeMatrix() const;

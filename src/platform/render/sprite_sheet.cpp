@@ -234,7 +234,7 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
     return table;
 }
 
-constexpr std::array<std::pair<std::string_view, SpriteShape>, 8> kShapes = {{
+constexpr std::array<std::pair<std::string_view, SpriteShape>, 9> kShapes = {{
     {"rectangle", SpriteShape::Solid},
     {"rounded", SpriteShape::Rounded},
     {"circle", SpriteShape::Circle},
@@ -243,6 +243,7 @@ constexpr std::array<std::pair<std::string_view, SpriteShape>, 8> kShapes = {{
     {"scopemask", SpriteShape::ScopeMask},
     {"gradient", SpriteShape::Gradient},
     {"panel", SpriteShape::Panel},
+    {"vignette", SpriteShape::Vignette},
 }};
 
 constexpr int kMargin = 6;   // pixels of each cell left empty around its icon

@@ -22,9 +22,10 @@ enum class SpriteShape {
     Crosshair = 4,
     ScopeMask = 5,
     Gradient = 6,
-    Mask = 7,   // coverage from the atlas (icons)
-    Glyph = 8,  // coverage from the atlas (text)
-    Panel = 9,  // rounded box with a border and a soft shadow
+    Mask = 7,       // coverage from the atlas (icons)
+    Glyph = 8,      // coverage from the atlas (text)
+    Panel = 9,      // rounded box with a border and a soft shadow
+    Vignette = 10,  // the colour at the edges, fading out towards the middle
 };
 
 struct SpriteLook {

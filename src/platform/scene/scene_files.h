@@ -51,8 +51,6 @@ public:
     TemplateLibrary& templates() { return templates_; }
     const ClassRegistry& registry() const { return registry_; }
     std::string sceneFile(const SceneEntry& entry) const;
-    // The folder of the scene table.
-    std::string tableFolder() const { return folder_ + "/scenes"; }
 
 private:
     std::optional<SceneEntry> entryFor(const SceneId& id) const;

@@ -15,9 +15,10 @@ constexpr std::array<std::pair<std::string_view, FillMethod>, 4> kFillNames = {{
     {"radial", FillMethod::Radial},
 }};
 
-constexpr std::array<std::string_view, 31> kSprites = {
+constexpr std::array<std::string_view, 32> kSprites = {
     // shapes
     "rectangle", "rounded", "circle", "ring", "crosshair", "scopemask", "gradient", "panel",
+    "vignette",
     // icons
     "arrowLeft", "arrowRight", "back", "cash", "check", "close", "energy", "gold", "gun", "heart",
     "lock", "pause", "play", "settings", "sound", "star", "target", "wheel", "gift", "cog", "xp",

@@ -77,6 +77,10 @@ void SdlInputSource::translate(const SDL_Event& event, std::vector<InputEvent>& 
                 out.push_back(event.type == SDL_KEYDOWN ? InputEvent::keyDown(*key)
                                                         : InputEvent::keyUp(*key));
             break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                out.push_back(InputEvent::focusLost());
+            break;
         case SDL_TEXTINPUT:
             out.push_back(InputEvent::typed(event.text.text));
             break;

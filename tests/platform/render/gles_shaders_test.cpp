@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
+#include "display_fixture.h"
 #include "platform/render/gl_shaders.h"
-#include "test_display.h"
 
 namespace longshot {
 namespace {
@@ -34,9 +34,11 @@ TEST(GlesShadersTest, EveryProgramBuildsInAnEs3Context) {
         EXPECT_NE(program, 0u) << defines << error;
         glDeleteProgram(program);
     };
-    for (int mode = 0; mode < 3; ++mode) expectBuilds(meshShaders(), shadowModeDefine(mode));
+    for (int mode = 0; mode < 3; ++mode)
+        for (bool patterns : {false, true})
+            expectBuilds(meshShaders(), meshDefines(mode, patterns));
     for (const ShaderSources* sources :
-         {&shadowShaders(), &particleShaders(), &uiShaders(), &uiFlatShaders()})
+         {&shadowShaders(), &particleShaders(), &skyShaders(), &uiShaders(), &uiFlatShaders()})
         expectBuilds(*sources, "");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -1,6 +1,7 @@
 // The fixture scene drawn by the OpenGL renderer and read back as a screenshot: the red box
 // where the camera looks (the block on a layer the camera leaves out must not hide it), the
-// label's text in its rectangle, the half-filled bar, at every quality level.
+// label's text in its rectangle, the half-filled bar, at every quality level; the sky's
+// gradient; the scope mask, with the view seen only through its hole.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include <stb_image.h>
 
+#include "display_fixture.h"
 #include "platform/core/world.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/render/display_settings.h"
@@ -18,7 +20,6 @@
 #include "platform/scene/scene_files.h"
 #include "platform/ui/ui_classes.h"
 #include "platform/window/windowed_game.h"
-#include "test_display.h"
 
 namespace longshot {
 namespace {
@@ -60,8 +61,9 @@ protected:
         displaySettings().setQualityLevel(DisplaySettings::kDefaultQualityLevel);
     }
 
-    Picture shoot(glm::ivec2 size = {1280, 720}) {
+    Picture shoot(glm::ivec2 size = {1280, 720}, std::vector<std::string> shown = {}) {
         ScreenshotOptions options;
+        options.shown = std::move(shown);
         options.file = file_;
         options.scene = "fixture";
         options.frames = 2;
@@ -121,6 +123,27 @@ TEST_F(ScreenPixelsTest, RedBoxLabelAndHalfFilledBar) {
     EXPECT_TRUE(picture.isWhite(235, 655));
     EXPECT_FALSE(picture.isWhite(245, 630));
     EXPECT_FALSE(picture.isWhite(435, 630));
+}
+
+TEST_F(ScreenPixelsTest, TheSkyDeepensFromTheHorizonUpwards) {
+    const Picture picture = shoot();
+    const glm::ivec3 top = picture.at(1000, 5), horizon = picture.at(1000, 330);
+    EXPECT_GT(horizon.r, top.r + 40) << "paler at the horizon";
+    EXPECT_GT(top.b - top.r, horizon.b - horizon.r) << "bluer overhead";
+}
+
+TEST_F(ScreenPixelsTest, TheScopeMaskShowsTheViewOnlyThroughItsHole) {
+    for (int level : {0, 2, 4}) {
+        SCOPED_TRACE("quality level " + std::to_string(level));
+        displaySettings().setQualityLevel(level);
+        const Picture picture = shoot({1280, 720}, {"Canvas/Scope"});
+        EXPECT_TRUE(picture.isRed(640, 360)) << "the middle of the hole";
+        EXPECT_EQ(picture.at(100, 360), glm::ivec3(0)) << "beside the hole";
+        EXPECT_EQ(picture.at(330, 40), glm::ivec3(0)) << "in a corner of its square";
+        // Just inside the round edge the scene is drawn, though near the square's side.
+        EXPECT_NE(picture.at(300, 360), glm::ivec3(0));
+        EXPECT_NE(picture.at(640, 10), glm::ivec3(0));
+    }
 }
 
 TEST_F(ScreenPixelsTest, EveryQualityLevelDrawsTheScene) {

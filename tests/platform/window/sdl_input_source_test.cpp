@@ -136,6 +136,17 @@ TEST_F(SdlInputSourceTest, KeysGoDownOnceAndUnknownKeysAreIgnored) {
     EXPECT_EQ(typed[0].text, "é");
 }
 
+TEST_F(SdlInputSourceTest, LosingTheFocusIsReportedAndOtherWindowEventsAreNot) {
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    auto lost = translate(window);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].kind, InputEvent::Kind::FocusLost);
+    window.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(translate(window).empty());
+}
+
 TEST_F(SdlInputSourceTest, PendingEventsAreCollectedAndClosingTheWindowAsksToQuit) {
     SDL_Event pushed = key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
     SDL_PushEvent(&pushed);

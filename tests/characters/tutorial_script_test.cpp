@@ -2,7 +2,7 @@
 // after the zoom, the callbacks that may come at any time, and no effect in other missions.
 #include <gtest/gtest.h>
 
-#include "character_world.h"
+#include "character_fixture.h"
 #include "characters/tutorial_script.h"
 
 namespace longshot::testing {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "process_fields/main_menu_fields.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/render/display_settings.h"
+#include "process_fields/main_menu_fields.h"
 
 namespace longshot::testing {
 namespace {
@@ -89,6 +89,20 @@ TEST(LevelController, HealthAtExactlyZeroIsDeath) {
     EXPECT_FLOAT_EQ(world.general().health, 0.0f);
     EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
     EXPECT_FALSE(world.shown("Canvas/CompletePanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kPlayerShot);
+}
+
+TEST(LevelController, TheFirstReasonGivenIsTheOneTheFailedPanelKeeps) {
+    MissionWorld world;
+    General::failReason = "left from the mission before";
+    world.play(7);
+    EXPECT_EQ(General::failReason, "") << "a mission starts without a reason";
+    General::failWith(fail_reason::kCivilianKilled);
+    General::failWith(fail_reason::kTargetEscaped);
+    world.general().health = 0.0f;  // the health rule comes later still
+    world.gameSeconds(3.5);
+    EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
+    EXPECT_EQ(General::failReason, fail_reason::kCivilianKilled);
 }
 
 TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {
@@ -108,6 +122,47 @@ TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {
     EXPECT_EQ(interstitials, (std::vector<int>{1, 1, 2, 2, 3}));
     EXPECT_EQ(world.adverts().count(LocalAdvertising::Request::Banner), 3);
     EXPECT_EQ(world.store().readInt(keys::kPauseAd), 5);
+}
+
+TEST(LevelController, TheWindowPausesOnFocusLossAndEscapeWithoutCountingAdverts) {
+    MissionWorld world;
+    world.play(1);
+    world.loseFocus();
+    EXPECT_TRUE(world.shown("Canvas/PausePanel"));
+    EXPECT_EQ(world.world().timeScale(), 0.0);
+    EXPECT_EQ(world.store().readInt(keys::kPauseAd), 0) << "no pause advert counted";
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/PausePanel")) << "Escape closes the top panel";
+    EXPECT_EQ(world.world().timeScale(), 1.0);
+
+    world.tap("Canvas/Controls/Settings");
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/SettingsPanel"));
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
+    world.key("Escape");
+    EXPECT_TRUE(world.shown("Canvas/PausePanel")) << "and pauses when nothing is up";
+}
+
+TEST(LevelController, AWindowPauseWaitsOutTheBulletAndIsIgnoredOnTheEndPanels) {
+    MissionWorld world;
+    world.play(2);  // one target straight ahead: the shot flies as the bullet (into the wall)
+    world.frames(2);
+    world.fire();
+    world.gameSeconds(0.25);
+    ASSERT_FALSE(world.shown("Player/View")) << "the bullet's view";
+    world.loseFocus();
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
+    for (int frame = 0; frame < 2000 && !world.shown("Player/View"); ++frame) world.frames(1);
+    world.frames(2);
+    EXPECT_TRUE(world.shown("Canvas/PausePanel")) << "once the player's view is back";
+    world.key("Escape");
+
+    General::complete = true;
+    world.gameSeconds(3.5);
+    ASSERT_TRUE(world.shown("Canvas/CompletePanel"));
+    world.loseFocus();
+    world.key("Escape");
+    EXPECT_FALSE(world.shown("Canvas/PausePanel"));
 }
 
 TEST(LevelController, NoAdvertsWithoutTheServiceOrAfterTheyWereRemoved) {

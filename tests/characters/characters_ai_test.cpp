@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "character_world.h"
+#include "character_fixture.h"
 #include "characters/characters_ai.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"

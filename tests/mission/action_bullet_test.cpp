@@ -1,7 +1,7 @@
 // The bullet's flight: its time-scale timeline from launch to the player's view coming back at
-// exactly 1, the kill and the reload, and a wall hit that harms nobody; each in frames of a
-// fixed real length, and in the evenly paced frames of a run nobody watches, which must not
-// change any of it.
+// exactly 1, the kill and the reload, the impact view close to the one hit, and a wall hit that
+// harms nobody; each in frames of a fixed real length, and in the evenly paced frames of a run
+// nobody watches, which must not change any of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "mission/action_bullet.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 
 namespace longshot::testing {
 namespace {
@@ -20,6 +20,7 @@ struct Flight {
     bool closedIn = false;         // 0.05 within 5 units
     bool impactView = false;
     bool playerViewHidden = false;  // the player's camera and interface were hidden in flight
+    glm::vec3 impactCamera{0.0f};   // where the impact camera stood
     double flightSeconds = 0.0;     // game time from the launch to the contact
     double impactSeconds = 0.0;     // game time the impact view was shown
     int mostFixedSteps = 0;         // in one frame
@@ -34,8 +35,12 @@ Flight fireAndFollow(MissionWorld& mission) {
     EXPECT_EQ(mission.countNamed("BulletRig"), 1u);
     const FrameClock& clock = mission.world().clock();
     for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
-        const bool impactBefore = mission.object("BulletRig/ImpactCamera").shown();
-        if (impactBefore) flight.impactView = true;
+        Object& impactCamera = mission.object("BulletRig/ImpactCamera");
+        const bool impactBefore = impactCamera.shown();
+        if (impactBefore) {
+            flight.impactView = true;
+            flight.impactCamera = impactCamera.position();
+        }
         const double before = clock.gameTime;
         mission.frames(1);
         (impactBefore ? flight.impactSeconds : flight.flightSeconds) += clock.gameTime - before;
@@ -77,6 +82,10 @@ TEST_P(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     EXPECT_TRUE(mission.shown("Canvas/Overlays/NoScopePanel"));
 
     EXPECT_TRUE(mission.character("Levels/Mission1/Target").dead);
+    // The impact view stood close to him, where nothing stood between it and his body.
+    const glm::vec3 victim = mission.object("Levels/Mission1/Target/Body").position();
+    EXPECT_LT(glm::distance(flight.impactCamera, victim), 7.0f);
+    EXPECT_GT(glm::distance(flight.impactCamera, victim), 2.0f);
     EXPECT_EQ(Action_Bullet::hitGameObject.get(), &mission.object("Levels/Mission1/Target/Body"));
     // A body shot is no headshot; the completion check has won the mission.
     EXPECT_FALSE(mission.general().bonus);
@@ -113,7 +122,10 @@ Flight fireThenLoseTheAim(MissionWorld& mission, const std::function<void()>& lo
     loseTheAim();
     Flight flight;
     for (int frame = 0; frame < 20000 && mission.countNamed("BulletRig") == 1; ++frame) {
-        if (mission.object("BulletRig/ImpactCamera").shown()) flight.impactView = true;
+        if (Object& camera = mission.object("BulletRig/ImpactCamera"); camera.shown()) {
+            flight.impactView = true;
+            flight.impactCamera = camera.position();
+        }
         mission.frames(1);
     }
     return flight;

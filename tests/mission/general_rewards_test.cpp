@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "progress/mission_tables.h"
 
 namespace longshot::testing {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "character_world.h"
+#include "character_fixture.h"
 #include "characters/ai_way_points.h"
 
 namespace longshot::testing {

@@ -1,7 +1,7 @@
-// The standard ragdoll: the proportions, masses and joint limits of the standard person.
+// The test person's ragdoll: proportions, masses and joint limits.
 // Left is -X (the person faces +Z). Bones hang along -Y from their pivots; elbows bend the
 // forearm forwards (a negative turn about X), knees the shin backwards (a positive one).
-#include "platform/physics/ragdoll_template.h"
+#include "standard_ragdoll.h"
 
 namespace longshot {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mission/player_controller.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/core/log.h"
 
 namespace longshot::testing {

@@ -4,7 +4,7 @@
 
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/action_bullet.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 
 namespace longshot::testing {
 namespace {
@@ -87,6 +87,31 @@ TEST(ShotResolution, ShootingAProtectedPersonFailsTheMission) {
     mission.gameSeconds(3.1);
     EXPECT_TRUE(mission.shown("Canvas/FailedPanel"));
     EXPECT_EQ(mission.world().timeScale(), 0.0);
+}
+
+TEST(ShotResolution, TheCrosshairTurnsWhileTheAimRestsOnAnyTargetAndAMissRaisesDust) {
+    MissionWorld mission;
+    mission.play(3);  // three targets: `detected` stays 0, the crosshair still tells
+    mission.frames(2);
+    const Image& cross = *mission.scene().find("Canvas/Crosshair")->get<Image>();
+    EXPECT_EQ(Player_Controller::detected, 0);
+    EXPECT_EQ(cross.color, mission.general().crosshairOnTargetColor);
+    mission.turn(0.0f, 40.0f);  // up into the sky
+    mission.frames(2);
+    EXPECT_EQ(cross.color, mission.general().crosshairColor);
+
+    mission.fire();  // into the sky: nothing to raise dust from
+    mission.gameSeconds(0.25);
+    EXPECT_EQ(mission.countNamed("Dust"), 0u);
+
+    MissionWorld wall;
+    wall.play(2);
+    wall.turn(0.0f, -10.0f);  // down onto the low wall before the target
+    wall.frames(2);
+    wall.fire();
+    wall.gameSeconds(0.25);
+    EXPECT_EQ(wall.countNamed("Dust"), 1u);
+    EXPECT_FALSE(wall.character("Levels/Mission2/Target").dead);
 }
 
 TEST(ShotResolution, RestingOnAWallKeepsWhatTheCrosshairLastReported) {

@@ -1,5 +1,5 @@
 // The test display: probing, starting Xvfb as a child process, falling back off screen.
-#include "test_display.h"
+#include "display_fixture.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -94,6 +94,12 @@ public:
             "");
     }
 
+    // The window loses the focus in the next frame.
+    void loseFocus() {
+        harness_.input().at(0, InputEvent::focusLost());
+        frames(2);
+    }
+
     World& world() { return harness_.world(); }
     Scene& scene() { return harness_.scene(); }
     ProgressStore& store() { return harness_.store(); }
