@@ -359,6 +359,39 @@ TEST_F(MainMenuScreen, QuittingAsksFirstThenShowsTheAdvertsAndEnds) {
     EXPECT_TRUE(harness().adverts().bannerShown());
 }
 
+// The phone's back button, Escape on a keyboard: the pop-up on top goes first, then the board,
+// and on the menu itself it asks whether to quit, which it does not do on its own.
+TEST_F(MainMenuScreen, TheBackKeyClosesTheTopPanelThenAsksToQuit) {
+    RecordedQuit quit;
+    harness().world().provide<QuitService>(quit);
+    claimedBefore();
+    openMenu();
+    auto back = [this] {
+        harness().input().pressKey(Key::Escape);
+        harness().frames(1 + kPopUpFrames);
+    };
+    tap("Canvas/Main/BottomRow/Settings");
+    harness().frames(kPopUpFrames);
+    menu().Backbutton();  // the quit question comes up over the settings
+    harness().frames(kPopUpFrames);
+    ASSERT_TRUE(shown("Canvas/Settings"));
+    ASSERT_TRUE(shown("Canvas/Quit"));
+    back();
+    EXPECT_FALSE(shown("Canvas/Quit")) << "the pop-up on top closes first";
+    EXPECT_TRUE(shown("Canvas/Settings"));
+    back();
+    EXPECT_FALSE(shown("Canvas/Settings"));
+
+    openBoard();
+    ASSERT_TRUE(shown(kBoard));
+    back();
+    EXPECT_FALSE(shown(kBoard));
+    EXPECT_FALSE(shown("Canvas/Quit"));
+    back();
+    EXPECT_TRUE(shown("Canvas/Quit"));
+    EXPECT_EQ(quit.quits, 0);
+}
+
 TEST_F(MainMenuScreen, TheArmoryGoesThroughTheLoadingSceneAndTheGunListAtOnce) {
     claimedBefore();
     openMenu();

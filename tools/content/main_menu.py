@@ -500,7 +500,10 @@ def main_menu_scene():
 
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
-        obj(MENU, [menu, component("AudioSource", clip="button_click")]),
+        obj(MENU, [menu, component("AudioSource", clip="button_click"),
+                   # The back key closes the pop-up on top, leaves the board, or asks to quit.
+                   component("BackKey", backButtons=[ref("Canvas/Board/TopBar/Back", "Button")],
+                             onBack=[menu_call("Backbutton")])]),
         obj(BOARD, [region]),
         obj(ENERGY, [energy]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[

@@ -1,6 +1,7 @@
 // The user-interface classes scene files may name.
 #include "platform/ui/ui_classes.h"
 
+#include "platform/ui/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/covered_by.h"
@@ -21,6 +22,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<Label>("Label");
     registry.add<Image>("Image");
     registry.add<Button>("Button");
+    registry.add<BackKey>("BackKey");
     registry.add<Slider>("Slider");
     registry.add<ScrollBar>("ScrollBar");
     registry.add<ScrollStrip>("ScrollStrip");
