@@ -217,6 +217,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         error = "--jobs goes with --autoplay";
         return std::nullopt;
     }
+    if (options.jobs > 0 && options.viaMenu) {
+        error = "--jobs plays missions apart, but through the menus each mission needs the last";
+        return std::nullopt;
+    }
     if (options.jobs > 0 && !options.dataFolder.empty()) {
         error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
         return std::nullopt;

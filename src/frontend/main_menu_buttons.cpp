@@ -4,6 +4,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/purchases.h"
 #include "platform/runtime/runtime.h"
+#include "progress/adverts.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 
@@ -87,10 +88,7 @@ void MainMenu::RewardedVideoAd() {
 }
 
 void MainMenu::ShowAds() {
-    AdvertisingService* adverts = advertisingOf(world());
-    if (!adverts) return;
-    adverts->showBanner();
-    adverts->showInterstitial();
+    showBannerAndInterstitial(advertisingOf(world()), store());
 }
 
 void MainMenu::QuitYesbutton() {

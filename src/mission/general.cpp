@@ -15,6 +15,7 @@
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
+#include "progress/adverts.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
 #include "progress/settings.h"
@@ -302,14 +303,7 @@ void General::showPause() {
 }
 
 void General::ShowAds() {
-    AdvertisingService* adverts = advertisingOf(world());
-    if (!adverts) return;
-    adverts->showBanner();
-    // A player who bought the removal of adverts sees no interstitial, and no banner either.
-    if (store() && store()->readInt(keys::kRemoveAds) == 1)
-        adverts->hideBanner();
-    else
-        adverts->showInterstitial();
+    showBannerAndInterstitial(advertisingOf(world()), store());
 }
 
 void General::Resumefunction() {
