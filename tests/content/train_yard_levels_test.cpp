@@ -155,6 +155,19 @@ TEST_F(TrainYardPlay, AWonLevelPaysOnceUnlocksTheNextAndWritesNoChapterOneKey) {
     EXPECT_EQ(harness.scene().name(), "Station");
 }
 
+TEST_F(TrainYardPlay, PlayingALevelAgainCostsWhatItsBoardAsks) {
+    play(2);
+    harness.store().writeInt(keys::kEnergy, 3);
+    General& general = *harness.scene().find("GameController")->get<General>();
+    general.StartNextMission();
+    harness.frames(2);
+    EXPECT_EQ(harness.store().readInt(keys::kEnergy), 1);
+    EXPECT_EQ(harness.scene().name(), "trainyard");
+    harness.scene().find("GameController")->get<General>()->StartNextMission();
+    harness.frames(1);
+    EXPECT_EQ(harness.store().readInt(keys::kEnergy), 1);  // one point is not enough
+}
+
 TEST_F(TrainYardPlay, ArrivingLosesTheLevelUnlessTheTravellerIsDead) {
     play(5);
     Object& expert = *harness.scene().find("Levels/Level5/Expert");
