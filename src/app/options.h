@@ -22,6 +22,8 @@ struct Options {
     int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
+    // `--region trainyard`: the autoplay plays the train yard's levels (1-15) instead.
+    bool trainYard = false;
     std::optional<unsigned> seed;
     // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
     AutoplayGoal goal = AutoplayGoal::Win;

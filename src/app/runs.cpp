@@ -71,6 +71,7 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
     autoplay.viaMenu = options.viaMenu;
+    autoplay.trainYard = options.trainYard;
     return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
                             : runAutoplay(game, autoplay, out);
 }

@@ -46,7 +46,7 @@ void describeHandlers(ClassTable<RegionSelection>& t, std::integer_sequence<int,
 void RegionSelection::onSceneStart() {
     energyNeeded = 1;
     lul = false;
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     selectedMission = store->readInt(keys::kNextMission);
     if (store->readInt(keys::kContinueButton) == 1) {
@@ -66,12 +66,12 @@ void RegionSelection::onFrame() {
 
 void RegionSelection::SelectMission(std::int32_t mission) {
     selectedMission = mission;
-    if (ProgressStore* store = world().service<ProgressStore>())
+    if (ProgressStore* store = progressStoreOf(world()))
         store->writeInt(keys::kCurrentMission, mission);
 }
 
 void RegionSelection::MissionLockPrefs() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     for (std::int32_t slot = 2; slot <= kChapterOneSlots; ++slot)
         setShown(locks[slot - 1], store->readInt(keys::missionSlot(slot)) != 1);
@@ -100,7 +100,7 @@ void RegionSelection::MissionHandlerChapter1() {
 
     bool unlocked = true;
     if (selectedMission != 1) {
-        const ProgressStore* store = world().service<ProgressStore>();
+        const ProgressStore* store = progressStoreOf(world());
         unlocked = store && store->readInt(keys::missionSlot(*slot)) == 1;
         setShown(locks[*slot - 1], !unlocked);
     }
@@ -108,7 +108,7 @@ void RegionSelection::MissionHandlerChapter1() {
 }
 
 void RegionSelection::StartMissionButton() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     // Without a selected mission nothing starts, so nothing is spent.
     if (!store || !isChapterOneMission(selectedMission)) return;
     if (store->readInt(keys::kEnergy) < energyNeeded) {

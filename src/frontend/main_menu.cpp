@@ -35,7 +35,7 @@ void setDisplayPace() {
 }  // namespace
 
 ProgressStore* MainMenu::store() const {
-    return world().service<ProgressStore>();
+    return progressStoreOf(world());
 }
 
 void MainMenu::onSceneStart() {

@@ -15,7 +15,7 @@ void TopBar::onSceneStart() {
 }
 
 void TopBar::onFrame() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     levelUpStep(*store, maxXpPoints);
     const ExperienceDisplay experience = experienceDisplay(*store, maxXpPoints);
@@ -52,17 +52,14 @@ void TopBar::DecreaseVolume() {
 }
 
 void TopBar::GetInput(const std::string& name) {
-    if (ProgressStore* store = world().service<ProgressStore>())
-        store->writeText(keys::kName, name);
+    if (ProgressStore* store = progressStoreOf(world())) store->writeText(keys::kName, name);
 }
 
 void TopBar::EnergyOnCash() {
-    if (ProgressStore* store = world().service<ProgressStore>())
-        buyEnergy(*store, kTopBarEnergyForCash);
+    if (ProgressStore* store = progressStoreOf(world())) buyEnergy(*store, kTopBarEnergyForCash);
 }
 void TopBar::EnergyOnGold() {
-    if (ProgressStore* store = world().service<ProgressStore>())
-        buyEnergy(*store, kTopBarEnergyForGold);
+    if (ProgressStore* store = progressStoreOf(world())) buyEnergy(*store, kTopBarEnergyForGold);
 }
 
 void TopBar::QuitYesbutton() {

@@ -115,6 +115,9 @@ public:
     void NextFunction();
     void StartNextMission();
 
+    // The chapter-one mission played, or the train-yard level in the train yard's scene.
+    int playedNumber() const;
+
     static void describe(ClassTable<General>& t);
 
 private:
@@ -140,7 +143,6 @@ private:
     ProgressStore* store() const;
     int currentMission() const;
     int trainYardLevel() const;
-    int playedNumber() const;
     bool returnsFire() const;
     void reloadActiveScene();
     void setVolume(float volume);

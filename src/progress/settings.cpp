@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/display_settings.h"
 #include "progress/keys.h"
+#include "platform/runtime/runtime.h"
 
 namespace longshot {
 

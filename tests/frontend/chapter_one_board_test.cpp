@@ -102,9 +102,8 @@ TEST_F(ChapterOneBoard, StartingSpendsOneEnergyAndLoadsTheMissionThroughTheLoadi
     tap(kStart);
     EXPECT_EQ(stored(keys::kEnergy), 0);
     EXPECT_EQ(MainMenuFields::leveltoload, 2);
-    EXPECT_TRUE(shown("Canvas/Loading"));
-    EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
     EXPECT_TRUE(runUntilScene("chapter_one"));
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"UI_MainMenu", "loading", "chapter_one"}));
     EXPECT_EQ(stored(keys::kCurrentMission), 1);
 }
 

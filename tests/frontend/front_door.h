@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_classes.h"
 #include "campaign/region_selection.h"
@@ -32,6 +33,13 @@ inline constexpr const char* kStart = "Canvas/Board/Details/Start";
 // Frames for a pop-up's opening transition to end.
 inline constexpr int kPopUpFrames = 20;
 
+// The names of the scenes that came in, in order.
+class SceneLog : public FrameSystem {
+public:
+    void onSceneLoaded(World&, Scene& scene) override { names.push_back(scene.name()); }
+    std::vector<std::string> names;
+};
+
 class FrontDoor : public ::testing::Test {
 protected:
     FrontDoor() {
@@ -43,6 +51,7 @@ protected:
         MainMenuFields::sensitivity = 0.0f;
         RegionSelection::selectedMission = 0;
         harness_ = std::make_unique<Harness>();
+        harness_->world().addSystem(scenes_);
         // Scene files are read when a test lets them, so a load can be watched as it goes.
         harness_->scenes().setBackgroundReader(reads_.reader());
         // Energy as a test sets it, with no first grant or refill by the clock.
@@ -103,7 +112,11 @@ protected:
         return harness_->scene().name() == name;
     }
 
+    // The scenes loaded since the test began.
+    const std::vector<std::string>& scenesLoaded() const { return scenes_.names; }
+
 private:
+    SceneLog scenes_;
     HeldSceneReads reads_;
     std::unique_ptr<Harness> harness_;
 };

@@ -59,9 +59,9 @@ TEST_F(MissionJourney, TheMainMenuButtonGoesThroughTheLoadingSceneWithZero) {
     tap("Canvas/Controls/Pause");
     tap("Canvas/PausePanel/MainMenu");
     EXPECT_EQ(MainMenuFields::leveltoload, 0);
-    harness().frames(1);
-    EXPECT_EQ(harness().scene().name(), "loading");
     ASSERT_TRUE(runUntilScene("UI_MainMenu"));
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"UI_MainMenu", "loading", "chapter_one",
+                                                        "loading", "UI_MainMenu"}));
     harness().frames(1);
     EXPECT_TRUE(shown(kMenu));
     EXPECT_FALSE(shown(kBoard));

@@ -197,6 +197,15 @@ TEST_F(MainMenuScreen, AdvertBonusesPayFiveOnlyWithAReadyAdvert) {
     EXPECT_EQ(harness().adverts().count(LocalAdvertising::Request::Rewarded), 2);
 }
 
+TEST_F(MainMenuScreen, TheBalancesOpenThePurchaseShop) {
+    claimedBefore();
+    openMenu();
+    EXPECT_FALSE(shown("Canvas/Main/Shop/Panel"));
+    tap("Canvas/Main/TopStrip/Gold");
+    harness().frames(kPopUpFrames);
+    EXPECT_TRUE(shown("Canvas/Main/Shop/Panel"));
+}
+
 class SettingsPanel : public FrontDoor {
 protected:
     void SetUp() override {
@@ -355,8 +364,8 @@ TEST_F(MainMenuScreen, TheArmoryGoesThroughTheLoadingSceneAndTheGunListAtOnce) {
     openMenu();
     tap("Canvas/Main/Screens/Armory");
     EXPECT_EQ(MainMenuFields::leveltoload, 8);
-    EXPECT_TRUE(shown("Canvas/Loading"));
-    EXPECT_TRUE(runUntilScene("loading"));
+    EXPECT_TRUE(runUntilScene("armory"));
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"UI_MainMenu", "loading", "armory"}));
 
     openMenu();
     tap("Canvas/Main/Screens/Shop");

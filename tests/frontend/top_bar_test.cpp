@@ -43,7 +43,7 @@ TEST_F(BoardTopBar, ShowsTheBalancesAndSellsTwoUnitsOnlyUpToEight) {
 TEST_F(BoardTopBar, StepsActOnTheSettingsAndQualityIsNotStored) {
     claimedBefore();
     openMenu();
-    TopBar& bar = *find("Board")->get<TopBar>();
+    TopBar& bar = *find("Canvas/Board/TopBar")->get<TopBar>();
     MainMenuFields::sensitivity = 3.5f;
     bar.SensitivityUp();
     bar.SensitivityUp();

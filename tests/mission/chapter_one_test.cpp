@@ -109,6 +109,23 @@ TEST(ChapterOneScene, MissionsOneToThreeAreWonThroughTheControls) {
     }
 }
 
+TEST(ChapterOneScene, TheBriefingGoesAfterAFewSecondsOrAtTheFirstDrag) {
+    ChapterOne waiting;
+    waiting.enter(5);
+    Scene& scene = waiting.harness().scene();
+    EXPECT_TRUE(scene.find("Canvas/Briefing")->shown());
+    waiting.harness().seconds(3.0);
+    EXPECT_TRUE(scene.find("Canvas/Briefing")->shown());
+    waiting.harness().seconds(3.0);
+    EXPECT_FALSE(scene.find("Canvas/Briefing")->shown());
+
+    ChapterOne dragging;
+    dragging.enter(5);
+    ASSERT_EQ(dragging.harness().gestures().drag("cam", {40, 0}, 3), "");
+    dragging.harness().frames(20);
+    EXPECT_FALSE(dragging.harness().scene().find("Canvas/Briefing")->shown());
+}
+
 TEST(ChapterOneScene, HasTwentyOneMissionRootsAndAnUnscopedOverlayWhereTheBulletLooks) {
     ChapterOne game;
     game.enter(4);

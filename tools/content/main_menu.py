@@ -11,7 +11,8 @@ Canvas structure, for screens that add panels of their own:
 """
 import rewards_panels
 from scene_json import component, obj, ref
-from ui import call, full_rect, image, label, rect, widget
+from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
+from ui import skin_image, widget
 
 MENU = "Menu"
 BOARD = "Board"
@@ -21,10 +22,12 @@ SHORTCUTS = "Shortcuts"
 BACKGROUND = "#0E1620"
 CARD = "#17222ED8"
 CARD_EDGE = "#F29F05"
-BLUE = "#2F6FAE"
-GREEN = "#3FA34D"
-RED = "#B8433A"
-GREY = "#4A5563"
+BLUE = STYLES["primary"][0]
+GREEN = STYLES["good"][0]
+RED = STYLES["danger"][0]
+GREY = STYLES["secondary"][0]
+BORDERS = {fill: border for fill, border, _ in STYLES.values()}
+PILL = ("#0E141BC8", "#4A6B8A")
 TEXT_DIM = "#B8C4D0"
 ORANGE = "#F29F05"
 
@@ -62,23 +65,27 @@ def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, po
                                                 position=(size[1] * 0.45, 0)),
                                            image(sprite=icon, blocksTouches=False)]))
     return widget(name, [rect(anchor, size=size, position=position),
-                         image(sprite="rounded", color=colour),
-                         component("Button", onTap=calls)], children=children)
+                         skin_image(colour, BORDERS.get(colour, "#232D38"), min(18, size[1] / 2),
+                                    3, 6),
+                         taps(calls)], children=children)
 
 
 def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
     return widget(name, [rect(anchor, size=size), image(sprite=sprite, color=colour),
-                         component("Button", onTap=calls)])
+                         taps(calls)])
 
 
 def card(name, anchor, size, children, shown=True, colour=CARD):
-    return widget(name, [rect(anchor, size=size), image(sprite="rounded", color=colour)],
-                  shown=shown, children=children)
+    return skin_card(name, anchor, size, children, shown=shown, fill=colour)
 
 
-def balance(name, anchor, sprite, value_name):
-    """An icon with a number beside it on a dark pill."""
-    return widget(name, [rect(anchor, size=(190, 52)), image(sprite="rounded", color="#00000080")],
+def balance(name, x, sprite, value_name, on_tap=None):
+    """An icon with a number beside it on a dark pill, `x` from the strip's middle; a tap on it
+    makes `on_tap`'s calls."""
+    pill = [rect((0.5, 0.5), size=(190, 52), position=(x, 0)), skin_image(*PILL, 26, 2, 4)]
+    if on_tap:
+        pill.append(taps(on_tap))
+    return widget(name, pill,
                   children=[
                       widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
                                       image(sprite=sprite, blocksTouches=False)]),
@@ -114,19 +121,21 @@ def energy_block(anchor, value_name, shop, with_timer=True):
                                          label("", fontSize=16, color=TEXT_DIM)]))
     if shop:
         children.append(button("GetEnergy", (1, 0.5), (48, 48), "+", [popup_call(shop, "Show")],
-                               colour="#C8A020", font=34, position=(-4, 0)))
-    return widget("Energy", [rect(anchor, size=(230, 52)),
-                             image(sprite="rounded", color="#00000080")], children=children)
+                               colour="#C8A020", font=34, position=(30, 0)))
+    return widget("Energy", [rect(anchor, size=(230, 52)), skin_image(*PILL, 26, 2, 4)],
+                  children=children)
 
 
 # --- The menu ---------------------------------------------------------------------------------
 
 def top_strip():
+    # The balances open the purchase shop, a panel of the menu.
+    open_shop = [popup_call("Canvas/Main/Shop/Panel", "Show")]
     return widget("TopStrip", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
                                image(color="#0A1118C0")], children=[
         level_block((0.12, 0.5)),
-        balance("Cash", (0.42, 0.5), "cash", "Value"),
-        balance("Gold", (0.59, 0.5), "gold", "Value"),
+        balance("Cash", -150, "cash", "Value", open_shop),
+        balance("Gold", 50, "gold", "Value", open_shop),
         energy_block((0.80, 0.5), "Value", "Canvas/EnergyShop")])
 
 
@@ -180,8 +189,7 @@ def advert_buttons():
 def bottom_row():
     def small(name, anchor, sprite, calls, x):
         return widget(name, [rect(anchor, size=(76, 76), position=(x, 0)),
-                             image(sprite="circle", color="#0A1118D0"),
-                             component("Button", onTap=calls)], children=[
+                             skin_image(*PILL, 38, 2, 6), taps(calls)], children=[
             widget("Icon", [rect((0.5, 0.5), size=(44, 44)),
                             image(sprite=sprite, blocksTouches=False)])])
     settings = popup_call("Canvas/Settings", "Show")
@@ -229,8 +237,8 @@ def slot_button(slot):
             widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
                             image(sprite="lock", blocksTouches=False)])]))
     return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
-                                  image(sprite="rounded", color="#969696"),
-                                  component("Button", onTap=[menu_call("PlayButtonSound"),
+                                  skin_image("#969696", "#2A3542", 20, 3, 6),
+                                  taps([menu_call("PlayButtonSound"),
                                                              board_call(f"Mission{mission:02d}")])],
                   children=children)
 
@@ -247,20 +255,28 @@ def strip():
                                    children=[slot_button(k) for k in range(1, 22)])])
 
 
+BOARD_TOP = "Canvas/Board/TopBar"
+TOP_BAR = component(
+    "TopBar", xpBar=ref(BOARD_TOP + "/Experience/XpBack/XpBar", "Image"),
+    experienceText=ref(BOARD_TOP + "/Experience/Level", "Label"),
+    gold=ref(BOARD_TOP + "/Gold/Value", "Label"), cash=ref(BOARD_TOP + "/Cash/Value", "Label"))
+
+
 def board_top_bar():
+    # The top bar's behaviour lives on the strip, so it runs only while the board is shown.
     return widget("TopBar", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
-                             image(color="#0A1118C0")], children=[
+                             image(color="#0A1118C0"), TOP_BAR], children=[
         icon_button("Back", (0.04, 0.5), (64, 64), "back",
                     [menu_call("PlayButtonSound"), board_call("Backbutton")]),
         level_block((0.20, 0.5)),
-        balance("Cash", (0.42, 0.5), "cash", "Value"),
-        balance("Gold", (0.59, 0.5), "gold", "Value"),
+        balance("Cash", -150, "cash", "Value"),
+        balance("Gold", 50, "gold", "Value"),
         energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop", with_timer=False)])
 
 
 def details_card():
     return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250)),
-                              image(sprite="rounded", color=CARD)], children=[
+                              skin_image(CARD, "#4A6B8A", 22, 3, 18)], children=[
         text("Name", (0.22, 0.14), (500, 50), "", font=36, alignment="middleLeft",
              position=(0, 0)),
         text("Objective", (0.22, 0.34), (500, 40), "", font=24, alignment="middleLeft"),
@@ -304,13 +320,13 @@ def board_panel():
                 text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
                      font=20, colour=TEXT_DIM),
                 button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
-        energy_popup("Canvas/Board/EnergyShop", ref(BOARD, "TopBar"), 2)])
+        energy_popup("Canvas/Board/EnergyShop", ref("Canvas/Board/TopBar", "TopBar"), 2)])
 
 
 # --- Pop-ups ----------------------------------------------------------------------------------
 
 def popup(name, size, children):
-    return widget(name, [full_rect(), image(color="#000000B0"), component("PopUp")], shown=False,
+    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
                   children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
 
 
@@ -414,7 +430,7 @@ def loading_overlay():
     return widget("Loading", [full_rect(), image(color="#0E1620F8")], shown=False, children=[
         widget("Spinner", [rect((0.5, 0.45), size=(110, 110)),
                            image(sprite="ring", color=ORANGE, fillMethod="radial",
-                                 blocksTouches=False)]),
+                                 fillAmount=0.75, blocksTouches=False)]),
         text("Text", (0.5, 0.62), (400, 50), "LOADING", font=30)])
 
 
@@ -475,10 +491,6 @@ def main_menu_scene():
         startMissionButton=ref(details + "/Start", "Button"),
         chutiyapa=ref(board + "/ScrollBar", "ScrollBar"),
         noEnergyPanel=ref(board + "/NoEnergy"), **slots)
-    top_bar = component(
-        "TopBar", xpBar=img(board_top + "/Experience/XpBack/XpBar"),
-        experienceText=lab(board_top + "/Experience/Level"),
-        gold=lab(board_top + "/Gold/Value"), cash=lab(board_top + "/Cash/Value"))
     energy = component(
         "EnergyManager",
         energyTitle=lab(top + "/Energy/Title"), energyTimer=lab(top + "/Energy/Timer"),
@@ -489,7 +501,7 @@ def main_menu_scene():
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
         obj(MENU, [menu, component("AudioSource", clip="button_click")]),
-        obj(BOARD, [region, top_bar]),
+        obj(BOARD, [region]),
         obj(ENERGY, [energy]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
             widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",

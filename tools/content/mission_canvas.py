@@ -18,6 +18,13 @@ def general(operation):
     return [call(GENERAL, operation)]
 
 
+# The panels shown over the HUD; the tutorial hints step aside for them.
+PANELS = ("PausePanel", "SettingsPanel", "FailedPanel", "CompletePanel")
+
+
+def panel_refs():
+    return [ref(f"Canvas/{panel}") for panel in PANELS]
+
 # The zoom slider's track on the right of the screen, and the zoom bar inside it.
 ZOOM_ANCHOR = (1, 0.5)
 ZOOM_AT = (-83, 0)
@@ -51,7 +58,9 @@ def tutorial_hints():
                              skin_image("#0B1118D0", ACCENT, 18, 2, 8, blocksTouches=False)],
                       shown=shown, children=[widget("Text", [rect((0, 0), (1, 1), (-28, -12)),
                                                              label(words, fontSize=28)])])
-    return widget("Tutorial", [full_rect()], shown=False, children=[
+    return widget("Tutorial", [full_rect(), component("CoveredBy", covers=panel_refs())],
+                  shown=False,
+                  children=[
         hint("DragHint", "DRAG TO LOOK AROUND", 0, shown=True),
         hint("ZoomHint", "SLIDE UP AND DOWN TO ZOOM", -66),
         hint("AimHint", "PUT THE <color=orange>CROSSHAIR</color> ON THE TARGET", 0),
@@ -79,10 +88,12 @@ def controls():
     return widget("Controls", [full_rect()], children=[
         widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
                        component("DragControl", controlName="cam", axisPerUnit=0.05,
-                                 onDragEnd=[call(TUTORIAL, "DraggingStop")])]),
+                                 onDragEnd=[call(TUTORIAL, "DraggingStop"),
+                                            call(BRIEFING, "Hide")])]),
         widget("Fire", [rect((1, 1), size=(150, 150), position=(-230, -100)),
                         skin_image("#D6402BE8", "#FFFFFF", 75, 4, 12),
-                        button([call(GENERAL, "Shoot"), call(TUTORIAL, "ShootingStop")])],
+                        button([call(GENERAL, "Shoot"), call(TUTORIAL, "ShootingStop"),
+                                call(BRIEFING, "Hide")])],
                children=[icon("Icon", "fire", size=(74, 74))]),
         widget("Zoom", [zoom_rect(ZOOM_SIZE),
                         component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
@@ -124,9 +135,29 @@ def hud_frames():
                              label(fontSize=30, color=ACCENT)])]
 
 
+BRIEFING = ref("Canvas/Briefing", "PopUp")
+
+
+def briefing_card():
+    """Who the target is, when the mission starts; gone after a few seconds or at the first
+    drag or shot. It lets every touch through to the controls beneath it."""
+    return widget("Briefing", [rect((0.5, 0.33), size=(600, 190)),
+                               skin_image("#18222DE8", ACCENT, 22, 3, 18, blocksTouches=False),
+                               component("PopUp", duration=0.25, hiddenScale=0.85),
+                               component("CoveredBy", covers=panel_refs()),
+                               component("OnEnableScript", DelayTime=4.5,
+                                         InvokeFunc=[call(BRIEFING, "Hide")])], children=[
+        text("Heading", "CONTRACT", (0.5, 0.2), (540, 40), CAPTION, ACCENT),
+        text("Target", "THE TARGET WEARS A <color=#FF5040>RED CAP</color>", (0.5, 0.5),
+             (540, 50), HEADING),
+        text("Rule", "TAKE HIM OUT. HARM NO ONE ELSE.", (0.5, 0.8), (540, 36), 24, INK_DIM)])
+
+
 def headshot_banner():
+    """Stamped on: it lands from twice its size."""
     return widget("HeadShot", [rect((0.5, 0.3), size=(460, 120)),
-                               skin_image("#B3261ED8", "#FFE08A", 18, 5, 16, blocksTouches=False)],
+                               skin_image("#B3261ED8", "#FFE08A", 18, 5, 16, blocksTouches=False),
+                               component("PopUp", duration=0.18, hiddenScale=2.0)],
                   shown=False, children=[
                       text("Text", "HEADSHOT", (0.5, 0.4), (420, 70), 62, "#FFFFFF"),
                       text("Bonus", "+100 CASH  +10 GOLD", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
@@ -152,6 +183,7 @@ def canvas():
                           image(sprite="panel", cornerRadius=13, fillMethod="horizontal",
                                 blocksTouches=False, color="#3CCB5A")]),
         headshot_banner(),
+        briefing_card(),
         # Beneath the panels, which cover it while they are shown.
         tutorial_hints(),
         panel("PausePanel", card_size=(520, 470), children=[

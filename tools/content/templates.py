@@ -65,10 +65,35 @@ def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None)
     return described
 
 
+def blob_shadow(size):
+    """A soft dark disc on the ground, for the quality levels that draw no shadows."""
+    return obj("BlobShadow", [component("MeshRenderer", primitive="cylinder",
+                                        size=[size[0], 0.01, size[1]], color="#0000006E",
+                                        transparent=True, unlit=True, castShadows=False,
+                                        shadowStandIn=True)], position=(0, 0.03, 0))
+
+
+def muzzle_flash(name, size, position):
+    """A star of flame at a muzzle, `size` across: a white-hot core in a soft glow, a tongue
+    forward along the barrel and six points around it. Hidden until a shot shows it."""
+    def flame(part, primitive, extent, colour, transparent=False, **placed):
+        return obj(part, [component("MeshRenderer", primitive=primitive, size=extent,
+                                    color=colour, unlit=True, transparent=transparent,
+                                    castShadows=False, center=placed.pop("center", None))],
+                   **placed)
+    s = size
+    points = [flame(f"Point{i}", "box", [0.12 * s, 1.1 * s, 0.04 * s], "#FFC44A",
+                    center=[0, 0.55 * s, 0], rotation=(0, 0, i * 60 + 30)) for i in range(6)]
+    return obj(name, position=position, shown=False, children=[
+        flame("Glow", "sphere", [1.7 * s] * 3, "#FFB03058", transparent=True),
+        flame("Core", "sphere", [0.5 * s, 0.5 * s, 0.8 * s], "#FFF6D0"),
+        flame("Tongue", "cone", [0.4 * s, 1.7 * s, 0.4 * s], "#FFD770",
+              position=(0, 0, 0.85 * s), rotation=(90, 0, 0)),
+        *points])
+
+
 def carried_rifle():
-    flash = obj("MuzzleFlash", [component("MeshRenderer", primitive="sphere", size=[0.15, 0.15, 0.25],
-                                          color="#FFC040", unlit=True)],
-                position=(0, 0, 0.5), shown=False)
+    flash = muzzle_flash("MuzzleFlash", 0.3, (0, 0, 0.55))
     return obj("Rifle", position=(0.25, 1.25, 0.25), children=[
         obj("Gun", [component("MeshRenderer", size=[0.06, 0.08, 0.9], color="#202020")]), flash])
 
@@ -78,7 +103,7 @@ def target_person(model, name, character_class, armed):
     handler = component("CharacterGenericHandler", characterClass=character_class,
                         releventState="idle", thisRagdoll="ragdoll", soldierType="stopper",
                         muzzleFlash="@./Rifle/MuzzleFlash" if armed else None)
-    parts = [person_part(part, cap=TARGET_CAP) for part in model["parts"]]
+    parts = [person_part(part, cap=TARGET_CAP) for part in model["parts"]] + [blob_shadow((0.75, 0.75))]
     if armed:
         parts.append(carried_rifle())
     return obj(name, [handler, component("BezierMover", speed=1),
@@ -91,6 +116,7 @@ def civilian(model):
     """A protected person: shooting him fails the mission."""
     protected = component("DoNotKillCafcs", currentState="idle", ralaventRagdoll="ragdoll")
     parts = [person_part(part, "pedestrian", CIVILIAN_CLOTHES) for part in model["parts"]]
+    parts.append(blob_shadow((0.75, 0.75)))
     return obj("Civilian", [protected, component("BezierMover", speed=1),
                             component("AnimationPlayer", clipSet="person", defaultClip="idle")],
                children=parts)
@@ -100,7 +126,7 @@ def wanderer(model):
     """A background person who strolls about the walkable ground. He has no colliders, so he
     never stands between the rifle and a target."""
     parts = [person_part(part, clothes=WANDERER_CLOTHES, colliders=False)
-             for part in model["parts"]]
+             for part in model["parts"]] + [blob_shadow((0.75, 0.75))]
     return obj("Wanderer", [component("NavAgent", speed=1.2, angularSpeed=240),
                             component("Characters_AI", wanderRadius=12),
                             component("AnimationPlayer", clipSet="person", defaultClip="walk")],
@@ -118,7 +144,7 @@ def car():
               for i, (x, z) in enumerate([(-0.9, 1.3), (0.9, 1.3), (-0.9, -1.3), (0.9, -1.3)])]
     return obj("Car", [body, component("BoxCollider", size=[1.8, 1.6, 4.2], center=[0, 0.8, 0]),
                        component("NavAgent", speed=10, angularSpeed=180)],
-               children=[cabin] + wheels)
+               children=[cabin, blob_shadow((2.3, 4.7))] + wheels)
 
 
 def bullet():

@@ -9,6 +9,7 @@ import json
 import os
 
 import armory_rig
+import templates
 from scene_json import box, component, obj, ref
 
 STREET_HALF_WIDTH = 5.0
@@ -60,7 +61,7 @@ def streets():
     return [ground,
             patterned(box("MainStreet", (0, 0.01, 60), (10, 0.02, 200), ROAD_COLOUR, solid=False),
                       "road"),
-            patterned(box("CrossStreet", (0, 0.012, 55), (160, 0.02, 10), ROAD_COLOUR,
+            patterned(box("CrossStreet", (0, 0.03, 55), (160, 0.02, 10), ROAD_COLOUR,
                           solid=False), "road"),
             box("PlayerBuilding", (0, 5.5, -4), (12, 11, 10), "#8C7B6A"),
             box("RoofParapet", (0, 11.5, 0.8), (12, 1, 0.4), "#7A6A5A")]
@@ -132,9 +133,7 @@ def rifle_part(part):
 def player_rig(content_dir):
     with open(os.path.join(content_dir, "models", "rifle.json")) as f:
         rifle_model = json.load(f)
-    muzzle = obj("Muzzle", [component("MeshRenderer", primitive="sphere", size=[0.08, 0.08, 0.16],
-                                      color="#FFC850", unlit=True)],
-                 position=(0, 0.03, 0.9), shown=False)
+    muzzle = templates.muzzle_flash("Muzzle", 0.16, (0, 0.03, 0.92))
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
                 children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),

@@ -30,6 +30,7 @@ HOLE = (1.8, 3.0, 3.0)  # bottom, top and width of the hole in CarB's south wall
 DOOR_WIDTH = 1.4
 HELICOPTER = (12.0, 105.0)
 ROAD_X = 30.0
+CRATES_WORK = (5.0, 0, 88.4)  # where the terrorist of the crates stands at work
 
 
 @dataclass
@@ -85,11 +86,11 @@ LEVEL_CONTENT = {
         armed_at("Shooter1", (-12, DEPOT_ROOF, 111), 190),
         armed_at("Shooter2", (-4, DEPOT_ROOF, 111), 170),
     ]),
-    # Two thugs fire their revolvers by the containers, at the people on the platform.
+    # Two thugs fire their revolvers in the open yard, at the people by the depot.
     3: Mission("THE LOCAL THUGS", [
-        Marker("Platform", (0, 0.5, 67)),
-        armed_at("Thug1", (-14, 0, 79), 160, "shoot", looking="Platform"),
-        armed_at("Thug2", (-9, 0, 79.5), 200, "shoot", looking="Platform"),
+        Marker("Public", (-8, 1, 110)),
+        armed_at("Thug1", (-3, 0, 93), 340, "shoot", looking="Public"),
+        armed_at("Thug2", (3, 0, 94), 320, "shoot", looking="Public"),
     ]),
     # A terrorist paces the middle compartment, seen through the hole in its wall.
     4: Mission("THROUGH THE HOLE", [
@@ -100,11 +101,15 @@ LEVEL_CONTENT = {
         target("Expert", path=[(-12, 0, 96), (-7, 0, 80), (-5, 0, 64.4), (-12, 0, 96)]),
         Arrival("Expert", (-5, 0, 64.4)),
     ]),
-    # A terrorist walks east behind the man he holds as a shield, towards the road.
+    # A terrorist walks east across the yard, the man he holds as a shield a step ahead of
+    # him on the tower's side, towards the road.
     6: Mission("HOSTAGE SITUATION", [
-        target("Terrorist", path=[(-14, 0, 76.6), (12, 0, 76.6)]),
-        civilian("Hostage", "walking", path=[(-14, 0, 75.8), (12, 0, 75.8)]),
-        Arrival("Terrorist", (11, 0, 76.6)),
+        # The paths are the same loop, the shield's moved a step ahead and towards the tower,
+        # so that the two keep together; the way back is well apart from the way out.
+        target("Terrorist", path=[(-2, 0, 92), (22, 0, 92), (22, 0, 98), (-2, 0, 98)]),
+        civilian("Hostage", "walking", path=[(-1.4, 0, 91.4), (22.6, 0, 91.4), (22.6, 0, 97.4),
+                                             (-1.4, 0, 97.4)]),
+        Arrival("Terrorist", (22, 0, 92), radius=1.5),
     ]),
     # The truck with the red barrel drives down the road to the locomotive.
     7: Mission("BOMBS ON WHEELS", [
@@ -117,11 +122,11 @@ LEVEL_CONTENT = {
                 [(8, 11, 84), (22, 13, 96), (30, 11, 84), (18, 10, 74)],
                 [(-32, 12, 100), (-18, 14, 116), (-6, 12, 108), (-22, 11, 94)]]),
     ]),
-    # A patrol of three walks down the yard towards the tower.
+    # A patrol of three walks down the yard towards the tower, east of the depot.
     9: Mission("THE UNEXPECTED PETROL", [
-        rifleman("Patrol1", "walking", path=[(-1, 0, 120), (-1, 0, 74), (-0.5, 0, 120)]),
-        rifleman("Patrol2", "walking", path=[(1, 0, 124), (1, 0, 78), (1.5, 0, 124)]),
-        rifleman("Patrol3", "walking", path=[(-1, 0, 128), (-1, 0, 82), (-0.5, 0, 128)]),
+        rifleman("Patrol1", "walking", path=[(2, 0, 124), (2, 0, 88), (2.5, 0, 124)]),
+        rifleman("Patrol2", "walking", path=[(5, 0, 127), (5, 0, 91), (5.5, 0, 127)]),
+        rifleman("Patrol3", "walking", path=[(8, 0, 124), (8, 0, 88), (8.5, 0, 124)]),
     ]),
     # The mechanic goes into the third compartment, looks round and leaves for the road.
     10: Mission("THE TRAIN MECHANIC", [
@@ -130,15 +135,16 @@ LEVEL_CONTENT = {
                                  (4, 0, 86)]),
         Arrival("Mechanic", (4, 0, 86), radius=1.5),
     ]),
-    # A terrorist works at the explosive crates by the containers.
+    # A terrorist works at the explosive crates in the open yard.
     11: Mission("THE EXPLOSIVE CRATES", [
-        target("Terrorist", "work", at=(-12.5, 0, 79.2), yaw=0),
+        target("Terrorist", "work", at=CRATES_WORK, yaw=0),
     ]),
     # A soldier walks from the depot to the helicopter's door.
     12: Mission("THE HELICOPTOR", [
-        rifleman("Soldier", "walking", path=[(-2, 0, 116), (6, 0, 108),
-                                             (HELICOPTER[0] - 1.6, 0, HELICOPTER[1]),
-                                             (-2, 0, 116)]),
+        # A runner with somewhere to go: the alarm hurries him on instead of stopping him.
+        rifleman("Soldier", "walking", "runner", goal=(HELICOPTER[0] - 1.6, 0, HELICOPTER[1]),
+                 path=[(-2, 0, 116), (6, 0, 108), (HELICOPTER[0] - 1.6, 0, HELICOPTER[1]),
+                       (-2, 0, 116)]),
         Arrival("Soldier", (HELICOPTER[0] - 1.6, 0, HELICOPTER[1])),
     ]),
     # A barrel of explosives on the third compartment's roof, and the soldier guarding it.
@@ -251,8 +257,9 @@ def containers():
     boxes = [box(f"Container{i + 1}", (x, 1.3 + 2.6 * level, z), (6, 2.6, 2.5),
                  colours[i % len(colours)])
              for i, (x, z, level) in enumerate(stacks)]
-    crates = [box(f"Crate{i + 1}", (x, 0.5, 80.4), (1, 1, 1), "#8A6A3A")
-              for i, x in enumerate((-13.4, -12.2, -11.4))]
+    x, _, z = CRATES_WORK
+    crates = [box(f"Crate{i + 1}", (x + dx, 0.5, z + 1.2), (1, 1, 1), "#8A6A3A")
+              for i, dx in enumerate((-1.0, 0.2, 1.0))]
     return obj("Containers", children=boxes + crates)
 
 
@@ -371,7 +378,10 @@ class LevelBuilder(RootBuilder):
                 position=points[0], children=[body]))
 
     def arrival(self, arrival):
-        goal = self.add(obj(arrival.who + "Goal", position=arrival.at))
+        name = arrival.who + "Goal"
+        # A person's own destination is already there, at the same place.
+        placed = [c for c in self.children if c["name"] == name]
+        goal = self.path_of(name) if placed else self.add(obj(name, position=arrival.at))
         self.add(obj(arrival.who + "Arrival", [component(
             "ArrivalFailure", traveller=ref(self.path_of(arrival.who)), destination=ref(goal),
             radius=arrival.radius, stopper=self.handler_of(arrival.who))]))

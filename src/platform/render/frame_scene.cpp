@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/effects/particle_emitter.h"
+#include "platform/render/display_settings.h"
 #include "platform/render/lighting.h"
 #include "platform/render/primitive_geometry.h"
 
@@ -38,6 +39,7 @@ struct Gatherer {
     }
 
     void addMesh(const MeshRenderer& mesh) {
+        if (mesh.shadowStandIn && displaySettings().quality().shadows) return;
         MeshItem item;
         item.source = &mesh;
         item.primitive = mesh.primitive;

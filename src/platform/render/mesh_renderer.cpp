@@ -51,6 +51,7 @@ void MeshRenderer::describe(ClassTable<MeshRenderer>& t) {
     t.field("emissive", &MeshRenderer::emissive);
     t.field("castShadows", &MeshRenderer::castShadows);
     t.field("pattern", &MeshRenderer::pattern);
+    t.field("shadowStandIn", &MeshRenderer::shadowStandIn);
 }
 
 }  // namespace longshot

@@ -41,6 +41,8 @@ public:
     Color emissive{0, 0, 0, 255};  // light of its own, added to the lit colour
     bool castShadows = true;
     SurfacePattern pattern = SurfacePattern::None;
+    // A blob shadow: drawn only at the quality levels that draw no shadows.
+    bool shadowStandIn = false;
 
     // The shape's placement in the world: the object's matrix, moved to the centre and sized.
     glm::mat4 shapeMatrix() const;

@@ -3,6 +3,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/covered_by.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -26,6 +27,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<TextField>("TextField");
     registry.add<DragControl>("DragControl");
     registry.add<PopUp>("PopUp");
+    registry.add<CoveredBy>("CoveredBy");
 }
 
 }  // namespace longshot

@@ -6,6 +6,7 @@
 
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/covered_by.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pop_up.h"
@@ -112,6 +113,8 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         Object& child = *object.child(i);
         if (!child.shown()) continue;
+        if (const CoveredBy* cover = enabledComponent<CoveredBy>(child); cover && cover->covered())
+            continue;
         const Frame childAt = childFrame(inner, child);
         addView(canvas, child, childAt, index, out);
         out.back().tint = out[index].tint;

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/render/camera.h"
+#include "platform/render/display_settings.h"
 #include "platform/render/frame_scene.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_renderer.h"
@@ -93,6 +94,22 @@ TEST_F(FrameSceneTest, TransparentMeshesComeFarToNearAfterSolidOnes) {
     addMesh("Solid", {0, 0, 4});
     gather();
     EXPECT_EQ(seenBy(0), std::vector<std::string>({"Solid", "Glass9", "Glass5", "Glass2"}));
+}
+
+TEST_F(FrameSceneTest, BlobShadowsOnlyAtLevelsWithoutShadowsAndPatternedMeshesLast) {
+    addCamera("Camera", 0.0f);
+    addMesh("Blob", {0, 0, 3}).shadowStandIn = true;
+    addMesh("Facade", {0, 0, 4}).pattern = SurfacePattern::Facade;
+    addMesh("Plain", {0, 0, 5}).primitive = Primitive::Sphere;
+    for (int level = 0; level < static_cast<int>(qualityLevels().size()); ++level) {
+        displaySettings().setQualityLevel(level);
+        gather();
+        const bool shadows = qualityLevels()[level].shadows;
+        EXPECT_EQ(seenBy(0), shadows ? std::vector<std::string>({"Plain", "Facade"})
+                                     : std::vector<std::string>({"Blob", "Plain", "Facade"}))
+            << "level " << level;
+    }
+    displaySettings().setQualityLevel(DisplaySettings::kDefaultQualityLevel);
 }
 
 TEST_F(FrameSceneTest, LightAmbientAndFogComeFromTheFirstShownOnes) {

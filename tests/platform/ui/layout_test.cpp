@@ -2,9 +2,11 @@
 // how buttons look pressed and disabled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ui/button.h"
+#include "platform/ui/covered_by.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "ui_fixture.h"
@@ -133,6 +135,41 @@ TEST_F(ButtonLook, APressedButtonSinksWithItsTextAndADisabledOneFadesItsChildren
     frames(1);
     EXPECT_EQ(view("Start").tint, b.disabledTint);
     EXPECT_EQ(view("Text").tint, b.disabledTint) << "the label fades with its button";
+}
+
+}  // namespace
+}  // namespace longshot
+
+namespace longshot {
+namespace {
+
+TEST_F(ButtonLook, AWidgetCoveredByAShownPanelIsNeitherDrawnNorTouched) {
+    Object& panel = widget("Panel", {0.5f, 0.5f}, {400, 300});
+    panel.setShown(false);
+    Object& hint = widget("Hint", {0.5f, 0.9f}, {300, 60});
+    widget("Text", {0.5f, 0.5f}, {200, 40}, {0, 0}, &hint);
+    hint.add<CoveredBy>().covers.push_back(&panel);
+    Button& under = button("Under", {0.5f, 0.9f}, {100, 50}, &hint);
+    auto drawn = [&](const char* name) {
+        frames(1);
+        return std::ranges::any_of(ui.views(),
+                                   [&](const WidgetView& v) { return v.object->name() == name; });
+    };
+    EXPECT_TRUE(drawn("Hint"));
+    EXPECT_TRUE(drawn("Text"));
+    panel.setShown(true);
+    EXPECT_FALSE(drawn("Hint"));
+    EXPECT_FALSE(drawn("Text"));
+    script.tap({640, 672});  // where the button in the hint is
+    frames(3);
+    EXPECT_EQ(recorder->hits, 0);
+    EXPECT_TRUE(hint.shown()) << "its own state is left alone";
+    panel.setShown(false);
+    EXPECT_TRUE(drawn("Hint"));
+    script.tap({640, 672});
+    frames(3);
+    EXPECT_EQ(recorder->hits, 1);
+    EXPECT_FALSE(under.pressed());
 }
 
 }  // namespace
