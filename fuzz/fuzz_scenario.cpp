@@ -1,5 +1,6 @@
-// The scenario reader: any bytes as a script, run on the game's own content. A refused line is
-// the right answer; a crash, a sanitizer report or an exception out of the runner is a failure.
+// The scenario reader: any bytes as a script, run on the game's own content with its waits cut
+// short. A refused line is the right answer; a crash, a sanitizer report or an exception out of
+// the runner is a failure.
 #include <ostream>
 #include <sstream>
 
@@ -18,11 +19,34 @@ Harness& harness() {
     return made;
 }
 
+// How long one line may make the game run: a case is about reading the script, and a script of
+// many long waits would only measure the game's speed.
+constexpr int kMostFramesALine = 12;
+
+// The line with its wait cut short, once the runner's own reader has taken its number.
+std::string shortened(const std::string& line) {
+    const ScenarioArguments words = splitScenarioLine(line);
+    if (words.size() != 2) return line;
+    if (words[0] == "frames" && parseScenarioInteger(words[1], "frames") > kMostFramesALine)
+        return "frames " + std::to_string(kMostFramesALine);
+    if (words[0] == "seconds" &&
+        parseScenarioNumber(words[1], "seconds") > kMostFramesALine * kFrameSeconds)
+        return "seconds 0.2";
+    return line;
+}
+
+// As ScenarioRunner::run, line by line up to the first refusal.
 bool runScript(const std::string&, const std::string& bytes) {
-    std::ostringstream out, errors;
+    std::ostringstream out;
     ScenarioRunner runner(harness(), out);
     std::istringstream script(bytes);
-    return runner.run(script, "fuzz.scn", errors) == 0;
+    std::string line;
+    try {
+        while (std::getline(script, line)) runner.runLine(shortened(line));
+    } catch (const ScenarioError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

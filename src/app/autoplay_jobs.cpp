@@ -2,6 +2,7 @@
 // them as they play, waiting for each, and removing the data folders afterwards.
 #include "app/autoplay_jobs.h"
 #include "app/autoplay/mission_report.h"
+#include "platform/store/data_folder.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <random>
 #include <sstream>
 
 extern char** environ;
@@ -44,15 +44,6 @@ std::vector<std::string> sharedArguments(const std::vector<std::string>& argumen
         shared.push_back(arg);
     }
     return shared;
-}
-
-std::filesystem::path freshFolder() {
-    std::random_device entropy;
-    for (;;) {
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("longshot-jobs-" + std::to_string(entropy()) + std::to_string(entropy()));
-        if (std::filesystem::create_directories(folder)) return folder;
-    }
 }
 
 std::filesystem::path ownExecutable(const std::string& fallback) {
@@ -140,7 +131,7 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         ownExecutable(arguments.empty() ? std::string() : arguments.front());
     const std::vector<std::string> shared = sharedArguments(arguments);
     // One folder for all the missions' data folders, removed whatever became of them.
-    const std::filesystem::path dataFolders = freshFolder();
+    const TemporaryDataFolder dataFolders;
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;
@@ -150,8 +141,9 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
             MissionProcess& process = processes[next];
             process.mission = next;
             std::vector<std::string> own = shared;
-            own.insert(own.end(), {"--missions", std::to_string(next), "--data-dir",
-                                   (dataFolders / ("mission-" + std::to_string(next))).string()});
+            own.insert(own.end(),
+                       {"--missions", std::to_string(next), "--data-dir",
+                        (dataFolders.path() / ("mission-" + std::to_string(next))).string()});
             start(process, executable, std::move(own));
             if (process.output >= 0) running.push_back(&process);
             ++next;
@@ -166,8 +158,6 @@ int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& op
         if (played && WEXITSTATUS(process.status) == 0) ++asAsked;
     }
     out << formatSummary(asAsked, static_cast<int>(processes.size())) << std::endl;
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolders, ignored);
     return asAsked == static_cast<int>(processes.size()) ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "characters/characters_classes.h"
+#include "frontend/frontend_classes.h"
 #include "mission/mission_classes.h"
 #include "monetisation/monetisation_classes.h"
 #include "platform/animation/animation_classes.h"
@@ -35,6 +36,7 @@ void registerGameClasses(ClassRegistry& registry) {
     registerArmoryClasses(registry);
     registerRewardsClasses(registry);
     registerMonetisationClasses(registry);
+    registerFrontendClasses(registry);
 }
 
 }  // namespace longshot

@@ -3,12 +3,16 @@
 #include <charconv>
 #include <cstring>
 
+#include "progress/trainyard_tables.h"
+
 namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian] [--jobs N]]\n"
-           "                [--script FILE] [--screenshot OUT.png [--scene NAME] [--frames N]\n"
+           "                [--lose idle|civilian] [--via-menu] [--region trainyard]\n"
+           "                [--jobs N]]\n"
+           "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
+           "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
@@ -40,6 +44,7 @@ bool parseRange(const std::string& text, int& first, int& last) {
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
+    bool missionsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -53,6 +58,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--via-menu") {
+            options.viaMenu = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
@@ -72,7 +79,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             options.screenshot = v;
         } else if (arg == "--scene") {
-            const char* v = value("a scene name");
+            const char* v = value("a scene name or build index");
             if (!v) return std::nullopt;
             options.scene = v;
         } else if (arg == "--show") {
@@ -104,6 +111,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--missions needs a range within 1-21, like 3-7";
                 return std::nullopt;
             }
+            missionsGiven = true;
+        } else if (arg == "--region") {
+            const char* v = value("trainyard");
+            if (!v) return std::nullopt;
+            if (std::strcmp(v, "trainyard") != 0) {
+                error = "--region needs trainyard";
+                return std::nullopt;
+            }
+            options.trainYard = true;
         } else if (arg == "--seed") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
@@ -173,12 +189,36 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return std::nullopt;
         }
     }
+    if (options.trainYard && !options.autoplay) {
+        error = "--region goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.trainYard && options.viaMenu) {
+        error = "--region trainyard enters the levels through the region board, not --via-menu";
+        return std::nullopt;
+    }
+    if (options.trainYard) {
+        // The chapter's range by default; a range past the yard's 15 levels is a mistake.
+        if (!missionsGiven) options.lastMission = kTrainYardLevels;
+        if (options.lastMission > kTrainYardLevels) {
+            error = "--missions needs a range within 1-15 for the train yard";
+            return std::nullopt;
+        }
+    }
+    if (options.viaMenu && !options.autoplay) {
+        error = "--via-menu goes with --autoplay";
+        return std::nullopt;
+    }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";
         return std::nullopt;
     }
     if (options.jobs > 0 && !options.autoplay) {
         error = "--jobs goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.jobs > 0 && options.viaMenu) {
+        error = "--jobs plays missions apart, but through the menus each mission needs the last";
         return std::nullopt;
     }
     if (options.jobs > 0 && !options.dataFolder.empty()) {

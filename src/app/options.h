@@ -22,9 +22,13 @@ struct Options {
     int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
+    // `--region trainyard`: the autoplay plays the train yard's levels (1-15) instead.
+    bool trainYard = false;
     std::optional<unsigned> seed;
     // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
     AutoplayGoal goal = AutoplayGoal::Win;
+    // `--via-menu`: the autoplay enters every mission from the main menu and its board.
+    bool viaMenu = false;
     std::string dataFolder;
     std::string contentFolder;
     std::string locale;

@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/front_door_route.h"
 #include "app/game_setup.h"
+#include "app/online_services.h"
 #include "platform/navigation/nav_bake.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/scene/scene_files.h"
@@ -17,11 +19,14 @@ namespace longshot {
 int runInWindow(const Options& options) {
     Game game(playerSetup(options));
     installHouseAdverts(game);
-    // The start scene, or the one named (to open a screen straight away).
+    OnlineServices online(game.world(), gameContentFolder(options));
+    // The window opens with the splash, which goes on to the main menu, or with the scene named
+    // (to open a screen straight away).
     const SceneId start =
-        options.scene.empty() ? SceneId::byIndex(0) : SceneId::byName(options.scene);
+        options.scene.empty() ? SceneId::byName("splash") : SceneId::parse(options.scene);
     if (!game.loadScene(start)) return 1;
     WindowedGameOptions window;
+    window.title = "Longshot";
     window.fullscreen = options.fullscreen;
     window.showFrameRate = options.showFps;
     return runWindowed(game.world(), window);
@@ -45,8 +50,11 @@ int runScenario(const Options& options, std::ostream& out) {
 int runScreenshot(const Options& options) {
     ScriptedGame game(scriptedSetup(options));
     installHouseAdverts(game.game());
-    ScreenshotOptions shot{
-        options.screenshot, options.scene, options.frames, {options.width, options.height}};
+    ScreenshotOptions shot;
+    shot.file = options.screenshot;
+    shot.scene = options.scene;
+    shot.frames = options.frames;
+    shot.size = {options.width, options.height};
     shot.shown = options.shown;
     return takeScreenshot(game.world(), shot);
 }
@@ -62,13 +70,17 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.firstMission = options.firstMission;
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
-    return runAutoplay(game, autoplay, out);
+    autoplay.viaMenu = options.viaMenu;
+    autoplay.trainYard = options.trainYard;
+    return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
+                            : runAutoplay(game, autoplay, out);
 }
 
 int runNavigationBake(const Options& options, std::ostream& out) {
-    SceneFiles scenes(gameContentFolder(options).string());
+    const std::string content = gameContentFolder(options).string();
+    SceneFiles scenes(content);
     const NavigationWorld navigation;
-    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(gameContentFolder(options)), out);
+    return bakeSceneMeshes(scenes, navigation, bakedMeshFolder(content), out);
 }
 
 }  // namespace longshot

@@ -8,7 +8,8 @@
 
 namespace longshot {
 
-// Plays scene 0 in a window until it is closed; 1 when no window can open.
+// Plays in a window from the splash (or the scene named) until it is closed; 1 when no window
+// can open.
 int runInWindow(const Options& options);
 
 // Runs the scenario file; 2 when it cannot be read, else the scenario's own exit code.
@@ -21,7 +22,7 @@ int runScreenshot(const Options& options);
 // It plays in a data folder of its own unless one is named, leaving the player's progress alone.
 int runAutoplayGame(const Options& options, std::ostream& out);
 
-// Bakes the walkable mesh of every scene beside the scene files.
+// Bakes the walkable mesh of every scene into the content's navigation folder.
 int runNavigationBake(const Options& options, std::ostream& out);
 
 }  // namespace longshot

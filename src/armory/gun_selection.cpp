@@ -2,20 +2,20 @@
 #include "armory/gun_selection.h"
 
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
 
 void GunSelection::onSceneStart() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     for (int entry = 0; entry <= kLastFreeEntry; ++entry) store->writeInt(keys::gunEntry(entry), 1);
     SelectGun(store->readInt(keys::kSelectedGun));
 }
 
 void GunSelection::SelectGun(int gunNum) {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     // A number outside the list (a stale or damaged "SelectedGun") selects nothing.
     if (!store || gunNum < 0 || gunNum >= static_cast<int>(gunStats.size())) return;
     GunNumber = gunNum;
@@ -44,7 +44,7 @@ void GunSelection::showPriceAndBuy(bool shown) {
 }
 
 void GunSelection::BuyGun() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || GunNumber < 0 || GunNumber >= static_cast<int>(gunStats.size())) return;
     const int price = gunStats[GunNumber].GunPrice;
     const int cash = store->readInt(keys::kCash);
@@ -63,7 +63,7 @@ void GunSelection::UpdateAfterPurchase() {
 }
 
 void GunSelection::StartMissionButton() {
-    if (ProgressStore* store = world().service<ProgressStore>())
+    if (ProgressStore* store = progressStoreOf(world()))
         store->writeInt(keys::kGunNum, store->readInt(keys::kSelectedGun));
     world().loadScene(SceneId::byName("UI_MainMenu"));
 }

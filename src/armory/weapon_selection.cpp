@@ -5,7 +5,7 @@
 #include "armory/weapon_collider_check.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
@@ -61,12 +61,11 @@ void WeaponSelection::onSceneStart() {
     timer = kShortMoneySeconds;
     setScroll(0.0f);
     selectedGun = 1;
-    if (ProgressStore* store = world().service<ProgressStore>())
-        store->writeInt(keys::kInGameScope, 1);
+    if (ProgressStore* store = progressStoreOf(world())) store->writeInt(keys::kInGameScope, 1);
 }
 
 void WeaponSelection::onFrame() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     logInfo(std::to_string(selectedGun));
     if (scroll() > kSnapLimit) setScroll(kSnapPosition);
@@ -185,7 +184,7 @@ void WeaponSelection::PreviousGunFunction() {
 
 void WeaponSelection::BuyGunGenericButton() {
     index = 1;
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     const Rifle* shown = armory::rifle(selectedGun);
     if (!store || !shown || bought(*store, shown->number)) return;
     longshot::setShown(buyPanel, true);
@@ -209,7 +208,7 @@ void WeaponSelection::BuyMainFunctionGold() {
 }
 
 void WeaponSelection::buy(bool gold) {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     const Rifle* shown = armory::rifle(selectedGun);
     if (index != 1 || !store || !shown || !shown->onSale) return;
     // A rifle already bought is never charged again.
@@ -228,7 +227,7 @@ void WeaponSelection::buy(bool gold) {
 }
 
 void WeaponSelection::NextButton() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || !armory::rifle(selectedGun) || !bought(*store, selectedGun)) return;
     store->writeInt(keys::kInGameSniper, selectedGun);
     // The rifle shop's choice is the rifle in hand: no gun of the gun list overrides it.
@@ -249,14 +248,14 @@ Routine WeaponSelection::clearGlideFlagsLater() {
 }
 
 Routine WeaponSelection::clearWeaponRequestLater() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || store->readInt(keys::kWeapon) == 0) co_return;
     co_await seconds(kRequestSeconds);
     store->writeInt(keys::kWeapon, 0);
 }
 
 Routine WeaponSelection::clearScFlagLater() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || store->readInt(keys::kSc) == 0) co_return;
     co_await seconds(kRequestSeconds);
     store->writeInt(keys::kSc, 0);

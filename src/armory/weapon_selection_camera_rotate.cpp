@@ -3,6 +3,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/drag_control.h"
 
 namespace longshot {
@@ -11,7 +12,7 @@ void WeaponSelectionCameraRotate::onFixedStep() {
     if (!inspectBool) return;
     object().rotate({0.0f, kTurnPerStep, 0.0f});
     const float y = object().localEulerAngles().y;
-    const float drag = TouchControls::axis(world(), "rot", "Horizontal");
+    const float drag = touchAxis(world(), "rot", "Horizontal");
     object().setLocalEulerAngles({0.0f, y + drag, 0.0f});
 }
 

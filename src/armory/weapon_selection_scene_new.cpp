@@ -5,7 +5,7 @@
 #include "armory/weapon_selection_camera_rotate.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -43,7 +43,7 @@ bool WeaponSelectionSceneNew::owned(const ProgressStore& store, int number) cons
 
 void WeaponSelectionSceneNew::onFrame() {
     flyCamera();
-    if (const ProgressStore* store = world().service<ProgressStore>()) {
+    if (const ProgressStore* store = progressStoreOf(world())) {
         showLocks(*store);
         showBalance(*store);
     }
@@ -149,7 +149,7 @@ void WeaponSelectionSceneNew::BackToMain() {
 }
 
 void WeaponSelectionSceneNew::EquipButton() {
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || !armory::showroomGun(selectedGun) || !owned(*store, selectedGun)) return;
     store->writeInt(keys::kInGameSniper, selectedGun);
     store->writeInt(keys::kGunNum, 0);

@@ -6,9 +6,7 @@
 #include "armory/upgrade_tracks.h"
 #include "platform/core/space.h"
 #include "platform/core/world.h"
-#include "platform/input/developer_keys.h"
-#include "platform/input/input_system.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -35,7 +33,7 @@ std::vector<Ref<Object>>* WeaponsUpgrasHandler::stepImages(int number) {
 }
 
 void WeaponsUpgrasHandler::onSceneStart() {
-    if (ProgressStore* store = world().service<ProgressStore>()) {
+    if (ProgressStore* store = progressStoreOf(world())) {
         store->writeInt(keys::kUpgradeSelectedGun, 1);
         store->writeInt(keys::kGun1Damage, 0);
     }
@@ -46,7 +44,7 @@ void WeaponsUpgrasHandler::onSceneStart() {
 void WeaponsUpgrasHandler::onFrame() {
     SelectionBoxMovement();
     UpgradationImagesHandler();
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (store && developerKeysOn(world()) && inputOf(world()).keyPressed(Key::Space))
         store->writeInt(keys::kGun1Damage, store->readInt(keys::kGun1Damage) + 1);
 }
@@ -74,7 +72,7 @@ void WeaponsUpgrasHandler::ButtonsActivationDelay() {
 }
 
 void WeaponsUpgrasHandler::UpgradationImagesHandler() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store || store->readInt(keys::kUpgradeSelectedGun) != 1) return;
     for (const armory::UpgradeTrack& track : armory::kUpgradeTracks) {
         const int steps = store->readInt(track.stepKey);

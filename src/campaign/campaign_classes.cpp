@@ -1,16 +1,22 @@
 // The campaign's classes under their scene-file names.
 #include "campaign/campaign_classes.h"
 
+#include "campaign/board_return.h"
+#include "campaign/levels_handler.h"
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
+#include "campaign/region_selection.h"
 #include "campaign/temporary_level_script.h"
 #include "platform/scene/class_registry.h"
 
 namespace longshot {
 
 void registerCampaignClasses(ClassRegistry& registry) {
+    registry.add<BoardReturn>("BoardReturn");
+    registry.add<LevelsHandler>("LevelsHandler");
     registry.add<Loading>("Loading");
     registry.add<LoadScene>("LoadScene");
+    registry.add<RegionSelection>("RegionSelection");
     registry.add<TemporaryLevelScript>("TemporaryLevelScript");
 }
 

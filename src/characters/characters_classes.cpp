@@ -2,16 +2,20 @@
 #include "characters/characters_classes.h"
 
 #include "characters/ai_way_points.h"
+#include "characters/arrival_failure.h"
 #include "characters/bezier_mover.h"
 #include "characters/boss_car_script.h"
 #include "characters/chapter1_completion_handler.h"
 #include "characters/character_generic_handler.h"
 #include "characters/characters_ai.h"
 #include "characters/do_not_kill_cafcs.h"
+#include "characters/drone.h"
+#include "characters/explosive_barrel.h"
 #include "characters/mission4.h"
 #include "characters/mission_completion_script.h"
 #include "characters/on_enable_script.h"
 #include "characters/ragdoll.h"
+#include "characters/tough_target.h"
 #include "characters/tutorial_script.h"
 #include "platform/scene/class_registry.h"
 
@@ -31,6 +35,10 @@ void registerCharactersClasses(ClassRegistry& registry) {
     registry.add<Ragdoll>("Ragdoll");
     registry.add<RagdollHandler>("RagdollHandler");
     registry.add<TutorialScript>("TutorialScript");
+    registry.add<ExplosiveBarrel>("ExplosiveBarrel");
+    registry.add<ArrivalFailure>("ArrivalFailure");
+    registry.add<ToughTarget>("ToughTarget");
+    registry.add<Drone>("Drone");
 }
 
 }  // namespace longshot

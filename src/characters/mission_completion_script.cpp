@@ -8,6 +8,7 @@
 #include "characters/mission4.h"
 #include "process_fields/general_fields.h"
 #include "progress/mission_tables.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -49,7 +50,35 @@ std::span<const MissionCompletionScript::TargetField> MissionCompletionScript::t
     return kTargets[mission - 1];
 }
 
+namespace {
+
+// Every target under `content` is dead; false when it holds none.
+bool allTargetsDead(const Object& content, bool& anyTarget) {
+    if (const auto* target = content.get<CharacterGenericHandler>()) {
+        anyTarget = true;
+        if (!target->dead) return false;
+    }
+    for (std::size_t i = 0; i < content.childCount(); ++i)
+        if (!allTargetsDead(*content.child(i), anyTarget)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool MissionCompletionScript::trainYardLevelWon(int level) const {
+    if (level < 1 || level > static_cast<int>(trainYardLevels.size())) return false;
+    const Ref<Object>& content = trainYardLevels[level - 1];
+    bool anyTarget = false;
+    return content && allTargetsDead(*content, anyTarget) && anyTarget;
+}
+
 void MissionCompletionScript::onFrame() {
+    if (const int level = storedTrainYardLevel(world()); level != 0) {
+        if (!trainYardLevelWon(level)) return;
+        GeneralFields::complete = true;
+        GeneralFields::damageOff = true;
+        return;
+    }
     const int mission = storedMission(world());
     const std::span<const TargetField> targets = targetsOf(mission);
     if (targets.empty()) return;
@@ -112,6 +141,7 @@ void MissionCompletionScript::describe(ClassTable<MissionCompletionScript>& t) {
     t.field("mission20Char3", &Script::mission20Char3);
     t.field("mission21Char1", &Script::mission21Char1);
     t.field("mission21Char2", &Script::mission21Char2);
+    t.field("trainYardLevels", &Script::trainYardLevels);
 }
 
 }  // namespace longshot

@@ -1,8 +1,10 @@
 // The per-mission completion check: the mission is won on the first frame on which every
 // target listed for the stored mission is dead (in missions 4 and 11, with the crate intact).
+// In the train yard, a level is won when every target of the level's content is dead.
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
@@ -64,6 +66,8 @@ public:
     Ref<CharacterGenericHandler> mission20Char3;
     Ref<CharacterGenericHandler> mission21Char1;
     Ref<CharacterGenericHandler> mission21Char2;
+    // The train-yard levels' content: element i belongs to level i + 1.
+    std::vector<Ref<Object>> trainYardLevels;
 
     void onFrame() override;
 
@@ -71,6 +75,9 @@ public:
     static std::span<const TargetField> targetsOf(int mission);
 
     static void describe(ClassTable<MissionCompletionScript>& t);
+
+private:
+    bool trainYardLevelWon(int level) const;
 };
 
 }  // namespace longshot

@@ -15,8 +15,11 @@
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
+#include "progress/adverts.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/settings.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -28,6 +31,19 @@ int General::currentMission() const {
     return storedMission(world());
 }
 
+int General::trainYardLevel() const {
+    return storedTrainYardLevel(world());
+}
+
+int General::playedNumber() const {
+    const int level = trainYardLevel();
+    return level != 0 ? level : currentMission();
+}
+
+bool General::returnsFire() const {
+    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
+}
+
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
@@ -36,6 +52,7 @@ void General::onCreate() {
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
+    UseFirstRunSettingsWhereMissing();
     if (volumeBar) volumeBar->setValue(globalVolume(world()));
     nextBool = false;
     Mission4Fields::explode = false;
@@ -44,12 +61,23 @@ void General::onCreate() {
     LevelStarter();
 }
 
+void General::UseFirstRunSettingsWhereMissing() {
+    // A mission started before any main menu of this process set the settings (the developer
+    // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
+    // is missing: never with sensitivity 0 or no quality at all.
+    const ProgressStore* progress = store();
+    if (!progress) return;
+    if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
+    if (!platformQualityLevel(MainMenuFields::qualityLevel))
+        MainMenuFields::qualityLevel = storedQuality(*progress);
+}
+
 void General::LevelStarter() {
-    const int mission = currentMission();
+    // The chapter-one mission, or the train-yard level in the train yard's scene.
+    const int mission = playedNumber();
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
-    if (mission >= 1 && mission <= kChapterOneMissions &&
-        mission <= static_cast<int>(levels.size()))
+    if (mission >= 1 && mission <= static_cast<int>(levels.size()))
         setShown(levels[mission - 1], true);
 }
 
@@ -66,7 +94,7 @@ void General::onSceneStart() {
     failReason.clear();
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(store()->readFloat(keys::kSensitivity));
+    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -77,7 +105,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (isReturnFireMission(currentMission()) && Player_Controller::chaosNow && !damage) {
+    if (returnsFire() && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -120,7 +148,7 @@ void General::onFrame() {
     SetQualityLevel();
 
     if (store()) {
-        MainMenuFields::sensitivity = store()->readFloat(keys::kSensitivity);
+        MainMenuFields::sensitivity = storedSensitivity(*store());
         if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
@@ -167,13 +195,7 @@ void General::ZoomXValue() {
 }
 
 void General::SetQualityLevel() {
-    // The game's low, medium and high choices are the platform's levels 0, 2 and 4.
-    const int choice = MainMenuFields::qualityLevel;
-    if (choice < 1 || choice > 3) return;
-    displaySettings().setQualityLevel((choice - 1) * 2);
-    const Ref<Image>* markers[] = {&qualityLevel1, &qualityLevel2, &qualityLevel3};
-    for (int level = 1; level <= 3; ++level)
-        if (*markers[level - 1]) (*markers[level - 1])->setEnabled(level == choice);
+    applyQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
 }
 
 void General::SensitivitySettings() {
@@ -189,7 +211,8 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= returnFireDamage(currentMission());
+    health -=
+        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;
@@ -280,14 +303,7 @@ void General::showPause() {
 }
 
 void General::ShowAds() {
-    AdvertisingService* adverts = advertisingOf(world());
-    if (!adverts) return;
-    adverts->showBanner();
-    // A player who bought the removal of adverts sees no interstitial, and no banner either.
-    if (store() && store()->readInt(keys::kRemoveAds) == 1)
-        adverts->hideBanner();
-    else
-        adverts->showInterstitial();
+    showBannerAndInterstitial(advertisingOf(world()), store());
 }
 
 void General::Resumefunction() {
@@ -328,14 +344,19 @@ void General::HighQuality() {
     chooseQuality(store(), 3);
 }
 
+// The volume slider is copied into the global volume every frame, so the step buttons move the
+// slider too: otherwise the next frame's copy would undo them.
+void General::setVolume(float volume) {
+    setGlobalVolume(world(), volume);
+    if (volumeBar) volumeBar->setValue(volume);
+}
+
 void General::IncreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume < 1.0f) setGlobalVolume(world(), volume + 0.1f);
+    setVolume(volumeRaised(globalVolume(world())));
 }
 
 void General::DecreaseVolume() {
-    const float volume = globalVolume(world());
-    if (volume > 0.0f) setGlobalVolume(world(), volume - 0.1f);
+    setVolume(volumeLowered(globalVolume(world())));
 }
 
 void General::reloadActiveScene() {

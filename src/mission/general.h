@@ -22,7 +22,7 @@ class ProgressStore;
 
 class General : public Behaviour, public GeneralFields {
 public:
-    // Mission content: element i belongs to mission i + 1.
+    // Mission content: element i belongs to mission i + 1 (level i + 1 in the train yard).
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;
     Ref<Object> scopePanel;
@@ -115,9 +115,13 @@ public:
     void NextFunction();
     void StartNextMission();
 
+    // The chapter-one mission played, or the train-yard level in the train yard's scene.
+    int playedNumber() const;
+
     static void describe(ClassTable<General>& t);
 
 private:
+    void UseFirstRunSettingsWhereMissing();
     void showPause();
     bool pauseAsked_ = false;  // by the window; shown once the player's view is back
     void LevelStarter();
@@ -138,7 +142,10 @@ private:
 
     ProgressStore* store() const;
     int currentMission() const;
+    int trainYardLevel() const;
+    bool returnsFire() const;
     void reloadActiveScene();
+    void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);
 
     RoutineHandle damageRoutine_;

@@ -1,5 +1,6 @@
 // The level controller's completed panel: the payout, unlocks, the doubled reward and the
 // buttons that continue with the next mission or play the same one again.
+#include <algorithm>
 #include <string>
 
 #include "mission/general.h"
@@ -9,6 +10,7 @@
 #include "progress/balance.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -32,14 +34,22 @@ void General::CompleteFunction() {
 void General::CompletionPrefs() {
     ProgressStore* progress = store();
     if (!progress) return;
+    // A train-yard level writes only train-yard keys: the next level's unlock.
+    if (trainYardLevel() != 0) {
+        if (const std::optional<std::string> key = trainYardUnlock(trainYardLevel()))
+            progress->writeInt(*key, 1);
+        return;
+    }
     const std::optional<MissionUnlock> unlock = missionUnlock(currentMission());
     if (!unlock) return;
     progress->writeInt(unlock->unlockKey, 1);
+    if (!unlock->followingMissionKey.empty()) progress->writeInt(unlock->followingMissionKey, 1);
     progress->writeInt(keys::kNextMission, unlock->nextMission);
 }
 
 void General::LevelCompletionRewards() {
-    const MissionReward reward = missionReward(currentMission());
+    const MissionReward reward =
+        trainYardLevel() != 0 ? trainYardReward(trainYardLevel()) : missionReward(currentMission());
     completionCash = reward.cash;
     completionGold = reward.gold;
     overallXp = reward.xp;
@@ -80,6 +90,13 @@ void General::DoubleReward() {
 }
 
 void General::NextFunction() {
+    // The train yard goes back to its board, which offers the next level.
+    if (const int level = trainYardLevel(); level != 0) {
+        if (ProgressStore* progress = store())
+            progress->writeInt(keys::kLevelNumber, std::min(level + 1, kTrainYardLevels));
+        world().loadScene(SceneId::byName("Station"));
+        return;
+    }
     nextBool = true;
     if (ProgressStore* progress = store()) progress->writeInt(keys::kContinueButton, 1);
     world().loadScene(SceneId::byIndex(0));

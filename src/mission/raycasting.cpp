@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
 #include "progress/mission_tables.h"
+#include "progress/trainyard_tables.h"
 
 namespace longshot {
 
@@ -34,7 +35,9 @@ void Raycasting::onSceneStart() {
 }
 
 void Raycasting::CharactersCheck() {
-    numberOfTargets = startingTargets(storedMission(world()));
+    const int level = storedTrainYardLevel(world());
+    numberOfTargets =
+        level != 0 ? trainYardStartingTargets(level) : startingTargets(storedMission(world()));
 }
 
 void Raycasting::setpoint() {

@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/runtime/runtime.h"
 #include "platform/scene/template_library.h"
 #include "platform/services/advertising.h"
 
@@ -39,7 +40,7 @@ void HouseAdvertCard::Close() {
 }
 
 void HouseAdvertCard::onDetach() {
-    if (LocalAdvertising* adverts = world().service<LocalAdvertising>()) adverts->cardClosed();
+    if (LocalAdvertising* adverts = advertisingStandInOf(world())) adverts->cardClosed();
 }
 
 void installHouseAdvertCard(World& world, LocalAdvertising& adverts, TemplateLibrary& templates) {

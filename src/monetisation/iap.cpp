@@ -4,8 +4,8 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
+#include "platform/runtime/runtime.h"
 #include "platform/services/purchases.h"
-#include "platform/store/progress_store.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 
@@ -27,20 +27,18 @@ void IAP::onSceneStart() {
 }
 
 void IAP::onFrame() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
     if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
 }
 
 void IAP::GiveCash(int amount) {
-    if (ProgressStore* store = world().service<ProgressStore>())
-        addToBalance(*store, keys::kCash, amount);
+    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kCash, amount);
 }
 
 void IAP::GiveGold(int amount) {
-    if (ProgressStore* store = world().service<ProgressStore>())
-        addToBalance(*store, keys::kGold, amount);
+    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kGold, amount);
 }
 
 }  // namespace longshot

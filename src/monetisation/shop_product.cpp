@@ -1,8 +1,7 @@
 #include "monetisation/shop_product.h"
 
 #include "platform/core/world.h"
-#include "platform/services/purchases.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 
@@ -34,7 +33,7 @@ void ShopProduct::Buy() {
     if (!purchases) return;
     // A store may complete the purchase after the shop has gone (the player left the menu); what
     // was paid for still reaches the balance then.
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     purchases->purchase(productId,
                         [shop = iap, store, amount = amount, gold = gold](std::string_view) {
                             if (shop) {

@@ -22,8 +22,8 @@ inline constexpr std::string_view kCurrentMission = "currentmission";
 inline constexpr std::string_view kNextMission = "nextmission";
 inline constexpr std::string_view kContinueButton = "continuebttn";    // flag
 inline constexpr std::string_view kSelectedRegion = "selectedregion";  // never written
-inline constexpr std::string_view kLevelNumber = "levelnumber";        // never read
-inline constexpr std::string_view kCity = "city";                      // never written
+inline constexpr std::string_view kLevelNumber = "levelnumber";
+inline constexpr std::string_view kCity = "city";  // never written
 
 // Armory
 inline constexpr std::string_view kInGameSniper = "ingamesniper";
@@ -65,7 +65,7 @@ inline constexpr std::string_view kSpinTimer = "spintimer";  // float, never rea
 inline constexpr std::string_view kGunEntryPrefix = "Gun";     // flag per gun-list entry 0, 1, ...
 inline constexpr std::string_view kRifleBoughtPrefix = "gun";  // flag per rifle 1..9
 inline constexpr std::string_view kMissionSlotPrefix = "mission";       // flag per board slot 2..21
-inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..15, never written
+inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..15
 inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..10, never written
 inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9, never written
 

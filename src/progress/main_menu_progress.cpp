@@ -6,18 +6,28 @@
 
 namespace longshot {
 
+namespace {
+
+void writeIntIfMissing(ProgressStore& store, std::string_view key, std::int32_t value) {
+    if (!store.hasKey(key)) store.writeInt(key, value);
+}
+
+void writeFloatIfMissing(ProgressStore& store, std::string_view key, float value) {
+    if (!store.hasKey(key)) store.writeFloat(key, value);
+}
+
+}  // namespace
+
 std::optional<FirstRunSettings> runFirstRunInitialisation(ProgressStore& store) {
     if (store.readInt(keys::kInit) == 1) return std::nullopt;
     store.writeInt(keys::kPractice, 1);
-    store.writeInt(keys::kInGameSniper, 1);
-    store.writeInt(keys::kQuality, kFirstRunQuality);
-    store.writeFloat(keys::kSensitivity, kFirstRunSensitivity);
-    store.writeFloat(keys::kVolume, kFirstRunVolume);
-    store.writeInt(keys::kNextMission, 1);
-    // The main menu applies the low quality choice a second time after showing the welcome
-    // panel; the store ends the same either way.
-    store.writeInt(keys::kQuality, kFirstRunQuality);
-    return FirstRunSettings{kFirstRunQuality, store.readFloat(keys::kSensitivity), kFirstRunVolume};
+    writeIntIfMissing(store, keys::kInGameSniper, 1);
+    writeIntIfMissing(store, keys::kQuality, kFirstRunQuality);
+    writeFloatIfMissing(store, keys::kSensitivity, kFirstRunSensitivity);
+    writeFloatIfMissing(store, keys::kVolume, kFirstRunVolume);
+    writeIntIfMissing(store, keys::kNextMission, 1);
+    return FirstRunSettings{store.readInt(keys::kQuality), store.readFloat(keys::kSensitivity),
+                            store.readFloat(keys::kVolume)};
 }
 
 void carryNextMission(ProgressStore& store) {

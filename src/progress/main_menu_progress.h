@@ -6,12 +6,10 @@
 #include <optional>
 
 #include "platform/store/progress_store.h"
+#include "progress/settings.h"
 
 namespace longshot {
 
-inline constexpr std::int32_t kFirstRunQuality = 1;  // low
-inline constexpr float kFirstRunSensitivity = 3.0f;
-inline constexpr float kFirstRunVolume = 0.5f;
 // "nextmission" below this is carried into "currentmission"; from it on, it starts over at 1.
 inline constexpr std::int32_t kNextMissionLimit = 16;
 
@@ -24,7 +22,10 @@ struct FirstRunSettings {
 
 // Runs on every start of the main menu. Once the welcome gift was claimed ("init" is 1) it does
 // nothing and gives nothing: the welcome panel stays hidden. Until then it writes the first-run
-// values, and the main menu shows the welcome panel and applies the settings given.
+// values, and the main menu shows the welcome panel and applies the settings given. The steps run
+// at every start until the gift is claimed, so a key that already holds a value keeps it: a
+// player who played or changed the settings before claiming keeps the mission reached, the rifle
+// and the settings. On a real first run every key is missing and takes its first-run value.
 std::optional<FirstRunSettings> runFirstRunInitialisation(ProgressStore& store);
 
 // Right after the first-run step, on every start of the main menu: a "nextmission" below 16

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/world.h"
+#include "progress/chapter_one_slots.h"
+#include "progress/mission_campaign.h"
+
 namespace longshot {
 
 namespace {
@@ -13,6 +17,12 @@ bool inChapterOne(int mission) {
 }
 
 }  // namespace
+
+int storedMission(const World& world) {
+    const ProgressStore* store = progressStoreOf(world);
+    if (!store || playedCampaign(world.scene()) != Campaign::kChapterOne) return 0;
+    return store->readInt(keys::kCurrentMission);
+}
 
 bool isReturnFireMission(int mission) {
     constexpr std::array kReturnFire = {3, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21};
@@ -41,7 +51,10 @@ std::optional<MissionUnlock> missionUnlock(int mission) {
     constexpr std::array<int, kChapterOneMissions> kNext = {2, 3, 4, 5, 6, 7, 8, 9,  10, 8, 6,
                                                             2, 9, 1, 3, 7, 5, 4, 10, 1,  1};
     const int unlocked = std::min(mission + 1, kChapterOneMissions);
-    return MissionUnlock{keys::missionSlot(unlocked), kNext[mission - 1]};
+    const std::optional<std::int32_t> followingSlot = chapterOneSlot(mission + 1);
+    return MissionUnlock{keys::missionSlot(unlocked),
+                         followingSlot ? keys::missionSlot(*followingSlot) : std::string(),
+                         kNext[mission - 1]};
 }
 
 }  // namespace longshot

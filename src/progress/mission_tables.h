@@ -12,11 +12,9 @@ namespace longshot {
 
 inline constexpr int kChapterOneMissions = 21;
 
-// The stored mission number ("currentmission"); 0 without a store.
-inline int storedMission(const World& world) {
-    const ProgressStore* store = progressStoreOf(world);
-    return store ? store->readInt(keys::kCurrentMission) : 0;
-}
+// The stored mission number ("currentmission"); 0 without a store and in a scene that plays
+// another campaign, so that none of chapter one's rules act there.
+int storedMission(const World& world);
 
 // Missions whose targets shoot back once the scene has turned to chaos.
 bool isReturnFireMission(int mission);
@@ -40,7 +38,11 @@ MissionReward missionReward(int mission);
 
 struct MissionUnlock {
     std::string unlockKey;  // set to 1
-    int nextMission = 0;    // written to "nextmission"
+    // Also set to 1: the key of the slot that holds the following mission, so that every
+    // mission can be reached in order (missions 13 and 14 sit in slots 15 and 14, each opened
+    // only by the other); empty after the last mission.
+    std::string followingMissionKey;
+    int nextMission = 0;  // written to "nextmission"
 };
 // What completing the mission writes; none outside 1..21.
 std::optional<MissionUnlock> missionUnlock(int mission);

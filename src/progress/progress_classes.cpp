@@ -2,11 +2,13 @@
 
 #include "platform/scene/class_registry.h"
 #include "progress/energy_manager.h"
+#include "progress/mission_campaign.h"
 
 namespace longshot {
 
 void registerProgressClasses(ClassRegistry& registry) {
     registry.add<EnergyManager>("EnergyManager");
+    registry.add<MissionCampaign>("MissionCampaign");
 }
 
 }  // namespace longshot

@@ -3,9 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 
@@ -49,8 +48,8 @@ void DailyBonus::describe(ClassTable<DailyBonus>& t) {
 }
 
 bool DailyBonus::services(ProgressStore*& store, DeviceClock*& clock) const {
-    store = world().service<ProgressStore>();
-    clock = world().service<DeviceClock>();
+    store = progressStoreOf(world());
+    clock = deviceClockOf(world());
     return store && clock;
 }
 
@@ -120,7 +119,7 @@ void DailyBonus::payStep(ProgressStore& store, int step) {
 }
 
 void DailyBonus::onFrame() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     const int taken = store->readInt(keys::kBonusTaken);
     if (taken == 0) {

@@ -1,10 +1,9 @@
 #include "rewards/spinning_reward_system.h"
 
-#include "platform/clock/device_clock.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
@@ -58,7 +57,7 @@ void SpinningRewardSystem::onSceneStart() {
 void SpinningRewardSystem::SpinFunction() {
     // A press while the wheel turns would start nothing new.
     if (spin || !WheelOfFortune::LetsSpin) return;
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     store->writeInt(keys::kFirst, 1);
     startSpin();
@@ -67,7 +66,7 @@ void SpinningRewardSystem::SpinFunction() {
 void SpinningRewardSystem::VipSpin() {
     // A press while the wheel turns would take the gold and give nothing for it.
     if (spin) return;
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!store || store->readInt(keys::kGold) < kPaidSpinGold) return;
     addToBalance(*store, keys::kGold, -kPaidSpinGold);
     startSpin();
@@ -95,8 +94,8 @@ void SpinningRewardSystem::onFixedStep() {
 }
 
 void SpinningRewardSystem::stopOnPrize(int index) {
-    ProgressStore* store = world().service<ProgressStore>();
-    const DeviceClock* clock = world().service<DeviceClock>();
+    ProgressStore* store = progressStoreOf(world());
+    const DeviceClock* clock = deviceClockOf(world());
     if (store) store->writeFloat(keys::kSpinTimer, kSpinTimerAfterWin);
     spin = false;
     if (store && clock) store->writeText(keys::kTimeHr, clock->nowText());
@@ -116,7 +115,7 @@ void SpinningRewardSystem::stopOnPrize(int index) {
 void SpinningRewardSystem::GiveReward() {
     if (re) return;
     const std::optional<WheelSector> sector = prizeSector(rewardIndex);
-    ProgressStore* store = world().service<ProgressStore>();
+    ProgressStore* store = progressStoreOf(world());
     if (!sector || !store) return;
     switch (sector->kind) {
         case WheelPrizeKind::Cash:

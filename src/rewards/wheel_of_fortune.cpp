@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/clock/device_clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -28,8 +27,8 @@ void WheelOfFortune::describe(ClassTable<WheelOfFortune>& t) {
 }
 
 bool WheelOfFortune::services(ProgressStore*& store, DeviceClock*& clock) const {
-    store = world().service<ProgressStore>();
-    clock = world().service<DeviceClock>();
+    store = progressStoreOf(world());
+    clock = deviceClockOf(world());
     return store && clock;
 }
 
@@ -54,7 +53,7 @@ void WheelOfFortune::onSceneStart() {
 }
 
 void WheelOfFortune::onFrame() {
-    const ProgressStore* store = world().service<ProgressStore>();
+    const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     const bool firstRun = store->readInt(keys::kFirst) != 1;
     if (firstRun || LetsSpin) {

@@ -10,12 +10,31 @@ namespace {
 TEST(GameClasses, EveryRuntimeAndGameClassIsRegistered) {
     ClassRegistry registry;
     registerGameClasses(registry);
-    for (const char* name :
-         {"AnimationPlayer", "AudioSource",      "ParticleEmitter", "NavAgent",    "NavSurface",
-          "BoxCollider",     "SphereCollider",   "CapsuleCollider", "RigidBody",   "Camera",
-          "MeshRenderer",    "DirectionalLight", "Canvas",          "WidgetRect",  "Label",
-          "Image",           "Button",           "Slider",          "DragControl", "PopUp",
-          "EnergyManager"})
+    for (const char* name : {"AnimationPlayer",
+                             "AudioSource",
+                             "ParticleEmitter",
+                             "NavAgent",
+                             "NavSurface",
+                             "BoxCollider",
+                             "SphereCollider",
+                             "CapsuleCollider",
+                             "RigidBody",
+                             "Camera",
+                             "MeshRenderer",
+                             "DirectionalLight",
+                             "Canvas",
+                             "WidgetRect",
+                             "Label",
+                             "Image",
+                             "Button",
+                             "Slider",
+                             "DragControl",
+                             "PopUp",
+                             "EnergyManager",
+                             "MainMenu",
+                             "TopBar",
+                             "RegionSelection",
+                             "DeveloperShortcuts"})
         EXPECT_NE(registry.find(name), nullptr) << name;
 }
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "armory/gun_selection.h"
+#include "armory_fixture.h"
 #include "armory_paths.h"
-#include "armory_world.h"
 #include "platform/ui/label.h"
 
 namespace longshot::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "armory_world.h"
+#include "armory_fixture.h"
 
 namespace longshot::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "armory/weapon_selection.h"
+#include "armory_fixture.h"
 #include "armory_paths.h"
-#include "armory_world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "process_fields/main_menu_fields.h"

@@ -9,8 +9,8 @@
 
 #include "armory/weapon_selection_camera_rotate.h"
 #include "armory/weapon_selection_scene_new.h"
+#include "armory_fixture.h"
 #include "armory_paths.h"
-#include "armory_world.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"

@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "armory/weapons_upgras_handler.h"
+#include "armory_fixture.h"
 #include "armory_paths.h"
-#include "armory_world.h"
 #include "platform/ui/label.h"
 
 namespace longshot::testing {

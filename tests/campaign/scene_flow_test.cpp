@@ -67,6 +67,64 @@ TEST_F(SceneFlow, LoadingStartsAtZeroAndGoesOnToTheSceneAskedFor) {
     EXPECT_TRUE(runUntilScene(2));
 }
 
+// A load the test moves along by hand.
+class HeldLoad : public SceneLoadJob {
+public:
+    explicit HeldLoad(World& world) : world_(world) {}
+    std::unique_ptr<Scene> step() override {
+        return release ? std::make_unique<Scene>(world_, "next", 2) : nullptr;
+    }
+    float progress() const override { return shownProgress; }
+    bool failed() const override { return false; }
+
+    float shownProgress = 0.0f;
+    bool release = false;
+
+private:
+    World& world_;
+};
+
+class HeldLibrary : public SceneLibrary {
+public:
+    std::unique_ptr<Scene> build(World&, const SceneId&) override { return nullptr; }
+    std::unique_ptr<SceneLoadJob> beginLoad(World& world, const SceneId& id) override {
+        asked = id.index;
+        auto job = std::make_unique<HeldLoad>(world);
+        held = job.get();
+        return job;
+    }
+    HeldLoad* held = nullptr;
+    int asked = -1;
+};
+
+TEST_F(SceneFlow, TheBarFollowsTheLoadsProgressOnFixedSteps) {
+    MainMenuFields::leveltoload = 2;
+    ASSERT_TRUE(harness_.loadScene(SceneId::byName("loading")));
+    HeldLibrary library;
+    harness_.world().setLibrary(&library);
+    Loading& loading = *harness_.scene().find("Loader")->get<Loading>();
+    Image& bar = *harness_.scene().find("Canvas/Bar")->get<Image>();
+    harness_.frames(1);
+    ASSERT_NE(library.held, nullptr);
+    EXPECT_EQ(library.asked, 2);
+    for (const float step : {0.25f, 0.5f, 0.8f}) {
+        library.held->shownProgress = step;
+        harness_.frames(4);  // the routine copies it on a frame, a later fixed step shows it
+        EXPECT_FLOAT_EQ(loading.progress, step);
+        EXPECT_FLOAT_EQ(bar.fillAmount(), step);
+    }
+    // A frozen game shows no new fill: the bar moves on fixed steps only.
+    harness_.world().setTimeScale(0.0);
+    library.held->shownProgress = 0.9f;
+    harness_.frames(2);
+    EXPECT_FLOAT_EQ(loading.progress, 0.9f);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.8f);
+    library.held->release = true;
+    harness_.frames(1);
+    EXPECT_EQ(harness_.scene().name(), "next");
+    harness_.world().setLibrary(&harness_.scenes());
+}
+
 TEST_F(SceneFlow, AShortcutStartsItsMissionThroughTheLoadingScene) {
     MainMenuFields::leveltoload = 0;
     ASSERT_TRUE(harness_.loadScene(SceneId::byIndex(0)));

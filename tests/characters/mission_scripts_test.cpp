@@ -2,7 +2,7 @@
 // protected person.
 #include <gtest/gtest.h>
 
-#include "character_world.h"
+#include "character_fixture.h"
 #include "characters/chapter1_completion_handler.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "character_world.h"
+#include "character_fixture.h"
 #include "characters/characters_classes.h"
 #include "characters/ragdoll.h"
 #include "platform/animation/animation_classes.h"

@@ -27,6 +27,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
+#include "progress/keys.h"
 
 namespace longshot {
 namespace {
@@ -153,6 +154,9 @@ protected:
 
 TEST_F(ScreenLayout, TextStaysInItsButtonsAndControlsNeitherOverlapNorLeaveTheScreen) {
     Harness harness;
+    // A returning player's store: the pop-ups a first run opens at once (the welcome gift)
+    // start hidden, so they are checked as panels over the rest like every other pop-up.
+    harness.store().writeInt(keys::kInit, 1);
     const std::vector<SceneEntry> entries = harness.scenes().table().entries();
     ASSERT_FALSE(entries.empty());
     for (const SceneEntry& entry : entries) {

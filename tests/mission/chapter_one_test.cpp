@@ -8,7 +8,7 @@
 
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
-#include "mission_world.h"
+#include "mission_fixture.h"
 #include "platform/ui/drag_control.h"
 #include "process_fields/main_menu_fields.h"
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/game_classes.h"
+#include "frontend/main_menu.h"
 #include "mission/general.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
@@ -37,6 +38,10 @@ General& general(Harness& h) {
     return *h.scene().find("GameController")->get<General>();
 }
 
+MainMenu& menu(Harness& h) {
+    return *h.scene().find("Menu")->get<MainMenu>();
+}
+
 // Mission 7 is won and paid (250 cash, 100 gold); the doubled reward pays twice that on top.
 void winMissionSeven(Harness& h) {
     h.store().writeInt(keys::kCurrentMission, 7);
@@ -55,6 +60,36 @@ const std::vector<AdvertRow>& rows() {
          [](Harness& h) { general(h).DoubleReward(); },
          500,
          200,
+         0,
+         {Request::Rewarded}},
+        {"MainMenu.ShowAds",
+         [](Harness& h) { menu(h).ShowAds(); },
+         0,
+         0,
+         0,
+         {Request::Banner, Request::Interstitial}},
+        {"MainMenu.RewardedVideoAd",
+         [](Harness& h) { menu(h).RewardedVideoAd(); },
+         0,
+         0,
+         0,
+         {Request::Rewarded}},
+        {"MainMenu.DoubleClaimRewardFunction",
+         [](Harness& h) { menu(h).DoubleClaimRewardFunction(); },
+         500,
+         5,
+         0,
+         {Request::Rewarded}},
+        {"MainMenu.AddGoldEnergy",
+         [](Harness& h) { menu(h).AddGoldEnergy(); },
+         0,
+         5,
+         0,
+         {Request::Rewarded}},
+        {"MainMenu.AddCashEnergy",
+         [](Harness& h) { menu(h).AddCashEnergy(); },
+         5,
+         0,
          0,
          {Request::Rewarded}},
         {"EnergyManager.AddRewardEnergy",
@@ -105,7 +140,7 @@ std::string rowName(const ::testing::TestParamInfo<std::tuple<int, Service>>& in
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AdvertTable,
-                         ::testing::Combine(::testing::Range(0, 3),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(rows().size())),
                                             ::testing::Values(Service::Ready, Service::NotReady,
                                                               Service::Absent)),
                          rowName);
@@ -118,7 +153,9 @@ TEST(AdvertTableRemoveAds, BoughtRemovalShowsNoInterstitialAndHidesTheBanner) {
     ASSERT_TRUE(h.loadScene(SceneId::byName("advert_rows")));
     h.store().writeInt(keys::kRemoveAds, 1);
     general(h).ShowAds();
-    EXPECT_EQ(h.adverts().requests(), (std::vector<Request>{Request::Banner, Request::HideBanner}));
+    menu(h).ShowAds();
+    EXPECT_EQ(h.adverts().requests(), (std::vector<Request>{Request::Banner, Request::HideBanner,
+                                                            Request::Banner, Request::HideBanner}));
     EXPECT_FALSE(h.adverts().bannerShown());
 }
 

@@ -42,26 +42,32 @@ TEST(FirstRun, FreshInstallWritesTheFirstRunValuesAndCarriesMissionOne) {
     EXPECT_EQ(store.readInt(keys::kCurrentMission), 1);
 }
 
-TEST(FirstRun, RunsAgainUntilTheGiftIsClaimed) {
+TEST(FirstRun, RunsAgainUntilTheGiftIsClaimedKeepingWhatIsStored) {
     ProgressStore store;
     runFirstRunInitialisation(store);
-    // The player changed the settings, left without claiming the gift and came back.
+    // The player changed the settings, played on, left without claiming the gift and came back:
+    // the steps run again but keep every stored value.
     store.writeInt(keys::kQuality, 3);
     store.writeFloat(keys::kSensitivity, 1.5f);
     store.writeFloat(keys::kVolume, 0.9f);
     store.writeInt(keys::kNextMission, 7);
-    EXPECT_TRUE(runFirstRunInitialisation(store).has_value());
-    EXPECT_EQ(store.readInt(keys::kQuality), 1);
-    EXPECT_EQ(store.readFloat(keys::kSensitivity), 3.0f);
-    EXPECT_EQ(store.readFloat(keys::kVolume), 0.5f);
-    EXPECT_EQ(store.readInt(keys::kNextMission), 1);
+    store.writeInt(keys::kInGameSniper, 4);
+    const std::optional<FirstRunSettings> again = runFirstRunInitialisation(store);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->qualityLevel, 3);
+    EXPECT_EQ(again->sensitivity, 1.5f);
+    EXPECT_EQ(again->volume, 0.9f);
+    EXPECT_EQ(store.readInt(keys::kQuality), 3);
+    EXPECT_EQ(store.readFloat(keys::kSensitivity), 1.5f);
+    EXPECT_EQ(store.readFloat(keys::kVolume), 0.9f);
+    EXPECT_EQ(store.readInt(keys::kNextMission), 7);
+    EXPECT_EQ(store.readInt(keys::kInGameSniper), 4);
 
     store.writeInt(keys::kInit, 1);
-    store.writeInt(keys::kQuality, 3);
-    store.writeInt(keys::kNextMission, 7);
+    store.deleteAll();
+    store.writeInt(keys::kInit, 1);
     EXPECT_FALSE(runFirstRunInitialisation(store).has_value());
-    EXPECT_EQ(store.readInt(keys::kQuality), 3);
-    EXPECT_EQ(store.readInt(keys::kNextMission), 7);
+    EXPECT_FALSE(store.hasKey(keys::kQuality)) << "nothing is written once the gift is claimed";
 }
 
 TEST(NextMission, BelowSixteenIsCarriedFromSixteenOnItStartsOver) {

@@ -221,5 +221,26 @@ TEST_F(WheelPanel, AnUnreadableTimerStampStartsTheWaitAgain) {
     EXPECT_EQ(outside(), "11 : 59 : 60");
 }
 
+TEST_F(WheelPanel, TheDayCheckRestampsThePlayDateAfterAWholeDayOrMore) {
+    open();
+    auto& timer = *harness.scene().find("Timer")->get<WheelOfFortune>();
+    struct Case {
+        int hoursAgo;
+        bool dayPast;
+        bool restamped;
+    };
+    for (const Case& c : {Case{23, false, false}, Case{24, true, true}, Case{72, false, true}}) {
+        harness.store().writeInt(keys::kD, 4);
+        harness.store().writeText(keys::kPlayDate, harness.clock().formatDateTimeText(
+                                                       harness.clock().now() - hours(c.hoursAgo)));
+        timer.dayCheck();
+        EXPECT_EQ(timer.dayPast, c.dayPast) << c.hoursAgo;
+        EXPECT_EQ(harness.store().readText(keys::kPlayDate) == harness.clock().nowText(),
+                  c.restamped)
+            << c.hoursAgo;
+        EXPECT_EQ(stored(keys::kD), c.hoursAgo >= 48 ? 0 : 4) << c.hoursAgo;
+    }
+}
+
 }  // namespace
 }  // namespace longshot

@@ -14,7 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/json_file.h"
 #include "platform/scene/scene_files.h"
 
 namespace longshot {
@@ -24,30 +23,31 @@ public:
     HeldSceneReads() = default;
     HeldSceneReads(const HeldSceneReads&) = delete;
     HeldSceneReads& operator=(const HeldSceneReads&) = delete;
-    // A read still held when this goes fails its load rather than leave it waiting forever.
-    ~HeldSceneReads() = default;
+    // Reads still held when this goes are done then, so that no load waits on them forever.
+    ~HeldSceneReads() { releaseAll(); }
 
     SceneFileReader reader() {
-        return [this](const std::string& file) {
-            auto& [path, read] = waiting_.emplace_back(file, std::promise<nlohmann::json>());
-            return read.get_future();
+        return [this](SceneFileRead read) {
+            auto& [held, parsed] =
+                waiting_.emplace_back(std::move(read), std::promise<nlohmann::json>());
+            return parsed.get_future();
         };
     }
     int waiting() const { return static_cast<int>(waiting_.size()); }
     // Reads every held file now; a file that does not read fails its load.
     void releaseAll() {
-        for (auto& [file, read] : waiting_) {
+        for (auto& [read, parsed] : waiting_) {
             try {
-                read.set_value(readJsonFile(file));
+                parsed.set_value(read());
             } catch (...) {
-                read.set_exception(std::current_exception());
+                parsed.set_exception(std::current_exception());
             }
         }
         waiting_.clear();
     }
 
 private:
-    std::list<std::pair<std::string, std::promise<nlohmann::json>>> waiting_;
+    std::list<std::pair<SceneFileRead, std::promise<nlohmann::json>>> waiting_;
 };
 
 }  // namespace longshot

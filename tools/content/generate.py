@@ -20,9 +20,11 @@ import armory_scenes  # noqa: E402
 import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
+import main_menu  # noqa: E402
 import rewards_panels  # noqa: E402
-import start_menu  # noqa: E402
+import station_board  # noqa: E402
 import templates  # noqa: E402
+import train_yard  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(REPOSITORY, "content")
@@ -35,11 +37,15 @@ def generated_files(sources, wanderers):
     made = {**templates.all_templates(sources), **ambient.puff_templates()}
     files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
-    files["scenes/generated/main_menu.json"] = start_menu.start_menu_scene()
+    files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
+    files["scenes/generated/splash.json"] = main_menu.splash_scene()
+    files["scenes/generated/dev_shortcuts.json"] = main_menu.dev_shortcuts_scene()
     files["scenes/generated/armory.json"] = armory_scenes.rifle_shop_scene()
     files["scenes/generated/gun_selection.json"] = armory_scenes.gun_list_scene(sources)
     files["scenes/generated/barracks.json"] = armory_scenes.showroom_scene()
     files.update(rewards_panels.all_files(sources))
+    files["scenes/generated/station.json"] = station_board.station_scene()
+    files["scenes/generated/trainyard.json"] = train_yard.train_yard_scene(sources)
     return files
 
 

@@ -6,6 +6,7 @@ from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, bar, button, call, card,
                 title, widget)
 
 GENERAL = ref("GameController", "General")
+PLAYER = ref("Player", "Player_Controller")
 
 # The first mission's tutorial behaviour, which the controls tell when the player has dragged,
 # zoomed or fired; it lives in mission 1's root, so no other mission shows the hints.
@@ -96,13 +97,19 @@ def controls():
                children=[icon("Icon", "fire", size=(74, 74))]),
         widget("Zoom", [zoom_rect(ZOOM_SIZE),
                         component("Slider", minValue=5, maxValue=30, vertical=True, value=30,
-                                  wholeNumbers=True, onRelease=[call(TUTORIAL, "ZoomingStop")],
+                                  wholeNumbers=True,
+                                  onRelease=[call(TUTORIAL, "ZoomingStop"),
+                                             call(GENERAL, "ZoomSoundPlay")],
                                   handleRect=ref("Canvas/Controls/Zoom/Handle", "WidgetRect"))],
                children=[widget("Handle", [
                    rect((0.5, 0.5), size=(zoom_handle, zoom_handle)),
                    image(sprite="panel", color="#FFFFFF", borderColor="#2A3542", borderWidth=3,
                          cornerRadius=zoom_handle / 2, shadowSize=8, blocksTouches=False)],
                    children=[icon("Icon", "zoom", size=(36, 36), colour="#2A3542")])]),
+        icon_button("ScopeIn", (1, 0), (64, 64), "target", [call(PLAYER, "ScopeInFunction")],
+                    position=(-290, 48)),
+        icon_button("ScopeOut", (1, 0), (64, 64), "close", [call(PLAYER, "CloseScopeAuto")],
+                    position=(-212, 48)),
         icon_button("Settings", (1, 0), (72, 72), "cog", general("SettingsFunction"),
                     position=(-136, 48)),
         icon_button("Pause", (1, 0), (72, 72), "pause", general("PauseFunction"),
@@ -204,8 +211,12 @@ def canvas():
             icon("VolumeIcon", "sound", (0.5, 0.5), (40, 40), INK_DIM, position=(-300, 30)),
             text("VolumeCaption", "VOLUME", (0.5, 0.5), (180, 40), 26, INK, "middleLeft",
                  position=(-180, 30)),
-            slider("Volume", (0.5, 0.5), (380, 26), 0, 1, 1, path=settings + "/Volume",
-                   position=(130, 30)),
+            text_button("VolumeDown", (0.5, 0.5), (44, 44), general("DecreaseVolume"), text="-",
+                        font_size=28, style="secondary", position=(-56, 30)),
+            slider("Volume", (0.5, 0.5), (340, 26), 0, 1, 1, path=settings + "/Volume",
+                   position=(150, 30)),
+            text_button("VolumeUp", (0.5, 0.5), (44, 44), general("IncreaseVolume"), text="+",
+                        font_size=28, style="secondary", position=(355, 30)),
             icon("SensitivityIcon", "target", (0.5, 0.5), (40, 40), INK_DIM,
                  position=(-300, 120)),
             text("SensitivityCaption", "AIM SPEED", (0.5, 0.5), (180, 40), 26, INK,
@@ -223,6 +234,8 @@ def canvas():
                         text="MAIN MENU", style="secondary", position=(140, 110))]),
         panel("CompletePanel", card_size=(760, 480), children=[
             icon("StarIcon", "star", (0.5, 0.5), (70, 70), ACCENT, position=(0, -196)),
+            icon_button("MainMenu", (0.5, 0.5), (64, 64), "back", general("MainMenuFunction"),
+                        position=(-330, -200)),
             title("MISSION COMPLETED", (0.5, 0.5), position=(0, -138), colour=ACCENT),
             widget("XpLevel", [rect((0.5, 0.5), size=(400, 40), position=(0, -90)),
                                label(fontSize=28, color=INK_DIM)]),

@@ -10,20 +10,20 @@ import math
 import os
 
 from scene_json import component, obj, ref
-from ui import BUTTON_COLOUR, button, call, full_rect, image, label, rect, widget
+from ui import (ACCENT, BUTTON_PADDING, INK, INK_DIM, PANEL_BORDER, PANEL_FILL, STYLES, VEIL,
+                button, call, icon_button, image, inset_rect, label, rect, full_rect, skin_image,
+                widget)
 
-VEIL = "#05080CC0"
-BOX = "#16212E"
 TILE = "#22344A"
-GLOW = "#FFC83A"
-CLAIM = "#2E9E4F"
+GLOW = ACCENT
 GOLD = "#F2B632"
 CASH = "#4CAF50"
 ENERGY = "#3D8BFF"
 NOTHING = "#6B2E2E"
 GAP = "#0B0F14"
-WHITE = "#FFFFFF"
-MUTED = "#9FB3C8"
+WHITE = INK
+MUTED = INK_DIM
+STRIP_FILL = "#0A1118D0"
 
 BONUS_STEPS = [  # amount, currency: the ladder the daily bonus pays
     (1000, "cash"), (2000, "cash"), (3000, "cash"), (100, "gold"), (200, "gold")]
@@ -62,21 +62,29 @@ def picture(name, anchor, size, sprite, colour=WHITE, position=(0, 0), shown=Tru
                   shown=shown)
 
 
-def labelled_button(name, anchor, size, on_tap, words, colour=BUTTON_COLOUR, font_size=26,
+def labelled_button(name, anchor, size, on_tap, words, style="primary", font_size=26,
                     position=(0, 0), shown=True, children=()):
-    written = widget("Text", [full_rect(), label(words, fontSize=font_size)])
-    return widget(name, [sized(anchor, size, position), image(sprite="rounded", color=colour),
+    """A skinned button (a style of the skin's STYLES) with its words inside the padding."""
+    fill, border, ink = STYLES[style]
+    written = widget("Text", [inset_rect(BUTTON_PADDING),
+                              label(words, fontSize=font_size, color=ink)])
+    return widget(name, [sized(anchor, size, position), skin_image(fill, border, min(size) * 0.3, 3, 8),
                          button(on_tap)], shown=shown, children=[*children, written])
 
 
 def close_button(popup_path):
-    return widget("Close", [sized((1, 0), (56, 56), (-18, 18)), image(sprite="close"),
-                            button([call(popup_path, "Hide")])])
+    return icon_button("Close", (1, 0), (56, 56), "close", [call(popup_path, "Hide")],
+                       position=(-24, 24))
+
+
+def tile(fill=TILE, border=PANEL_BORDER, radius=16):
+    """The face of a step tile, a product row or a menu strip button."""
+    return skin_image(fill, border, radius, 2, 6)
 
 
 def pop_up_panel(box_size, children, name="Panel"):
     """A hidden full-screen veil with a box in the middle: what the menu opens."""
-    box = widget("Box", [sized((0.5, 0.5), box_size), image(sprite="rounded", color=BOX)],
+    box = widget("Box", [sized((0.5, 0.5), box_size), skin_image(PANEL_FILL, PANEL_BORDER, 22, 3, 18)],
                  children=children)
     return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
                   children=[box])
@@ -88,12 +96,13 @@ def bonus_tile(step):
     amount, currency = BONUS_STEPS[step]
     x = (step - 2) * 165
     return widget(f"Step{step}", [sized((0.5, 0.45), (150, 200), (x, 0))], children=[
-        picture("Glow", (0.5, 0.5), (166, 216), "rounded", GLOW, shown=False),
-        picture("Body", (0.5, 0.5), (150, 200), "rounded", TILE),
+        widget("Glow", [sized((0.5, 0.5), (168, 218)), skin_image(GLOW + "50", GLOW, 22, 5, 14)],
+               shown=False),
+        widget("Body", [sized((0.5, 0.5), (150, 200)), tile()]),
         text("Day", (0.5, 0), (150, 40), f"DAY {step + 1}", 22, MUTED, (0, 26)),
         picture("Icon", (0.5, 0.5), (76, 76), currency, GOLD if currency == "gold" else CASH),
         text("Amount", (0.5, 1), (150, 40), f"{amount}", 28, WHITE, (0, -30)),
-        picture("Check", (1, 0), (48, 48), "check", CLAIM, (-8, 8), shown=False),
+        picture("Check", (1, 0), (48, 48), "check", STYLES["good"][0], (-8, 8), shown=False),
     ])
 
 
@@ -105,7 +114,7 @@ def daily_bonus_panel():
         picture("Icon", (0.5, 0.45), (120, 120), "cash"),
         text("Text", (0.5, 0.64), (480, 50), "", 34),
         labelled_button("Ok", (0.5, 1), (200, 64), [call(ref("./Reward", "PopUp"), "Hide")], "OK",
-                        CLAIM, position=(0, -60)),
+                        "good", position=(0, -60)),
     ])
     panel = pop_up_panel((920, 540), [
         text("Title", (0.5, 0), (700, 60), "DAILY BONUS", 44, GLOW, (0, 46)),
@@ -115,7 +124,7 @@ def daily_bonus_panel():
         text("Later", (0.5, 1), (800, 40), "Missed a day? Your next step waits for you.", 22, MUTED,
              (0, -150)),
         labelled_button("Claim", (0.5, 1), (260, 72), [call(ref("./", "DailyBonus"), "ClaimButton")],
-                        "CLAIM", CLAIM, 30, position=(0, -66), shown=False),
+                        "CLAIM", "good", 30, position=(0, -66), shown=False),
         close_button(ref("./Panel", "PopUp")),
     ])
     bonus = component(
@@ -187,7 +196,7 @@ def wheel_of_fortune_panel():
         picture("Icon", (0.5, 0.45), (110, 110), "cash"),
         text("Text", (0.5, 0.64), (440, 50), "", 32),
         labelled_button("Collect", (0.5, 1), (220, 64), [call(ref("./Panel/Prize", "PopUp"), "Hide")],
-                        "COLLECT", CLAIM, position=(0, -56)),
+                        "COLLECT", "good", position=(0, -56)),
     ])
     spin = ref("./Panel/Box/Wheel", "SpinningRewardSystem")
     box_children = [
@@ -197,16 +206,15 @@ def wheel_of_fortune_panel():
         text("NextFree", (0.75, 0.3), (380, 36), "FREE SPIN", 24, MUTED),
         text("Countdown", (0.75, 0.38), (380, 50), "", 34),
         labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
-                        "SPIN", CLAIM, 30),
+                        "SPIN", "good", 30),
         labelled_button("PaidSpin", (0.75, 0.72), (300, 72), [call(spin, "VipSpin")],
-                        "SPIN FOR 10", "#8A6A1E", 28,
-                        children=[picture("Gold", (1, 0.5), (40, 40), "gold", GOLD, (-30, 0))]),
+                        "SPIN FOR 10", "accent", 28,
+                        children=[picture("Gold", (1, 0.5), (40, 40), "gold", "#1C1C1C", (-30, 0))]),
         close_button(ref("./Panel", "PopUp")),
     ]
     panel = pop_up_panel((1100, 640), box_children)
     panel["children"].append(prize)
-    badge = widget("Badge", [sized((0.5, 1), (300, 60), (0, -50)),
-                             image(sprite="rounded", color="#00000080"),
+    badge = widget("Badge", [sized((0.5, 1), (300, 60), (0, -50)), tile(STRIP_FILL, radius=20),
                              button([call(ref("./Panel", "PopUp"), "Show")])], children=[
         picture("Icon", (0, 0.5), (44, 44), "wheel", GLOW, (30, 0)),
         text("Countdown", (0.5, 0.5), (190, 50), "", 24, WHITE, (24, 0)),
@@ -228,7 +236,7 @@ def product_row(row, product, list_path):
     name = f"Product{row}"
     path = f"./{list_path}/{name}"
     return widget(name, [sized((0.5, 0), (820, 76), (0, 40 + row * 86)),
-                         image(sprite="rounded", color=TILE),
+                         tile(),
                          component("ShopProduct", productId=product["id"], amount=product["amount"],
                                    gold=gold, price=product["price"], iap=ref("./", "IAP"),
                                    amountLabel=ref(path + "/Amount", "Label"),
@@ -238,14 +246,14 @@ def product_row(row, product, list_path):
         text("Amount", (0, 0.5), (360, 50), "", 30, WHITE, (280, 0), alignment="middleLeft"),
         text("Price", (1, 0.5), (160, 50), "", 28, MUTED, (-280, 0)),
         labelled_button("Buy", (1, 0.5), (150, 56), [call(ref(path, "ShopProduct"), "Buy")], "BUY",
-                        CLAIM, position=(-90, 0)),
+                        "good", position=(-90, 0)),
     ])
 
 
 def shop_tab(name, x, on_tap, words, colour, selected):
     return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 120)), button(on_tap)], children=[
-        picture("Selected", (0.5, 0.5), (260, 64), "rounded", colour, shown=selected),
-        picture("Unselected", (0.5, 0.5), (260, 64), "rounded", TILE, shown=not selected),
+        widget("Selected", [sized((0.5, 0.5), (260, 64)), tile(colour, colour, 20)], shown=selected),
+        widget("Unselected", [sized((0.5, 0.5), (260, 64)), tile(radius=20)], shown=not selected),
         text("Text", (0.5, 0.5), (260, 64), words, 28),
     ])
 
@@ -341,8 +349,8 @@ def main_menu_reward_buttons(main="Canvas/Main"):
     the wheel's own countdown badge joins them there (main_menu_reward_panels)."""
     def opener(name, x, sprite, words, panel):
         show = call(ref(f"{main}/{panel}/Panel", "PopUp"), "Show")
-        return widget(name, [sized((0.5, 0.5), (180, 70), (x, 0)),
-                             image(sprite="rounded", color="#0A1118D0"), button([show])], children=[
+        return widget(name, [sized((0.5, 0.5), (180, 70), (x, 0)), tile(STRIP_FILL, radius=20),
+                             button([show])], children=[
             picture("Icon", (0, 0.5), (40, 40), sprite, GLOW, (30, 0)),
             text("Text", (0.5, 0.5), (130, 60), words, 22, WHITE, (22, 0))])
     return [opener("DailyBonus", -225, "gift", "BONUS", "DailyBonus"),

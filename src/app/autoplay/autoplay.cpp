@@ -2,12 +2,15 @@
 // do, letting the bot play it, and reporting it.
 #include "app/autoplay/autoplay.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_watch.h"
 #include "platform/scripted/scripted_game.h"
+#include "platform/store/progress_store.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 
@@ -16,6 +19,7 @@ namespace longshot {
 namespace {
 
 constexpr int kMissionScene = 2;
+constexpr int kTrainYardScene = 6;
 // The loading scene builds a few milliseconds' worth of objects a frame: a slow machine takes
 // more frames, and this many would be minutes of building.
 constexpr int kLoadFrameLimit = 20000;
@@ -26,24 +30,52 @@ bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;
     game.world().loadScene(SceneId::byName("loading"));
-    // The loading scene comes in on the next frame; the mission scene after it is built.
+    return runUntilScene(game, kMissionScene);
+}
+
+bool runUntilScene(ScriptedGame& game, int buildIndex) {
+    // The loading scene comes in on the next frame; the scene after it once it is built.
     int frames = 0;
     do {
         if (frames++ == kLoadFrameLimit) return false;
         game.world().frame(kFrameSeconds);
-    } while (game.scene().buildIndex() != kMissionScene);
+    } while (game.scene().buildIndex() != buildIndex);
     // The scene's behaviours start on its first frame.
     game.world().frame(kFrameSeconds);
     return true;
 }
 
-MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
-    MissionReport report;
-    report.mission = mission;
-    if (!enterMission(game, mission)) {
+bool enterTrainYardLevel(ScriptedGame& game, int level) {
+    ProgressStore& store = game.store();
+    store.writeInt(keys::kSelectedRegion, 1);
+    store.writeInt(keys::kXpLevel, std::max(store.readInt(keys::kXpLevel), 2));
+    store.writeInt(keys::kEnergy, std::max(store.readInt(keys::kEnergy), 2));
+    // The board picks the owned rifle of the level's tier.
+    store.writeInt(keys::rifleBought(2), 1);
+    store.writeInt(keys::rifleBought(3), 1);
+    for (int unlocked = 2; unlocked <= level; ++unlocked)
+        store.writeInt(keys::trainyardLevel(unlocked), 1);
+    if (!game.loadScene(SceneId::byName("Station"))) return false;
+    game.frames(1);
+    if (!game.gestures().tap("Canvas/Levels/Level" + std::to_string(level)).empty()) return false;
+    game.frames(1);
+    if (!game.gestures().tap("Canvas/Start").empty()) return false;
+    return runUntilScene(game, kTrainYardScene);
+}
+
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal, bool trainYard) {
+    if (!(trainYard ? enterTrainYardLevel(game, mission) : enterMission(game, mission))) {
+        MissionReport report;
+        report.mission = mission;
         report.reason = "the mission scene did not load";
         return report;
     }
+    return playStartedMission(game, mission, goal);
+}
+
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal) {
+    MissionReport report;
+    report.mission = mission;
     MissionWatch watch(game.world());
     Marksman bot(game, watch, mission);
     if (!bot.seated()) {
@@ -78,7 +110,7 @@ int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream
     int asAsked = 0;
     const int missions = options.lastMission - options.firstMission + 1;
     for (int mission = options.firstMission; mission <= options.lastMission; ++mission) {
-        const MissionReport report = playMission(game, mission, options.goal);
+        const MissionReport report = playMission(game, mission, options.goal, options.trainYard);
         out << formatReport(report) << std::endl;
         if (wentAsAsked(report, options.goal)) ++asAsked;
     }

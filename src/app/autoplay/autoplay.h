@@ -19,6 +19,9 @@ struct AutoplayOptions {
     int firstMission = 1;
     int lastMission = 21;
     AutoplayGoal goal = AutoplayGoal::Win;
+    // Through the main menu and the board, spending energy, instead of the mission shortcuts.
+    bool viaMenu = false;
+    bool trainYard = false;  // the range is of train-yard levels
 };
 
 // Plays every mission of the range in order in the game's world and prints one report line
@@ -29,7 +32,21 @@ int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream
 // the mission scene, and runs frames until that has started. False when it did not load.
 bool enterMission(ScriptedGame& game, int mission);
 
-// Plays one mission and reports it.
-MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal);
+// A train-yard level as a player enters it: with a store that meets the level's requirements
+// (experience level, the tier's rifle, energy, the level unlocked) the region board's level
+// button and start button, its loading scene and the train yard's scene. False when it did not
+// load.
+bool enterTrainYardLevel(ScriptedGame& game, int level);
+
+// Plays one mission (a train-yard level with `trainYard`) and reports it.
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal,
+                          bool trainYard = false);
+
+// Runs frames until the scene of this build index has started, or gives up after more frames
+// than any load takes. False when it did not come.
+bool runUntilScene(ScriptedGame& game, int buildIndex);
+
+// Lets the bot play the mission scene that has just started, to the goal, and reports it.
+MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal goal);
 
 }  // namespace longshot

@@ -24,7 +24,8 @@ constexpr std::string_view kShotFiredLine = "Shoot3";
 
 MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {
     general_ = levelController(world.scene());
-    if (Object* content = missionContent(world.scene(), storedMission(world)))
+    if (Object* content =
+            general_ ? missionContent(world.scene(), general_->playedNumber()) : nullptr)
         for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
             protectedPersons_.emplace_back(person);
     startTime_ = world.clock().gameTime;

@@ -48,7 +48,9 @@ void AudioEngine::mix(std::size_t frames) {
 
 void AudioEngine::startSound(const AudioSource& source, const std::string& clipName, bool ownClip) {
     if (clipName.empty()) return;  // a source left without a clip plays nothing
-    std::shared_ptr<const AudioClip> clip = clips_->find(clipName);
+    // Nobody hears the samples of an output that takes none: the clip's timing will do.
+    std::shared_ptr<const AudioClip> clip =
+        backend_->takesSamples() ? clips_->find(clipName) : clips_->findTiming(clipName);
     if (!clip) {
         if (unknownClipsReported_.insert(clipName).second)
             logWarning("audio: no sound clip named \"" + clipName + "\"");

@@ -170,16 +170,22 @@ double layerEnd(const ClipLayer& layer) {
 
 }  // namespace
 
-AudioClip synthesiseClip(const ClipRecipe& recipe, int sampleRate) {
+AudioClip clipTiming(const ClipRecipe& recipe, int sampleRate) {
     double seconds = recipe.length;
     if (seconds <= 0)
         for (const ClipLayer& layer : recipe.layers) seconds = std::max(seconds, layerEnd(layer));
-
     AudioClip clip;
     clip.name = recipe.name;
     clip.sampleRate = sampleRate;
     clip.loopable = recipe.loopable;
-    clip.samples.assign(static_cast<std::size_t>(std::ceil(seconds * sampleRate)), 0.0f);
+    clip.timingFrames = static_cast<std::size_t>(std::ceil(seconds * sampleRate));
+    return clip;
+}
+
+AudioClip synthesiseClip(const ClipRecipe& recipe, int sampleRate) {
+    AudioClip clip = clipTiming(recipe, sampleRate);
+    clip.samples.assign(clip.timingFrames, 0.0f);
+    clip.timingFrames = 0;
     if (clip.samples.empty()) return clip;
 
     std::uint32_t seed = hashName(recipe.name);

@@ -14,7 +14,7 @@ double stepOf(const Voice& voice, int outputRate) {
 
 void advanceVoice(Voice& voice, std::size_t frames, int outputRate) {
     if (!voice.clip || voice.finished || frames == 0) return;
-    const auto length = static_cast<double>(voice.clip->samples.size());
+    const auto length = static_cast<double>(voice.clip->frames());
     if (length == 0.0) {
         voice.finished = true;
         return;

@@ -25,10 +25,6 @@ std::string DeviceClock::formatDateTimeText(LocalTime time) const {
     return formatDateTime(time, culture_);
 }
 
-std::optional<LocalTime> DeviceClock::parseDateTimeText(std::string_view text) const {
-    return parseDateTime(text, culture_);
-}
-
 std::optional<LocalTime> DeviceClock::readStoredDateText(std::string_view text) const {
     if (const std::optional<LocalTime> time = parseDateTime(text, culture_)) return time;
     // The list starts with en-US, so it is tried right after the clock's own culture.

@@ -30,8 +30,6 @@ public:
     // Now as a date text of the clock's culture, as the game stores it.
     std::string nowText() const { return formatDateTimeText(now()); }
     std::string formatDateTimeText(LocalTime time) const;
-    // A date text read in the clock's culture only; nothing when it does not parse.
-    std::optional<LocalTime> parseDateTimeText(std::string_view text) const;
     // A date text the game stored, perhaps under another culture before the device's changed:
     // read in the clock's culture, then en-US, then each other culture. Nothing when none reads
     // it; the caller then falls back to its own default.

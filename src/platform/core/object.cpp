@@ -205,6 +205,7 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    found_.clear();
     scene_->registerComponent(added);
     return added;
 }
@@ -217,6 +218,7 @@ void Object::removeComponent(Component& component) {
     // Freed at the end of the frame, like destroyed objects, so callers up the stack are safe.
     scene_->removedComponents_.push_back(std::move(*it));
     components_.erase(it);
+    found_.clear();
 }
 
 Component* Object::componentByClassName(std::string_view className) const {

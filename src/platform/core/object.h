@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -105,11 +106,18 @@ public:
     Component& addComponent(std::unique_ptr<Component> component);
     void removeComponent(Component& component);
 
+    // The first component of kind T. Looked up once per kind until components come or go:
+    // the frame asks the same objects for the same kinds over and over.
     template <class T>
     T* get() const {
+        const std::type_info* kind = &typeid(T);
+        for (const FoundComponent& found : found_)
+            if (found.kind == kind) return static_cast<T*>(found.component);
+        T* first = nullptr;
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get()))) break;
+        found_.push_back({kind, const_cast<void*>(static_cast<const void*>(first))});
+        return first;
     }
     template <class T>
     T* getInChildren() const {
@@ -144,6 +152,13 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What get<T> found for each kind asked for (null: none), until components change. The
+    // pointer is to the component as a T, kept as void so that any kind fits.
+    struct FoundComponent {
+        const std::type_info* kind;
+        void* component;
+    };
+    mutable std::vector<FoundComponent> found_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

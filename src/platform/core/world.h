@@ -21,6 +21,12 @@ struct SceneId {
     std::string name;
     static SceneId byIndex(int index) { return {index, {}}; }
     static SceneId byName(std::string name) { return {-1, std::move(name)}; }
+    // A build index when the text is a whole number ("2"), else a name.
+    static SceneId parse(const std::string& text) {
+        const bool number = !text.empty() && text.size() < 10 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        return number ? byIndex(std::stoi(text)) : byName(text);
+    }
     std::string describe() const { return index >= 0 ? std::to_string(index) : '"' + name + '"'; }
 };
 
@@ -98,6 +104,7 @@ public:
     const FrameClock& clock() const { return clock_; }
 
     Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
     void setLibrary(SceneLibrary* library) { library_ = library; }
     // Replaces the scene at once and begins it (start-up and tests). False when it failed.
     bool loadSceneNow(const SceneId& id);

@@ -20,10 +20,13 @@ std::shared_ptr<const ClipBank> soundClips(const std::filesystem::path& contentF
     std::shared_ptr<const ClipBank>& clips = made[{contentFolder, sampleRate}];
     if (!clips) {
         const std::filesystem::path recipes = contentFolder / "audio/clips.json";
-        // Fixture content may have no sounds; the game's own always does.
-        clips = std::make_shared<const ClipBank>(std::filesystem::exists(recipes)
-                                                     ? loadClipBank(recipes, sampleRate)
-                                                     : ClipBank(sampleRate));
+        // Fixture content may have no sounds; the game's own always does. Asked without
+        // following links or throwing: a link loop there is refused by the recipe reader.
+        std::error_code ignored;
+        clips = std::make_shared<const ClipBank>(
+            std::filesystem::exists(std::filesystem::symlink_status(recipes, ignored))
+                ? loadClipBank(recipes, sampleRate)
+                : ClipBank(sampleRate));
     }
     return clips;
 }

@@ -41,16 +41,31 @@ Object* objectOf(const btCollisionObject* object) {
 
 }  // namespace physics_detail
 
+namespace {
+// Bullet's default pools hold 4096 contacts and pair algorithms, cleared when made, on every
+// scene load; a mission scene needs a few hundred, and Bullet takes more from the heap when a
+// pool runs out.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::Impl::Impl()
-    : dispatcher(&configuration), dynamics(&dispatcher, &broadphase, &solver, &configuration) {
+    : configuration(poolSizes()),
+      dispatcher(&configuration),
+      dynamics(&dispatcher, &broadphase, &solver, &configuration) {
     dynamics.setGravity(btVector3(0, -kGravity, 0));
     // Resting colliders keep their boxes; moved ones are updated one by one.
     dynamics.setForceUpdateAllAabbs(false);
-    // Ten passes hold a ragdoll's chain of joints together and let it come to rest.
-    dynamics.getSolverInfo().m_numIterations = 10;
+    // Eight passes hold a ragdoll's chain of joints together and let it come to rest (six
+    // still do; twenty cost twice as much for nothing one can see).
+    dynamics.getSolverInfo().m_numIterations = 8;
     // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
     // a fallen ragdoll stops costing the simulation soon after it lies still.
-    gDeactivationTime = 1.0f;
+    gDeactivationTime = 0.5f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {

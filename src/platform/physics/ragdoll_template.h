@@ -41,10 +41,6 @@ struct RagdollDescription {
     float rollingFriction = 0.0f;
 };
 
-// Pelvis, Torso, Head, UpperArm/LowerArm/UpperLeg/LowerLeg .L and .R of a 1.85-unit person
-// standing with the arms hanging, feet at the root.
-const RagdollDescription& standardRagdoll();
-
 class RagdollTemplate : public Template {
 public:
     explicit RagdollTemplate(RagdollDescription description);

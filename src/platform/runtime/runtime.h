@@ -15,6 +15,10 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/display_settings.h"
 #include "platform/services/advertising.h"
+#include "platform/services/link_opener.h"
+#include "platform/services/online_settings.h"
+#include "platform/services/purchases.h"
+#include "platform/services/web_requests.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/ui_system.h"
@@ -62,7 +66,18 @@ inline const NavigationWorld* navigationOf(const World& world) {
     return world.system<NavigationWorld>();
 }
 
-// Outside services: advertising; null without it (platform/services/advertising.h).
+// Outside services, null without them: advertising (platform/services/advertising.h) and its
+// local stand-in, which shows the game's house card; purchases (platform/services/purchases.h);
+// web requests and the link opener (platform/services/web_requests.h, link_opener.h). The online
+// settings (empty without them, platform/services/online_settings.h) and ending the application.
 AdvertisingService* advertisingOf(const World& world);
+inline LocalAdvertising* advertisingStandInOf(const World& world) {
+    return world.service<LocalAdvertising>();
+}
+PurchaseService* purchasesOf(const World& world);
+WebRequests* webRequestsOf(const World& world);
+LinkOpener* linkOpenerOf(const World& world);
+const OnlineSettings& onlineSettingsOf(const World& world);
+void quitApplication(World& world);
 
 }  // namespace longshot

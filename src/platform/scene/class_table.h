@@ -7,6 +7,7 @@
 //     }
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -64,6 +65,23 @@ public:
                       [member](const Component& c) {
                           return FieldCodec<Value>::write(static_cast<const T&>(c).*member);
                       }};
+        return *this;
+    }
+
+    // One element of an array member under a name of its own (a row of like widgets wired one
+    // by one in the scene: "mission1" .. "mission21").
+    template <class Value, std::size_t N, class Owner>
+    ClassTable& field(const std::string& name, std::array<Value, N> Owner::*member,
+                      std::size_t index) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.fields[name] = FieldInfo{
+            FieldCodec<Value>::typeName(),
+            [member, index](Component& c, const Json& value, LoadContext& context) {
+                FieldCodec<Value>::read(value, (static_cast<T&>(c).*member).at(index), context);
+            },
+            [member, index](const Component& c) {
+                return FieldCodec<Value>::write((static_cast<const T&>(c).*member).at(index));
+            }};
         return *this;
     }
 

@@ -19,6 +19,8 @@
 
 namespace longshot {
 
+class ClassRegistry;
+
 // What a field reader may ask of the load it is part of.
 class LoadContext {
 public:
@@ -26,6 +28,8 @@ public:
     // Calls `assign` with the object at `path` ("Canvas/Panel") once every object exists.
     virtual void deferObject(const std::string& path, std::function<void(Object&)> assign) = 0;
     virtual std::shared_ptr<const Template> findTemplate(const std::string& name) = 0;
+    // The registry the loaded classes come from; null where no class can be named.
+    virtual const ClassRegistry* registry() const { return nullptr; }
 };
 
 // "@Canvas/Panel" or "@Player:Player_Controller": the path and the class name, if any.

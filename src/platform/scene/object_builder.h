@@ -40,6 +40,7 @@ public:
 
     void deferObject(const std::string& path, std::function<void(Object&)> assign) override;
     std::shared_ptr<const Template> findTemplate(const std::string& name) override;
+    const ClassRegistry* registry() const override { return &registry_; }
 
 private:
     [[noreturn]] void fail(const std::string& jsonPath, const std::string& message) const;

@@ -1,7 +1,10 @@
 #include "platform/scene/scene_files.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <iterator>
+#include <memory>
 
 #include "platform/core/log.h"
 #include "platform/scene/json_file.h"
@@ -21,6 +24,64 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
     return file["objects"];
 }
 
+// A character iterator over a text that tells how far the parser has read, every few
+// kilobytes, so that the load's progress moves while a large file is parsed.
+class ReadingPosition {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingPosition() = default;
+    ReadingPosition(const char* start, const char* at, std::atomic<std::size_t>* read)
+        : start_(start), at_(at), read_(read) {}
+    reference operator*() const { return *at_; }
+    ReadingPosition& operator++() {
+        ++at_;
+        constexpr std::size_t kReportEvery = 4096;
+        const auto offset = static_cast<std::size_t>(at_ - start_);
+        if (read_ && offset % kReportEvery == 0) read_->store(offset, std::memory_order_relaxed);
+        return *this;
+    }
+    ReadingPosition operator++(int) {
+        ReadingPosition before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingPosition& other) const { return at_ == other.at_; }
+
+private:
+    const char* start_ = nullptr;
+    const char* at_ = nullptr;
+    std::atomic<std::size_t>* read_ = nullptr;
+};
+
+// The read of one scene file, wherever the reader runs it: it shares this with the load, so a
+// read that ends after its load was dropped (another scene came first) touches nothing gone.
+struct Reading {
+    explicit Reading(std::string file) : file(std::move(file)) {}
+
+    // Reads and parses the file, telling how far it has got.
+    nlohmann::json readAndParse() {
+        const std::string text = readTextFile(file);
+        textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
+        try {
+            const char* start = text.data();
+            return nlohmann::json::parse(ReadingPosition(start, start, &bytesParsed),
+                                         ReadingPosition(start, start + text.size(), nullptr));
+        } catch (const nlohmann::json::exception& error) {
+            // Parse errors, and numbers out of range such as 1e999.
+            throw SceneError(file, "", std::string("bad JSON: ") + error.what());
+        }
+    }
+
+    const std::string file;
+    std::atomic<std::size_t> textSize{0};
+    std::atomic<std::size_t> bytesParsed{0};
+};
+
 // Has the file read and parsed in the background, then builds a slice of the objects on every
 // step so that frames go on while a large scene comes in.
 class SceneFileLoad : public SceneLoadJob {
@@ -32,11 +93,8 @@ public:
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
-          parsed_(reader(file_)) {}
-
-    ~SceneFileLoad() override {
-        if (parsed_.valid()) parsed_.wait();
-    }
+          reading_(std::make_shared<Reading>(file_)),
+          parsed_(reader([reading = reading_] { return reading->readAndParse(); })) {}
 
     std::unique_ptr<Scene> step() override {
         if (failed_) return nullptr;
@@ -51,7 +109,14 @@ public:
         }
     }
 
-    float progress() const override { return progress_; }
+    float progress() const override {
+        if (scene_ || failed_) return progress_;
+        const std::size_t total = reading_->textSize.load(std::memory_order_acquire);
+        if (total == 0) return 0.0f;
+        return kParsedShare *
+               static_cast<float>(reading_->bytesParsed.load(std::memory_order_relaxed)) /
+               static_cast<float>(total);
+    }
     bool failed() const override { return failed_; }
 
 private:
@@ -89,6 +154,7 @@ private:
     std::string file_;
     const ClassRegistry& registry_;
     TemplateLibrary& templates_;
+    std::shared_ptr<Reading> reading_;
     std::future<nlohmann::json> parsed_;
     nlohmann::json json_;
     const nlohmann::json* objects_ = nullptr;
@@ -101,18 +167,18 @@ private:
 
 }  // namespace
 
-std::future<nlohmann::json> readOnWorkerThread(const std::string& file) {
-    return std::async(std::launch::async, [file] { return readJsonFile(file); });
+std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read) {
+    return std::async(std::launch::async, std::move(read));
 }
 
-std::future<nlohmann::json> readAtOnce(const std::string& file) {
-    std::promise<nlohmann::json> read;
+std::future<nlohmann::json> readAtOnce(SceneFileRead read) {
+    std::promise<nlohmann::json> parsed;
     try {
-        read.set_value(readJsonFile(file));
+        parsed.set_value(read());
     } catch (...) {
-        read.set_exception(std::current_exception());
+        parsed.set_exception(std::current_exception());
     }
-    return read.get_future();
+    return parsed.get_future();
 }
 
 void buildSceneObjects(Scene& scene, const nlohmann::json& file, const std::string& fileName,

@@ -20,14 +20,17 @@
 
 namespace longshot {
 
-// How a background load reads its scene file: it starts the read and hands back what will be
-// the parsed file (or its SceneError). The game reads each file on a thread of its own.
-using SceneFileReader = std::function<std::future<nlohmann::json>(const std::string& file)>;
+// A background load's read of its scene file: reads and parses it, telling the load how far it
+// has got, and gives the parsed file or throws its SceneError.
+using SceneFileRead = std::function<nlohmann::json()>;
+// How a background load reads its scene file: it runs the read where it chooses and hands back
+// what will be the parsed file (or its SceneError). The game reads on a thread of its own.
+using SceneFileReader = std::function<std::future<nlohmann::json>(SceneFileRead read)>;
 
 // A read on a thread of its own: the game's.
-std::future<nlohmann::json> readOnWorkerThread(const std::string& file);
+std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read);
 // A read done before the call returns, for runs that must play the same way on any machine.
-std::future<nlohmann::json> readAtOnce(const std::string& file);
+std::future<nlohmann::json> readAtOnce(SceneFileRead read);
 
 class SceneFiles : public SceneLibrary {
 public:
@@ -48,8 +51,6 @@ public:
     TemplateLibrary& templates() { return templates_; }
     const ClassRegistry& registry() const { return registry_; }
     std::string sceneFile(const SceneEntry& entry) const;
-    // The folder of the scene table.
-    std::string tableFolder() const { return folder_ + "/scenes"; }
 
 private:
     std::optional<SceneEntry> entryFor(const SceneId& id) const;

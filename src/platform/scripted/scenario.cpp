@@ -105,8 +105,8 @@ std::pair<std::string, std::string> classAndField(const std::string& word) {
 // References in values set by a scenario are found in the running scene at once.
 class ImmediateContext : public LoadContext {
 public:
-    ImmediateContext(Scene& scene, TemplateLibrary& templates)
-        : scene_(scene), templates_(templates) {}
+    ImmediateContext(Scene& scene, SceneFiles& scenes)
+        : scene_(scene), templates_(scenes.templates()), registry_(scenes.registry()) {}
     void deferObject(const std::string& path, std::function<void(Object&)> assign) override {
         Object* object = scene_.find(path);
         if (!object) throw FieldError("no object at \"" + path + "\"");
@@ -120,9 +120,12 @@ public:
         }
     }
 
+    const ClassRegistry* registry() const override { return &registry_; }
+
 private:
     Scene& scene_;
     TemplateLibrary& templates_;
+    const ClassRegistry& registry_;
 };
 
 }  // namespace
@@ -218,7 +221,7 @@ void ScenarioRunner::addCoreCommands() {
     });
     addCommand("set", [&h, fieldOf, staticFieldOf](const ScenarioArguments& args) {
         if (args.empty()) throw ScenarioError("usage: set field|flag ...");
-        ImmediateContext context(h.scene(), h.scenes().templates());
+        ImmediateContext context(h.scene(), h.scenes());
         try {
             if (args[0] == "field") {
                 expectCount(args, 4, "set field PATH Class.field VALUE");

@@ -35,7 +35,12 @@ std::filesystem::path asidePath(const std::filesystem::path& file) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = file.stem().string() + "-damaged-" + stamp;
     std::filesystem::path candidate = file.parent_path() / (base + file.extension().string());
-    for (int copy = 2; std::filesystem::exists(candidate); ++copy) {
+    // Looked at without throwing: a name that cannot be looked at is tried, and the move fails.
+    auto taken = [](const std::filesystem::path& path) {
+        std::error_code error;
+        return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    };
+    for (int copy = 2; taken(candidate); ++copy) {
         candidate =
             file.parent_path() / (base + "-" + std::to_string(copy) + file.extension().string());
     }

@@ -182,8 +182,10 @@ StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::st
         return StoreFileState::Damaged;
     }
 
+    // The full check, for it also finds keys out of order: the quick one passes them, and then
+    // a save no longer finds the row it replaces and adds a second one beside it.
     std::string check;
-    if (int rc = singleValue("PRAGMA quick_check", check); rc != SQLITE_OK) return failure(rc);
+    if (int rc = singleValue("PRAGMA integrity_check", check); rc != SQLITE_OK) return failure(rc);
     if (check != "ok") {
         problem = "integrity check failed: " + check;
         return StoreFileState::Damaged;

@@ -36,14 +36,15 @@ nlohmann::json adapt(Argument kind, const nlohmann::json& widgetValue) {
     return widgetValue;
 }
 
-const OperationInfo* findOperation(const std::string& className, const std::string& call) {
-    const ClassInfo* info = classRegistry().find(className);
+}  // namespace
+
+const OperationInfo* findOperation(const ClassRegistry& registry, const std::string& className,
+                                   const std::string& call) {
+    const ClassInfo* info = registry.find(className);
     if (!info) return nullptr;
     auto it = info->operations.find(call);
     return it == info->operations.end() ? nullptr : &it->second;
 }
-
-}  // namespace
 
 bool OperationBinding::invoke(const nlohmann::json& widgetValue) const {
     Component* component = target.get();
@@ -51,7 +52,6 @@ bool OperationBinding::invoke(const nlohmann::json& widgetValue) const {
         logWarning("the target of \"" + call + "\" is gone");
         return false;
     }
-    const OperationInfo* operation = findOperation(component->className(), call);
     if (!operation) {
         logError("class \"" + component->className() + "\" has no operation \"" + call + "\"");
         return false;
@@ -86,14 +86,16 @@ void FieldCodec<OperationBinding>::read(const nlohmann::json& v, OperationBindin
     out.call = v["call"].get<std::string>();
     out.argument = v.value("argument", nlohmann::json(nullptr));
 
-    if (!classRegistry().find(ref.className))
-        throw FieldError("unknown class \"" + ref.className + "\"");
-    const OperationInfo* operation = findOperation(ref.className, out.call);
+    const ClassRegistry* registry = context.registry();
+    if (!registry) throw FieldError("an operation binding is read only from a scene");
+    if (!registry->find(ref.className)) throw FieldError("unknown class \"" + ref.className + "\"");
+    const OperationInfo* operation = findOperation(*registry, ref.className, out.call);
     if (!operation)
         throw FieldError("class \"" + ref.className + "\" has no operation \"" + out.call + "\"");
     if (!out.argument.is_null() && !fits(operation->argument, out.argument))
         throw FieldError("operation \"" + out.call + "\" cannot take " + out.argument.dump());
 
+    out.operation = operation;
     out.target = nullptr;
     context.deferObject(ref.path, [&out, ref](Object& o) {
         Component* found = o.componentByClassName(ref.className);

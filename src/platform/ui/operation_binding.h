@@ -4,7 +4,8 @@
 //     "onTap": [{"target": "@GameController:General", "call": "PauseFunction"},
 //               {"target": "@Canvas/Board:RegionSelection", "call": "Select", "argument": 3}]
 //
-// The operation is looked up in the class table of the target's class. A binding without an
+// The operation is looked up, when the scene file is read, in the class table of the target's
+// class in the registry the scene is loaded with. A binding without an
 // "argument" takes the widget's own value where the operation wants one (a slider's value
 // as a whole number, a text field's text).
 #pragma once
@@ -20,15 +21,23 @@
 
 namespace longshot {
 
+class ClassRegistry;
+struct OperationInfo;
+
 struct OperationBinding {
     Ref<Component> target;
     std::string call;
     nlohmann::json argument;  // null when the scene file gives none
+    const OperationInfo* operation = nullptr;
 
     // Calls the operation; false (with a log line) when the target is gone or the argument
     // does not fit.
     bool invoke(const nlohmann::json& widgetValue = nullptr) const;
 };
+
+// The operation `call` of the class in `registry`; null when there is none.
+const OperationInfo* findOperation(const ClassRegistry& registry, const std::string& className,
+                                   const std::string& call);
 
 void invokeAll(const std::vector<OperationBinding>& bindings,
                const nlohmann::json& widgetValue = nullptr);

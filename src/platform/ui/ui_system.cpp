@@ -182,7 +182,9 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
 
 void UiSystem::onInput(World& world) {
     const InputState& input = input_.update(world);
-    layout();
+    // Touches are matched against the widgets as they stand now; without touches the layout
+    // at the end of the frame is the only one needed.
+    if (!input.touches().empty()) layout();
     for (DragControl* control : dragControls_) control->clearMovement();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began) {

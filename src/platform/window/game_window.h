@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace longshot {
 
 struct WindowOptions {
-    std::string title = "Longshot";
+    std::string title;
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     // Hidden windows still carry a context: screenshots and tests draw off screen.

@@ -90,7 +90,7 @@ private:
 }  // namespace
 
 int runWindowed(World& world, const WindowedGameOptions& options) {
-    WindowRun run(world, {"Longshot", options.size, options.fullscreen, false});
+    WindowRun run(world, {options.title, options.size, options.fullscreen, false});
     if (!run.ready()) return 1;
     SdlInputSource device(run.window().handle());
     InputSource* previousSource = run.input().source();
@@ -112,7 +112,7 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
         run.renderer().finish();
         if (auto line = meter.addFrame(workStart, steadySeconds() - workStart)) {
             logInfo(*line);
-            run.window().setTitle("Longshot - " + *line);
+            run.window().setTitle(options.title + " - " + *line);
         }
     }
     run.input().setSource(previousSource);
@@ -121,8 +121,9 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
 
 int takeScreenshot(World& world, const ScreenshotOptions& options) {
     if (!options.scene.empty()) {
-        if (!world.loadSceneNow(SceneId::byName(options.scene))) {
-            logError("no scene \"" + options.scene + "\" to take a screenshot of");
+        if (!world.loadSceneNow(SceneId::parse(options.scene))) {
+            logError("no scene " + SceneId::parse(options.scene).describe() +
+                     " to take a screenshot of");
             return 1;
         }
     } else if (world.scene().buildIndex() < 0 && world.scene().rootCount() == 0) {
@@ -139,7 +140,7 @@ int takeScreenshot(World& world, const ScreenshotOptions& options) {
         }
         object->setShown(true);
     }
-    WindowRun run(world, {"Longshot", {64, 64}, false, true});
+    WindowRun run(world, {"", {64, 64}, false, true});
     if (!run.ready()) return 1;
     const glm::ivec2 size = glm::max(options.size, glm::ivec2(1));
     ColorDepthTarget picture;

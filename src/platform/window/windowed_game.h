@@ -13,6 +13,7 @@ namespace longshot {
 class World;
 
 struct WindowedGameOptions {
+    std::string title;
     bool fullscreen = false;
     glm::ivec2 size{1280, 720};
     // Once a second, the frame rate and frame work time in the title and on the log.

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_classes.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/clip_recipe.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -277,12 +278,17 @@ TEST(AudioClassesTest, SceneFilesSeeTheSourceFieldsAndOperations) {
 namespace longshot {
 namespace {
 
-// With nobody listening the engine mixes nothing, yet every sound keeps the time it would
-// have: looping, pitched, paused, ended, each at the same moment as in the mixed run.
+// With nobody listening the engine mixes nothing and synthesises nothing, yet every sound
+// keeps the time it would have: looping, pitched, paused, ended, each at the same moment as in
+// the mixed run.
 TEST(UnheardSound, KeepsTimeExactlyAsTheMixedSoundDoesButMixesNothing) {
     auto bank = std::make_shared<ClipBank>(kRate);
     bank->add(flatClip("short", 0.5));
     bank->add(flatClip("long", 2.0));
+    bank->add(parseClipRecipes(nlohmann::json::parse(R"({"clips": {"tone": {"layers": [
+        {"wave": "sine", "frequency": 220, "duration": 0.7}]}}})"),
+                               "test.json")
+                  .at(0));
     struct Run {
         World world;
         NullAudioBackend* output = nullptr;
@@ -296,13 +302,14 @@ TEST(UnheardSound, KeepsTimeExactlyAsTheMixedSoundDoesButMixesNothing) {
         run.output = backend.get();
         run.engine = std::make_unique<AudioEngine>(bank, std::move(backend));
         run.world.addSystem(*run.engine);
-        for (const char* clip : {"short", "long", "short"}) {
+        for (const char* clip : {"short", "long", "short", "tone"}) {
             auto& source = run.world.scene().createObject("speaker").add<AudioSource>();
             source.clip = clip;
             run.sources.push_back(&source);
         }
         run.sources[1]->loop = true;
         run.sources[2]->setPitch(1.7f);
+        run.sources[3]->setPitch(0.8f);
         for (AudioSource* source : run.sources) source->play();
     }
     for (int frame = 0; frame < 200; ++frame) {
@@ -319,6 +326,7 @@ TEST(UnheardSound, KeepsTimeExactlyAsTheMixedSoundDoesButMixesNothing) {
         }
     }
     EXPECT_TRUE(runs[1].sources[1]->isPlaying()) << "the loop ended";
+    EXPECT_FALSE(runs[1].sources[3]->isPlaying()) << "the tone did not end";
     EXPECT_DOUBLE_EQ(runs[0].engine->audioSeconds(), runs[1].engine->audioSeconds());
     EXPECT_EQ(runs[0].output->played().size(), runs[1].output->played().size());
     EXPECT_FALSE(runs[0].output->lastBlock().empty());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock/date_text.h"
+
 namespace longshot {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(ClockCommand, MovesThatWouldLeaveTheCalendarAreRefusedAndLeaveTheClock) {
         EXPECT_EQ(clock.now(), kChristmasEve) << arguments;
     }
     EXPECT_TRUE(applyClockCommand(clock, *parseClockCommand("+2900000d")));  // past 9999
-    EXPECT_EQ(clock.parseDateTimeText(clock.nowText()), clock.now()) << clock.nowText();
+    EXPECT_EQ(parseDateTime(clock.nowText(), clock.culture()), clock.now()) << clock.nowText();
 }
 
 TEST(ClockCommand, RefusesMalformedArguments) {

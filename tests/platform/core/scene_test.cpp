@@ -106,5 +106,29 @@ TEST(Scene, ReplacingTheSceneDestroysEveryOldObjectAndKeepsStaticFields) {
     EXPECT_EQ(Counter::value, 7);
 }
 
+struct Wheel : Component {};
+struct SpareWheel : Wheel {};
+struct Horn : Component {};
+
+// Component look-ups are kept per kind: whatever comes or goes afterwards must still count.
+TEST(ComponentLookup, FollowsComponentsThatComeAndGo) {
+    World world;
+    Object& car = world.scene().createObject("car");
+    EXPECT_EQ(car.get<Wheel>(), nullptr);
+    EXPECT_EQ(car.get<Wheel>(), nullptr);  // the miss, asked again
+    Horn& horn = car.add<Horn>();
+    EXPECT_EQ(car.get<Horn>(), &horn);
+    SpareWheel& spare = car.add<SpareWheel>();
+    EXPECT_EQ(car.get<Wheel>(), &spare) << "a derived kind counts as its base";
+    EXPECT_EQ(car.get<SpareWheel>(), &spare);
+    EXPECT_EQ(car.get<Horn>(), &horn);
+    Wheel& wheel = car.add<Wheel>();
+    EXPECT_EQ(car.get<Wheel>(), &spare) << "the first of its kind";
+    car.removeComponent(spare);
+    EXPECT_EQ(car.get<Wheel>(), &wheel);
+    EXPECT_EQ(car.get<SpareWheel>(), nullptr);
+    EXPECT_EQ(car.get<Component>(), &horn);
+}
+
 }  // namespace
 }  // namespace longshot

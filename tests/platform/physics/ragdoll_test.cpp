@@ -6,6 +6,7 @@
 #include "platform/physics/ragdoll_rig.h"
 #include "platform/physics/ragdoll_template.h"
 #include "platform/physics/rigid_body.h"
+#include "standard_ragdoll.h"
 
 namespace longshot {
 namespace {

@@ -11,6 +11,7 @@
 
 #include <stb_image.h>
 
+#include "display_fixture.h"
 #include "platform/core/world.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/render/display_settings.h"
@@ -19,7 +20,6 @@
 #include "platform/scene/scene_files.h"
 #include "platform/ui/ui_classes.h"
 #include "platform/window/windowed_game.h"
-#include "test_display.h"
 
 namespace longshot {
 namespace {

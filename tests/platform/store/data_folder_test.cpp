@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-#include "store_test_support.h"
+#include "store_fixture.h"
 
 namespace longshot {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "store_test_support.h"
+#include "store_fixture.h"
 
 namespace longshot {
 namespace {

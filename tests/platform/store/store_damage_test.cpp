@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "platform/store/progress_store.h"
-#include "store_test_support.h"
+#include "store_fixture.h"
 
 namespace longshot {
 namespace {
@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"Truncated",
                    [](const auto& file) {
                        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+                   }},
+        // A key edited in place: every page sound, but the keys out of order, so a save would
+        // add a second row beside the one it cannot find.
+        DamageCase{"KeysOutOfOrder",
+                   [](const auto& file) {
+                       std::string bytes = contentsOf(file);
+                       const std::size_t key = bytes.find("150\x02" + std::string(200, 'x'));
+                       ASSERT_NE(key, std::string::npos);
+                       bytes[key] = '~';
+                       writeFile(file, bytes);
                    }},
         DamageCase{"OverwrittenPages",
                    [](const auto& file) {

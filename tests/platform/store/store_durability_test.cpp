@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/store/progress_store.h"
-#include "store_test_support.h"
+#include "store_fixture.h"
 #include "writer_frames.h"
 
 namespace longshot {

@@ -15,17 +15,20 @@ namespace {
 // Records the references a field asks for and resolves them against the scene afterwards.
 class FakeLoad : public LoadContext {
 public:
-    explicit FakeLoad(Scene& scene) : scene_(scene) {}
+    explicit FakeLoad(Scene& scene, const ClassRegistry& registry = classRegistry())
+        : scene_(scene), registry_(registry) {}
     void deferObject(const std::string& path, std::function<void(Object&)> assign) override {
         pending_.emplace_back(path, std::move(assign));
     }
     std::shared_ptr<const Template> findTemplate(const std::string&) override { return nullptr; }
+    const ClassRegistry* registry() const override { return &registry_; }
     void resolve() {
         for (auto& [path, assign] : pending_) assign(*scene_.find(path));
     }
 
 private:
     Scene& scene_;
+    const ClassRegistry& registry_;
     std::vector<std::pair<std::string, std::function<void(Object&)>>> pending_;
 };
 
@@ -65,6 +68,17 @@ TEST_F(Bindings, BadBindingsAreRefusedWithAReason) {
         R"([{"call": "Hit"}])",
     };
     for (const char* text : bad) EXPECT_THROW(read(text), FieldError) << text;
+}
+
+TEST_F(Bindings, OperationsComeFromTheRegistryTheSceneIsLoadedWith) {
+    // The game's registry knows the recorder; the scene's own does not.
+    const ClassRegistry sceneRegistry;
+    FakeLoad sceneLoad(world.scene(), sceneRegistry);
+    std::vector<OperationBinding> bindings;
+    EXPECT_THROW(FieldCodec<std::vector<OperationBinding>>::read(
+                     nlohmann::json::parse(R"([{"target": "@Game:Recorder", "call": "Hit"}])"),
+                     bindings, sceneLoad),
+                 FieldError);
 }
 
 TEST_F(Bindings, SliderChangeGivesItsValueWhereNoArgumentIsWritten) {

@@ -61,7 +61,8 @@ protected:
     }
 
     OperationBinding bind(const std::string& call, nlohmann::json argument = nullptr) {
-        return {recorder, call, std::move(argument)};
+        return {recorder, call, std::move(argument),
+                findOperation(classRegistry(), "Recorder", call)};
     }
 
     Button& button(const std::string& name, glm::vec2 anchor, glm::vec2 size,

@@ -1,0 +1,89 @@
+// The region level board: shows the selected region's title, backdrop and the selected level's
+// texts, rewards, requirements and lock icons, and starts the level after checking the
+// player's experience level, energy and rifle tier.
+#pragma once
+
+#include <vector>
+
+#include "campaign/region_catalogue.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace longshot {
+
+class ProgressStore;
+
+class LevelsHandler : public Behaviour {
+public:
+    static constexpr int kTrainYardScene = 6;
+    static constexpr int kTrainYardLoadingScene = 5;
+    static constexpr int kLoadingScene = 1;
+    static constexpr int kMainMenuScene = 0;
+    static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
+
+    // Process-wide: the selected level, 0 in a new process (none selected).
+    static inline int levelNumber = 0;
+
+    Ref<Object> area69, city, desert, zombified;  // the backdrops of regions 1..4
+    Ref<Label> numberOfLevels;
+    Ref<Label> missionText, descriptionText, mainObjective;
+    Ref<Label> cashReward, goldReward, energyRequired, xpRequired, weaponRequired;
+    Ref<Label> regionTitleText;
+    Ref<Object> loadingImage;
+    int energyToDeduct = 0;
+    int xpLevelRequired = 0;
+    int gunsLevelRequired = 0;
+    Ref<Object> errorPanel;
+    Ref<Label> errorText;
+    Ref<Object> loadingPanel;
+    Ref<Button> nextButton;
+    Ref<Object> lockedImage;
+    // The train yard's level icons: element i belongs to level i + 1.
+    std::vector<Ref<Object>> region1Selected, region1Unlocked, region1Locked;
+    bool lulKam = false;
+    Ref<Object> inAppPanel, getEnergyPanel;
+    float progress = 0.0f;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    // The level buttons: LevelN selects level N of the current region.
+    template <int N>
+    void LevelFunc() {
+        SelectLevel(N);
+    }
+    void LevelNextButton();
+    void LevelPreviousButton();
+    void NextButton();
+    void backbutton();
+    void CloseError();
+    void InAppButton();
+    void CloseInappButton();
+    void GetEnergyButton();
+    void CloseGetEnergyButton();
+
+    static void describe(ClassTable<LevelsHandler>& t);
+
+private:
+    void SelectLevel(int button);
+    void ApplySelectedLevel();
+    void RegionHandler();
+    void TrainYardDescriptionAndOtherStuffHandler();
+    void ShipDescriptionAndOtherStuffHandler();
+    void DestroyedCityDescriptionAndOtherStuffHandler();
+    void StartingPrefsfunction();
+    void LockPrefsForTrainStation();
+    void LockPrefsForDestroyedCity();
+    void LockPrefsForShip();
+    Routine LoadAsync(int index);
+
+    void ApplyLevelOf(Region region);
+    void ShowError(const char* text);
+    int selectedRegion() const;
+    ProgressStore* store() const;
+};
+
+}  // namespace longshot

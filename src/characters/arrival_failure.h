@@ -1,0 +1,28 @@
+// A failure rule for someone or something on its way: the level is lost when `traveller`
+// comes within `radius` of `destination` (a man boarding the train or the helicopter, a
+// mechanic leaving the train, a truck reaching it), unless `stopper` (the man himself, or the
+// truck's barrel) is dead by then.
+#pragma once
+
+#include "characters/character_generic_handler.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/scene/class_table.h"
+
+namespace longshot {
+
+class ArrivalFailure : public Behaviour {
+public:
+    Ref<Object> traveller;
+    Ref<Object> destination;
+    float radius = 1.5f;
+    Ref<CharacterGenericHandler> stopper;
+    bool arrived = false;
+
+    void onSceneStart() override;
+    void onFrame() override;
+
+    static void describe(ClassTable<ArrivalFailure>& t);
+};
+
+}  // namespace longshot

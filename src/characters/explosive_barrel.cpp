@@ -1,0 +1,31 @@
+// The explosive barrel's blast.
+#include "characters/explosive_barrel.h"
+
+#include <glm/geometric.hpp>
+
+namespace longshot {
+
+void ExplosiveBarrel::onSceneStart() {
+    exploded = false;
+}
+
+void ExplosiveBarrel::onFrame() {
+    if (exploded || !barrel || !barrel->dead) return;
+    exploded = true;
+    const glm::vec3 centre = barrel->object().position();
+    for (const Ref<CharacterGenericHandler>& target : nearby) {
+        if (target && glm::distance(target->object().position(), centre) <= blastRadius)
+            target->dead = true;
+    }
+    if (vehicle) vehicle->setEnabled(false);
+}
+
+void ExplosiveBarrel::describe(ClassTable<ExplosiveBarrel>& t) {
+    t.field("barrel", &ExplosiveBarrel::barrel);
+    t.field("blastRadius", &ExplosiveBarrel::blastRadius);
+    t.field("nearby", &ExplosiveBarrel::nearby);
+    t.field("vehicle", &ExplosiveBarrel::vehicle);
+    t.field("exploded", &ExplosiveBarrel::exploded);
+}
+
+}  // namespace longshot

@@ -1,0 +1,17 @@
+// The front end's classes under their scene-file names.
+#include "frontend/frontend_classes.h"
+
+#include "frontend/developer_shortcuts.h"
+#include "frontend/main_menu.h"
+#include "frontend/top_bar.h"
+#include "platform/scene/class_registry.h"
+
+namespace longshot {
+
+void registerFrontendClasses(ClassRegistry& registry) {
+    registry.add<MainMenu>("MainMenu");
+    registry.add<TopBar>("TopBar");
+    registry.add<DeveloperShortcuts>("DeveloperShortcuts");
+}
+
+}  // namespace longshot

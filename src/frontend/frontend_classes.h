@@ -1,0 +1,10 @@
+// Registration of the front end's component classes for scene files.
+#pragma once
+
+namespace longshot {
+
+class ClassRegistry;
+
+void registerFrontendClasses(ClassRegistry& registry);
+
+}  // namespace longshot

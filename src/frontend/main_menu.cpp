@@ -1,0 +1,204 @@
+// The main menu's start, its every-frame steps, the settings and the scene changes.
+#include "frontend/main_menu.h"
+
+#include <memory>
+
+#include "campaign/screen_loading.h"
+#include "frontend/mission_panel.h"
+#include "platform/runtime/runtime.h"
+#include "process_fields/general_fields.h"
+#include "progress/energy.h"
+#include "progress/keys.h"
+#include "progress/main_menu_progress.h"
+#include "progress/player_level.h"
+#include "progress/settings.h"
+
+namespace longshot {
+
+namespace {
+
+constexpr int kLoadingScene = 1;
+constexpr int kBarracksScene = 4;
+constexpr int kArmoryScene = 8;
+constexpr const char* kGunListScene = "Gunselection";
+constexpr int kFrameRate = 40;
+
+void showText(const Ref<Label>& label, std::string_view text) {
+    if (label) label->text = std::string(text);
+}
+
+void setDisplayPace() {
+    displaySettings().setVerticalSync(false);
+    displaySettings().setTargetFrameRate(kFrameRate);
+}
+
+}  // namespace
+
+ProgressStore* MainMenu::store() const {
+    return progressStoreOf(world());
+}
+
+void MainMenu::onSceneStart() {
+    ProgressStore* progressStore = store();
+    setGlobalAudioPause(world(), false);
+    if (progressStore) {
+        const float volume = progressStore->readFloat(keys::kVolume);
+        if (volumeBar) volumeBar->setValue(volume);
+        setGlobalVolume(world(), volume);
+        qualityLevel = progressStore->readInt(keys::kQuality);
+    }
+    connectionStatus = false;
+    start(checkInternetConnection());
+    if (GeneralFields::nextBool) {
+        setShown(mainObject, false);
+        setShown(levelsPanel, true);
+        GeneralFields::nextBool = false;
+    }
+    displaySettings().setScreenSleep(false);
+    setDisplayPace();
+    if (!progressStore) return;
+
+    if (const std::optional<FirstRunSettings> firstRun =
+            runFirstRunInitialisation(*progressStore)) {
+        qualityLevel = firstRun->qualityLevel;
+        sensitivity = firstRun->sensitivity;
+        if (sensitivitybar) sensitivitybar->setValue(firstRun->sensitivity);
+        setGlobalVolume(world(), firstRun->volume);
+        if (volumeBar) volumeBar->setValue(firstRun->volume);
+        if (welcomePanel) welcomePanel->show();
+    } else if (welcomePanel) {
+        welcomePanel->object().setShown(false);
+    }
+
+    setDisplayPace();
+    if (sensitivitybar) sensitivitybar->setValue(progressStore->readFloat(keys::kSensitivity));
+    carryNextMission(*progressStore);
+    if (volumeBar) {
+        setGlobalVolume(world(), volumeBar->value());
+        volumeBar->setValue(globalVolume(world()));
+    }
+}
+
+void MainMenu::onFrame() {
+    ProgressStore* progressStore = store();
+    if (!progressStore) return;
+    MissionPanel(*progressStore);
+    if (developerKeysOn(world()) && inputOf(world()).keyPressed(Key::H))
+        wipeProgress(*progressStore);
+    if (getEnergyButton)
+        getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
+    spinLoadingImage(loadingImge);
+
+    levelUpStep(*progressStore, maxXpPoints);
+    const ExperienceDisplay experience = experienceDisplay(*progressStore, maxXpPoints);
+    showText(experienceText, experience.levelText);
+    temp = experience.barFill;
+    if (xpBar) xpBar->setFillAmount(temp);
+    showText(gold, std::to_string(progressStore->readInt(keys::kGold)));
+    showText(cash, std::to_string(progressStore->readInt(keys::kCash)));
+
+    if (volumeBar) {
+        setGlobalVolume(world(), volumeBar->value());
+        progressStore->writeFloat(keys::kVolume, volumeBar->value());
+    }
+    SetQualityLevel();
+    if (sensitivitybar) {
+        sensitivity = sensitivitybar->value();
+        progressStore->writeFloat(keys::kSensitivity, sensitivity);
+    }
+}
+
+void MainMenu::MissionPanel(const ProgressStore& progressStore) {
+    const std::optional<MissionPanelRow> row =
+        missionPanelRow(progressStore.readInt(keys::kNextMission));
+    if (!row) return;
+    showText(primaryTitle, row->title);
+    showText(missionNumber, row->number);
+    showText(ObjectiveText, row->objective);
+    showText(cashReward, kPanelCashReward);
+    showText(goldReward, kPanelGoldReward);
+    if (missionBar) missionBar->setFillAmount(row->barFill);
+}
+
+Routine MainMenu::checkInternetConnection() {
+    WebRequests* requests = webRequestsOf(world());
+    if (!requests) co_return;  // no way to ask: offline
+    const std::shared_ptr<const PageRequest> request =
+        requests->fetch(onlineSettingsOf(world()).checkPage);
+    while (!request->finished()) co_await nextFrame();
+    connectionStatus = request->succeeded();
+}
+
+// --- Settings --------------------------------------------------------------------------------
+
+void MainMenu::SetQualityLevel() {
+    applyQualityChoice(qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
+}
+
+void MainMenu::chooseQuality(std::int32_t choice) {
+    qualityLevel = choice;
+    if (ProgressStore* progressStore = store()) progressStore->writeInt(keys::kQuality, choice);
+}
+
+void MainMenu::LowQuality() {
+    chooseQuality(1);
+}
+void MainMenu::MediumQuality() {
+    chooseQuality(2);
+}
+void MainMenu::HighQuality() {
+    chooseQuality(3);
+}
+
+// The sliders are copied into the settings every frame, so the step buttons move the sliders
+// too: otherwise the next frame's copy would undo them.
+void MainMenu::setSensitivity(float value) {
+    sensitivity = value;
+    if (sensitivitybar) sensitivitybar->setValue(value);
+}
+
+void MainMenu::setVolume(float volume) {
+    setGlobalVolume(world(), volume);
+    if (volumeBar) volumeBar->setValue(volume);
+}
+
+void MainMenu::SensitivityUp() {
+    setSensitivity(sensitivityRaised(sensitivity));
+}
+void MainMenu::SensitivityDown() {
+    setSensitivity(sensitivityLowered(sensitivity));
+}
+void MainMenu::IncreaseVolume() {
+    setVolume(volumeRaised(globalVolume(world())));
+}
+void MainMenu::DecreaseVolume() {
+    setVolume(volumeLowered(globalVolume(world())));
+}
+
+// --- Scene changes ---------------------------------------------------------------------------
+
+void MainMenu::PlayFunction() {
+    setShown(mainObject, false);
+    setShown(levelsPanel, true);
+}
+
+void MainMenu::ArmoryFunction() {
+    // Through the loading scene, which goes on to the armory.
+    leveltoload = kArmoryScene;
+    start(LoadAsync(kLoadingScene));
+}
+
+void MainMenu::BarracksFunction() {
+    leveltoload = kBarracksScene;
+    start(LoadAsync(kBarracksScene));
+}
+
+void MainMenu::ShopBttn() {
+    world().loadScene(SceneId::byName(kGunListScene));
+}
+
+Routine MainMenu::LoadAsync(int index) {
+    return loadBehindOverlay(*this, index, loadingPanel, loadingImge, progress);
+}
+
+}  // namespace longshot

@@ -1,0 +1,16 @@
+#include "frontend/purchases.h"
+
+#include "progress/balance.h"
+
+namespace longshot {
+
+bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
+    if (store.readInt(purchase.currency) < purchase.price ||
+        store.readInt(keys::kEnergy) > purchase.highestEnergy)
+        return false;
+    addToBalance(store, keys::kEnergy, purchase.units);
+    addToBalance(store, purchase.currency, -purchase.price);
+    return true;
+}
+
+}  // namespace longshot

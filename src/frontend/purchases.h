@@ -1,0 +1,29 @@
+// Energy bought with cash or gold: the main menu sells one unit a purchase, the top bar two for
+// the same prices, each only while energy is low enough.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/store/progress_store.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+struct EnergyPurchase {
+    std::string_view currency;  // the balance key paid from
+    std::int32_t price;
+    std::int32_t highestEnergy;  // sold only while "energy" is at most this
+    std::int32_t units;
+};
+
+inline constexpr EnergyPurchase kMainMenuEnergyForCash{keys::kCash, 1500, 8, 1};
+inline constexpr EnergyPurchase kMainMenuEnergyForGold{keys::kGold, 200, 9, 1};
+inline constexpr EnergyPurchase kTopBarEnergyForCash{keys::kCash, 1500, 8, 2};
+inline constexpr EnergyPurchase kTopBarEnergyForGold{keys::kGold, 200, 8, 2};
+
+// Pays and adds the energy when the balance and the energy allow it; otherwise does nothing and
+// gives false.
+bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase);
+
+}  // namespace longshot

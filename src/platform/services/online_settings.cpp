@@ -1,0 +1,42 @@
+#include "platform/services/online_settings.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace longshot {
+
+std::string OnlineSettings::link(std::string_view name) const {
+    auto found = links.find(name);
+    return found == links.end() ? std::string() : found->second;
+}
+
+OnlineSettings readOnlineSettings(const std::filesystem::path& file) {
+    OnlineSettings settings;
+    std::ifstream in(file);
+    if (!in) return settings;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(in);
+        OnlineSettings read;
+        read.checkPage = json.value("checkPage", std::string());
+        if (json.contains("links"))
+            for (const auto& [name, link] : json.at("links").items())
+                read.links[name] = link.get<std::string>();
+        settings = std::move(read);
+    } catch (const nlohmann::json::exception& error) {
+        logWarning(file.string() + ": not online settings, so none are used (" + error.what() +
+                   ")");
+    }
+    return settings;
+}
+
+const OnlineSettings& onlineSettingsOf(const World& world) {
+    static const OnlineSettings kNone;
+    const OnlineSettings* settings = world.service<OnlineSettings>();
+    return settings ? *settings : kNone;
+}
+
+}  // namespace longshot

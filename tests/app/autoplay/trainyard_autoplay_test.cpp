@@ -1,0 +1,77 @@
+// The autoplay bot in the train yard: it enters every level through the region board with a
+// store that meets the level's requirements, wins each through the controls (the drones and
+// the barrels are targets like the men), and loses on purpose by the rule the level has.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/autoplay/autoplay.h"
+#include "app/game_classes.h"
+#include "platform/core/random.h"
+#include "platform/harness/harness.h"
+#include "platform/scene/class_registry.h"
+#include "progress/keys.h"
+#include "progress/trainyard_tables.h"
+
+namespace longshot {
+namespace {
+
+class TrainYardAutoplay : public ::testing::Test {
+protected:
+    TrainYardAutoplay() {
+        static const bool registered = [] {
+            registerGameClasses(classRegistry());
+            return true;
+        }();
+        (void)registered;
+        game_ = std::make_unique<Harness>();
+    }
+    MissionReport play(int level, AutoplayGoal goal) {
+        return playMission(*game_, level, goal, /*trainYard=*/true);
+    }
+
+    std::unique_ptr<Harness> game_;
+};
+
+TEST_F(TrainYardAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        setRandomSeed(seed);
+        for (int level = 1; level <= kTrainYardLevels; ++level) {
+            const MissionReport report = play(level, AutoplayGoal::Win);
+            ASSERT_EQ(report.outcome, MissionOutcome::Won)
+                << "seed " << seed << ": " << formatReport(report);
+            EXPECT_EQ(report.cashPaid, trainYardReward(level).cash) << formatReport(report);
+            EXPECT_EQ(report.goldPaid, trainYardReward(level).gold) << formatReport(report);
+            if (level < kTrainYardLevels)
+                EXPECT_EQ(game_->store().readInt(keys::trainyardLevel(level + 1)), 1);
+        }
+    }
+    EXPECT_FALSE(game_->store().hasKey(keys::kNextMission));
+}
+
+TEST_F(TrainYardAutoplay, IdlingAfterAShotIntoTheSkyLosesByTheLevelsRule) {
+    setRandomSeed(1);
+    struct Case {
+        int level;
+        const char* rule;
+    };
+    for (const Case& c :
+         {Case{2, kReturnFire}, Case{3, kReturnFire}, Case{5, kTargetReachedGoal},
+          Case{6, kTargetReachedGoal}, Case{7, kTargetReachedGoal}, Case{9, kReturnFire},
+          Case{10, kTargetReachedGoal}, Case{12, kTargetReachedGoal}, Case{14, kReturnFire}}) {
+        const MissionReport report = play(c.level, AutoplayGoal::LoseIdle);
+        EXPECT_EQ(report.outcome, MissionOutcome::Lost) << formatReport(report);
+        EXPECT_EQ(report.reason, c.rule) << formatReport(report);
+        EXPECT_EQ(report.cashPaid, 0);
+    }
+}
+
+TEST_F(TrainYardAutoplay, ShootingTheShieldLosesTheHostageLevel) {
+    setRandomSeed(1);
+    const MissionReport report = play(6, AutoplayGoal::LoseCivilian);
+    EXPECT_EQ(report.outcome, MissionOutcome::Lost) << formatReport(report);
+    EXPECT_EQ(report.reason, kProtectedPersonShot) << formatReport(report);
+}
+
+}  // namespace
+}  // namespace longshot

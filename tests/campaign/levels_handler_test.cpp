@@ -1,0 +1,270 @@
+// The region level board in the game's "Station" scene, driven through its buttons: the
+// selection and its texts per region, the rifle the board chooses, the lock icons and rules, the
+// start button's checks and what it spends, and the back button.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_classes.h"
+#include "campaign/levels_handler.h"
+#include "platform/harness/harness.h"
+#include "platform/scene/class_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "process_fields/main_menu_fields.h"
+#include "progress/keys.h"
+#include "support/held_scene_reads.h"
+
+namespace longshot {
+namespace {
+
+constexpr int kBoardScene = 7;
+constexpr const char* kShortMessage =
+    "YOUR <color=orange>EXPERIENCE LEVEL</color> IS NOT HIGH ENOUGH OR YOUR <color=orange>LOW ON "
+    "ENERGY</color> TO START THIS MISSION !!!";
+
+struct Board : ::testing::Test {
+    static void SetUpTestSuite() { registerGameClasses(classRegistry()); }
+    Board() {
+        LevelsHandler::levelNumber = 0;  // a new process
+        MainMenuFields::leveltoload = 0;
+    }
+    // Opens the board on a region with the given stored keys.
+    void open(int region) {
+        harness.store().writeInt(keys::kSelectedRegion, region);
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("Station")));
+        harness.frames(1);
+    }
+    void tap(const std::string& name) {
+        ASSERT_EQ(harness.gestures().tap("Canvas/" + name), "") << name;
+        harness.frames(1);
+    }
+    Object& find(const std::string& path) {
+        Object* found = harness.scene().find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    std::string text(const std::string& path) { return find("Canvas/" + path).get<Label>()->text; }
+    std::string levelShown() { return text("Info/NumberOfLevels"); }
+    bool shown(const std::string& path) { return find("Canvas/" + path).shown(); }
+    bool errorShows(const std::string& message) {
+        return shown("ErrorPanel") && text("ErrorPanel/Text") == message;
+    }
+    int stored(std::string_view key) { return harness.store().readInt(key); }
+    void store(std::string_view key, int value) { harness.store().writeInt(key, value); }
+    // A player who meets the train yard's requirements.
+    void readyToPlay(int energy = 10) {
+        store(keys::kXpLevel, 2);
+        store(keys::kEnergy, energy);
+    }
+    // Holds the background reads of scene files until the test releases them.
+    HeldSceneReads& holdSceneReads() {
+        harness.scenes().setBackgroundReader(reads.reader());
+        return reads;
+    }
+
+    Harness harness;
+    HeldSceneReads reads;
+};
+
+TEST_F(Board, ANewProcessShowsNoLevelPicksTheFirstRifleAndStartsNothing) {
+    readyToPlay();
+    store(keys::kInGameSniper, 3);
+    open(1);
+    EXPECT_EQ(text("RegionTitle"), "TRAIN YARD");
+    EXPECT_TRUE(shown("Backdrops/TrainYard"));
+    EXPECT_FALSE(shown("Backdrops/Ship"));
+    EXPECT_EQ(levelShown(), "");
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);
+    store(keys::kInGameSniper, 2);
+    harness.frames(1);
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);  // every frame
+
+    // Level 0 would pass as tier 1 and start a level without content.
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 10);
+    EXPECT_FALSE(harness.store().hasKey(keys::kLevelNumber));
+    EXPECT_FALSE(shown("ErrorPanel"));
+    EXPECT_EQ(harness.scene().buildIndex(), kBoardScene);
+}
+
+TEST_F(Board, LevelButtonsSelectTheRegionsOwnLevels) {
+    open(2);
+    EXPECT_EQ(text("RegionTitle"), "VODIV UVOZUDU");
+    tap("Levels/Level13");
+    EXPECT_EQ(LevelsHandler::levelNumber, 10);
+    EXPECT_EQ(levelShown(), "10 / 10");
+    EXPECT_EQ(text("Info/MissionText"), "<color=orange>BOOOOOM</color> !!!");
+    tap("Levels/Level3");
+    // The ship's third level shows experience 4 but asks for level 2.
+    EXPECT_EQ(text("Info/XpRequiredRow/XpRequired"), "4");
+    EXPECT_EQ(find("Board").get<LevelsHandler>()->xpLevelRequired, 2);
+
+    open(3);
+    tap("Levels/Level3");
+    for (int button = 10; button <= 15; ++button) tap("Levels/Level" + std::to_string(button));
+    EXPECT_EQ(LevelsHandler::levelNumber, 3);
+    EXPECT_EQ(levelShown(), "3 / 9");
+    EXPECT_EQ(text("Info/DescriptionText"),
+              "<color=orange>ZOMBIES</color> HAVE SEEN YOU, AND MOVING IN YOUR DIRECTION, "
+              "<color=orange.PROTECT YOURSELF</color> !!!");
+}
+
+TEST_F(Board, NextStopsAtTheLastLevelAndPreviousAtTheFirst) {
+    struct Case {
+        int region;
+        std::string lastShown;
+    };
+    for (const Case& c : {Case{1, "15 / 15"}, Case{2, "10 / 10"}, Case{3, "9 / 9"}}) {
+        LevelsHandler::levelNumber = 0;
+        open(c.region);
+        for (int i = 0; i < 20; ++i) tap("NextLevel");
+        EXPECT_EQ(levelShown(), c.lastShown) << c.region;
+        find("Canvas/Info/NumberOfLevels").get<Label>()->text = "";
+        tap("NextLevel");
+        EXPECT_EQ(levelShown(), c.lastShown) << "applied again, region " << c.region;
+
+        tap("Levels/Level1");
+        find("Canvas/Info/NumberOfLevels").get<Label>()->text = "";
+        tap("Previous");
+        EXPECT_EQ(LevelsHandler::levelNumber, 1);
+        EXPECT_EQ(levelShown(), "") << "nothing happens, region " << c.region;
+    }
+}
+
+TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
+    for (int level = 2; level <= 15; ++level) store(keys::trainyardLevel(level), 1);
+    open(1);
+    tap("Levels/Level4");
+    EXPECT_EQ(text("Info/WeaponRequired"), "CTIER <color=orange>1</color> WEAPON");
+    EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), "2");
+
+    readyToPlay(1);
+    tap("Start");
+    EXPECT_TRUE(errorShows(kShortMessage));
+    EXPECT_EQ(stored(keys::kEnergy), 1);
+    tap("ErrorPanel/Close");
+    EXPECT_FALSE(shown("ErrorPanel"));
+
+    store(keys::kXpLevel, 1);
+    store(keys::kEnergy, 5);
+    tap("Start");
+    EXPECT_TRUE(errorShows(kShortMessage));  // level 4 asks for experience level 2
+    EXPECT_EQ(stored(keys::kEnergy), 5);
+    tap("ErrorPanel/Close");
+
+    // Level 12 without the tier-3 rifle: the board leaves the rifle alone.
+    readyToPlay();
+    tap("Levels/Level12");
+    store(keys::kInGameSniper, 2);
+    harness.frames(1);
+    EXPECT_EQ(stored(keys::kInGameSniper), 2);
+    tap("Start");
+    EXPECT_TRUE(
+        errorShows("YOU MUST SELECT <color=orange>TIER 3 WEAPON</color> TO PLAY THIS "
+                   "MISSION !!!"));
+    EXPECT_EQ(stored(keys::kEnergy), 10);
+    store(keys::rifleBought(3), 1);
+    harness.frames(1);
+    EXPECT_EQ(stored(keys::kInGameSniper), 3);
+}
+
+TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
+    readyToPlay(2);
+    open(1);
+    tap("Levels/Level1");
+    holdSceneReads();
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(stored(keys::kLevelNumber), 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 6);
+    EXPECT_EQ(harness.scene().buildIndex(), 5);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 6);
+}
+
+TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
+    for (int region : {2, 3, 4, 0}) {
+        readyToPlay();
+        store(keys::kInGameSniper, 2);
+        LevelsHandler::levelNumber = 1;
+        open(region);
+        tap("Start");
+        EXPECT_TRUE(errorShows("COMING SOON")) << region;
+        EXPECT_EQ(stored(keys::kEnergy), 10) << region;
+        EXPECT_FALSE(harness.store().hasKey(keys::kLevelNumber)) << region;
+        EXPECT_EQ(harness.scene().buildIndex(), kBoardScene);
+    }
+}
+
+TEST_F(Board, LockIconsFollowTheUnlockKeys) {
+    open(1);
+    EXPECT_FALSE(shown("Levels/Level1/Locked"));
+    for (int level = 2; level <= 15; ++level)
+        EXPECT_TRUE(shown("Levels/Level" + std::to_string(level) + "/Locked")) << level;
+
+    store(keys::trainyardLevel(2), 1);
+    tap("Levels/Level2");
+    EXPECT_TRUE(shown("Levels/Level2/Selected"));
+    EXPECT_FALSE(shown("Levels/Level2/Locked"));
+    EXPECT_TRUE(shown("Levels/Level1/Unlocked"));
+    EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
+
+    tap("Levels/Level3");
+    EXPECT_TRUE(shown("Levels/Level3/Locked"));
+    EXPECT_TRUE(shown("Info/Locked"));
+    EXPECT_FALSE(find("Canvas/Start").get<Button>()->enabled());
+    readyToPlay();
+    tap("Start");  // a disabled button takes no tap
+    EXPECT_EQ(stored(keys::kEnergy), 10);
+}
+
+TEST_F(Board, TheDestroyedCityLocksOnceWhenTheSceneStarts) {
+    LevelsHandler::levelNumber = 3;
+    open(3);
+    EXPECT_TRUE(shown("Info/Locked"));
+    store(keys::zombieLevel(3), 1);
+    harness.frames(1);
+    EXPECT_TRUE(shown("Info/Locked"));  // not every frame
+    open(3);
+    EXPECT_FALSE(shown("Info/Locked"));
+    EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
+}
+
+TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
+    open(1);
+    tap("Levels/Level7");
+    ASSERT_TRUE(harness.loadScene(SceneId::byName("loading")));
+    open(1);
+    EXPECT_EQ(levelShown(), "7 / 15");
+
+    // The completed mission's next button moves the level last started one on.
+    store(keys::kLevelNumber, 8);
+    open(1);
+    EXPECT_EQ(levelShown(), "8 / 15");
+    EXPECT_EQ(LevelsHandler::levelNumber, 8);
+    store(keys::kLevelNumber, 3);
+    open(1);
+    EXPECT_EQ(levelShown(), "8 / 15");
+}
+
+TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
+    open(1);
+    tap("Levels/Level5");
+    holdSceneReads();
+    tap("Back");
+    EXPECT_EQ(LevelsHandler::levelNumber, 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 0);
+    EXPECT_TRUE(shown("Loading"));
+    EXPECT_EQ(harness.scene().buildIndex(), kBoardScene);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 1);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 0);
+}
+
+}  // namespace
+}  // namespace longshot

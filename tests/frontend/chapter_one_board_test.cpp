@@ -1,0 +1,189 @@
+// The chapter-one board through taps: locks that follow the slots, the tints, the one-time
+// scroll, starting with and without energy, the return with the completed panel's next button,
+// and the order in which completing missions opens the next one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "front_door.h"
+#include "platform/ui/scroll_bar.h"
+#include "progress/chapter_one_slots.h"
+#include "progress/mission_tables.h"
+
+namespace longshot::testing {
+namespace {
+
+using ChapterOneBoard = FrontDoor;
+
+std::string slotPath(int slot) {
+    return "Canvas/Board/Strip/Content/Slot" + std::to_string(slot);
+}
+
+// Slots tinted white; every other slot must be grey.
+int whiteSlots(Scene& scene) {
+    int white = 0;
+    for (int slot = 1; slot <= 21; ++slot) {
+        const Color color = scene.find(slotPath(slot))->get<Image>()->color;
+        if (color == Color{255, 255, 255, 255}) {
+            ++white;
+        } else {
+            EXPECT_EQ(color, (Color{150, 150, 150, 255})) << "slot " << slot;
+        }
+    }
+    return white;
+}
+
+TEST_F(ChapterOneBoard, AFreshStoreLocksEverySlotButTheFirst) {
+    openMenu();
+    harness().frames(kPopUpFrames);
+    tap("Canvas/Welcome/Card/Claim");
+    harness().frames(kPopUpFrames);
+    tap("Canvas/Reward/Card/Ok");
+    harness().frames(kPopUpFrames);
+    openBoard();
+    EXPECT_FALSE(shown(kMenu));
+    EXPECT_TRUE(shown(kBoard));
+    for (int slot = 2; slot <= 21; ++slot) EXPECT_TRUE(shown(slotPath(slot) + "/Lock")) << slot;
+    EXPECT_EQ(RegionSelection::selectedMission, 1);
+    EXPECT_TRUE(startEnabled());
+    EXPECT_EQ(text("Canvas/Board/Details/Name"), "FINAL CALL");
+    EXPECT_EQ(text("Canvas/Board/Details/Weapon"), "Tier 2 Weapon Required");
+    EXPECT_EQ(whiteSlots(harness().scene()), 1);
+
+    // Mission 7 sits in slot 2: selectable and readable, not startable.
+    tapSlot(2);
+    EXPECT_EQ(RegionSelection::selectedMission, 7);
+    EXPECT_EQ(stored(keys::kCurrentMission), 7);
+    EXPECT_EQ(text("Canvas/Board/Details/Name"), "INVASION");
+    EXPECT_FALSE(startEnabled());
+    EXPECT_EQ(whiteSlots(harness().scene()), 1);
+    EXPECT_EQ(find(slotPath(2))->get<Image>()->color, (Color{255, 255, 255, 255}));
+
+    tap("Canvas/Board/TopBar/Back");
+    EXPECT_TRUE(shown(kMenu));
+    EXPECT_FALSE(shown(kBoard));
+}
+
+TEST_F(ChapterOneBoard, ASlotsLockFollowsItsOwnKeyNotTheMissionNumber) {
+    claimedBefore();
+    store().writeInt(keys::missionSlot(2), 1);  // what completing mission 1 writes
+    openMenu();
+    openBoard();
+    EXPECT_FALSE(shown(slotPath(2) + "/Lock"));
+    EXPECT_TRUE(shown(slotPath(7) + "/Lock"));
+    tapSlot(2);  // mission 7
+    EXPECT_TRUE(startEnabled());
+    tapSlot(7);  // mission 2
+    EXPECT_EQ(RegionSelection::selectedMission, 2);
+    EXPECT_FALSE(startEnabled());
+    store().writeInt(keys::missionSlot(7), 1);
+    harness().frames(1);
+    EXPECT_TRUE(startEnabled());
+}
+
+TEST_F(ChapterOneBoard, TheStripScrollsOnceToTheFirstSelection) {
+    claimedBefore();
+    store().writeInt(keys::kNextMission, 8);
+    openMenu();
+    ScrollBar& bar = *find("Canvas/Board/ScrollBar")->get<ScrollBar>();
+    EXPECT_FLOAT_EQ(bar.value(), 0.946f);
+    EXPECT_EQ(RegionSelection::selectedMission, 8);
+    openBoard();
+    tapSlot(14);  // mission 14, on screen, whose own position would be 1
+    EXPECT_EQ(RegionSelection::selectedMission, 14);
+    EXPECT_FLOAT_EQ(bar.value(), 0.946f);
+}
+
+TEST_F(ChapterOneBoard, StartingSpendsOneEnergyAndLoadsTheMissionThroughTheLoadingScene) {
+    claimedBefore();
+    store().writeInt(keys::kEnergy, 1);
+    openMenu();
+    openBoard();
+    tap(kStart);
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(MainMenuFields::leveltoload, 2);
+    EXPECT_TRUE(runUntilScene("chapter_one"));
+    EXPECT_EQ(scenesLoaded(), (std::vector<std::string>{"UI_MainMenu", "loading", "chapter_one"}));
+    EXPECT_EQ(stored(keys::kCurrentMission), 1);
+}
+
+TEST_F(ChapterOneBoard, WithoutEnergyTheNoEnergyPanelShowsAndNothingLoads) {
+    claimedBefore();
+    store().writeInt(keys::kEnergy, 0);
+    openMenu();
+    openBoard();
+    tap(kStart);
+    harness().frames(3);
+    EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_EQ(harness().scene().name(), "UI_MainMenu");
+    tap("Canvas/Board/NoEnergy/Card/Ok");
+    EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
+}
+
+TEST_F(ChapterOneBoard, WithNoMissionSelectedTheStartButtonSpendsNothing) {
+    claimedBefore();
+    store().writeInt(keys::kNextMission, 0);  // as after a wipe
+    store().writeInt(keys::kEnergy, 5);
+    openMenu();
+    EXPECT_EQ(RegionSelection::selectedMission, 0);
+    openBoard();
+    tap(kStart);
+    harness().frames(2);
+    EXPECT_EQ(stored(keys::kEnergy), 5);
+    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
+}
+
+TEST_F(ChapterOneBoard, TheNextButtonsRequestIsConsumedAlsoWhenEnergyIsShort) {
+    claimedBefore();
+    store().writeInt(keys::kNextMission, 3);
+    store().writeInt(keys::kContinueButton, 1);
+    store().writeInt(keys::kEnergy, 0);
+    GeneralFields::nextBool = true;
+    openMenu();
+    EXPECT_TRUE(shown(kBoard));
+    EXPECT_FALSE(shown(kMenu));
+    EXPECT_FALSE(GeneralFields::nextBool);
+    EXPECT_EQ(stored(keys::kContinueButton), 0);
+    EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
+    EXPECT_FALSE(shown("Canvas/Loading"));
+}
+
+TEST_F(ChapterOneBoard, TheNextButtonStartsALockedNextMissionWhenThereIsEnergy) {
+    claimedBefore();
+    store().writeInt(keys::kNextMission, 9);  // slot 9 is locked
+    store().writeInt(keys::kContinueButton, 1);
+    store().writeInt(keys::kEnergy, 3);
+    GeneralFields::nextBool = true;
+    openMenu();
+    EXPECT_EQ(stored(keys::kEnergy), 2);
+    EXPECT_EQ(stored(keys::kContinueButton), 0);
+    EXPECT_EQ(stored(keys::kCurrentMission), 9);
+    EXPECT_TRUE(runUntilScene("chapter_one"));
+}
+
+TEST(ChapterOneOrder, CompletingEachMissionOpensTheSlotOfTheNext) {
+    // Completing missions in order opens every mission in turn, 13 and 14 included.
+    ProgressStore store;
+    for (int mission = 1; mission <= 21; ++mission) {
+        const int slot = *chapterOneSlot(mission);
+        if (mission > 1) {
+            EXPECT_EQ(store.readInt(keys::missionSlot(slot)), 1) << "mission " << mission;
+        }
+        const std::optional<MissionUnlock> unlock = missionUnlock(mission);
+        ASSERT_TRUE(unlock.has_value());
+        store.writeInt(unlock->unlockKey, 1);
+        if (!unlock->followingMissionKey.empty()) store.writeInt(unlock->followingMissionKey, 1);
+    }
+    // The write of slot N + 1 stays: completing mission 1 opens slot 2 (mission 7) too.
+    EXPECT_EQ(missionUnlock(1)->unlockKey, "mission2");
+    EXPECT_EQ(missionUnlock(1)->followingMissionKey, "mission7");
+    EXPECT_EQ(missionUnlock(12)->followingMissionKey, "mission15");
+    EXPECT_EQ(missionUnlock(13)->followingMissionKey, "mission14");
+    EXPECT_TRUE(missionUnlock(21)->followingMissionKey.empty());
+}
+
+}  // namespace
+}  // namespace longshot::testing

@@ -1,0 +1,561 @@
+"""The main menu (build index 0): the hub with the player's balances, the next contract, the
+settings and the ways to the other screens, and the chapter-one board as a panel of the same
+scene. Also the splash the window opens with and the developer's mission shortcuts.
+
+Canvas structure, for screens that add panels of their own:
+  Canvas/Main              the menu (MainMenu.mainObject); Canvas/Main/Rewards holds the
+                           daily bonus and store buttons, their panels are Main's last children
+  Canvas/Board             the chapter-one board (MainMenu.levelsPanel, RegionSelection)
+  Canvas/...        welcome gift, reward notice, settings, energy shop, quit, offline
+  Canvas/Loading           the loading overlay both loaders show
+"""
+import rewards_panels
+from scene_json import component, obj, ref
+from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
+from ui import skin_image, widget
+
+MENU = "Menu"
+BOARD = "Board"
+ENERGY = "Energy"
+SHORTCUTS = "Shortcuts"
+
+BACKGROUND = "#0E1620"
+CARD = "#17222ED8"
+CARD_EDGE = "#F29F05"
+BLUE = STYLES["primary"][0]
+GREEN = STYLES["good"][0]
+RED = STYLES["danger"][0]
+GREY = STYLES["secondary"][0]
+BORDERS = {fill: border for fill, border, _ in STYLES.values()}
+PILL = ("#0E141BC8", "#4A6B8A")
+TEXT_DIM = "#B8C4D0"
+ORANGE = "#F29F05"
+
+# Slot K holds mission SLOT_MISSIONS[K - 1]; the button in slot K calls that mission's handler.
+SLOT_MISSIONS = [1, 7, 5, 4, 3, 6, 2, 12, 9, 10, 11, 8, 15, 14, 13, 16, 17, 18, 19, 20, 21]
+REWARDS_AT = (0.36, 0.90)
+SLOT_WIDTH = 150
+SLOT_GAP = 20
+
+
+def menu_call(operation):
+    return call(ref(MENU, "MainMenu"), operation)
+
+
+def board_call(operation):
+    return call(ref(BOARD, "RegionSelection"), operation)
+
+
+def popup_call(path, operation):
+    return call(ref(path, "PopUp"), operation)
+
+
+def text(name, anchor, size, words="", font=26, colour=None, alignment=None, **rect_fields):
+    return widget(name, [rect(anchor, size=size, **rect_fields),
+                         label(words, fontSize=font, color=colour, alignment=alignment)])
+
+
+def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, position=(0, 0)):
+    """A rounded button with its words on it, and an icon at its left when given."""
+    text_shift = size[1] * 0.3 if icon else 0
+    children = [widget("Text", [rect((0, 0), (1, 1), (0, 0), position=(text_shift, 0)),
+                                label(words, fontSize=font)])]
+    if icon:
+        children.insert(0, widget("Icon", [rect((0, 0.5), size=(size[1] * 0.6, size[1] * 0.6),
+                                                position=(size[1] * 0.45, 0)),
+                                           image(sprite=icon, blocksTouches=False)]))
+    return widget(name, [rect(anchor, size=size, position=position),
+                         skin_image(colour, BORDERS.get(colour, "#232D38"), min(18, size[1] / 2),
+                                    3, 6),
+                         taps(calls)], children=children)
+
+
+def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
+    return widget(name, [rect(anchor, size=size), image(sprite=sprite, color=colour),
+                         taps(calls)])
+
+
+def card(name, anchor, size, children, shown=True, colour=CARD):
+    return skin_card(name, anchor, size, children, shown=shown, fill=colour)
+
+
+def balance(name, x, sprite, value_name, on_tap=None):
+    """An icon with a number beside it on a dark pill, `x` from the strip's middle; a tap on it
+    makes `on_tap`'s calls."""
+    pill = [rect((0.5, 0.5), size=(190, 52), position=(x, 0)), skin_image(*PILL, 26, 2, 4)]
+    if on_tap:
+        pill.append(taps(on_tap))
+    return widget(name, pill,
+                  children=[
+                      widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
+                                      image(sprite=sprite, blocksTouches=False)]),
+                      widget(value_name, [rect((0, 0), (1, 1), (0, 0), position=(24, 0)),
+                                          label("0", fontSize=28)])])
+
+
+def level_block(anchor, level_name="Level", bar_name="XpBar"):
+    """The level label over the experience bar."""
+    return widget("Experience", [rect(anchor, size=(260, 64))], children=[
+        widget(level_name, [rect((0.5, 0.3), size=(260, 34)), label("Level 1", fontSize=28)]),
+        widget("XpBack", [rect((0.5, 0.82), size=(240, 14)),
+                          image(sprite="rounded", color="#00000090", blocksTouches=False)],
+               children=[widget(bar_name, [full_rect(),
+                                           image(sprite="rounded", color=ORANGE,
+                                                 fillMethod="horizontal", blocksTouches=False)])])])
+
+
+def energy_block(anchor, value_name, shop, with_timer=True):
+    children = [
+        widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
+                        image(sprite="energy", blocksTouches=False)]),
+        widget(value_name, [rect((0, 0), (1, 1), (0, 0), position=(8, -8)),
+                            label("10 / 10", fontSize=26)]),
+        widget("EnergyBack", [rect((0.5, 0.86), size=(120, 8)),
+                              image(color="#00000090", blocksTouches=False)], children=[
+            widget("EnergyBar", [full_rect(), image(color="#E8D040", fillMethod="horizontal",
+                                                    blocksTouches=False)])])]
+    if with_timer:
+        children.append(widget("Timer", [rect((0.5, 1.0), size=(230, 30), position=(0, 18)),
+                                         label("", fontSize=18, color=TEXT_DIM)]))
+        children.append(widget("Title", [rect((0.5, 1.0), size=(230, 30), position=(0, 40)),
+                                         label("", fontSize=16, color=TEXT_DIM)]))
+    if shop:
+        children.append(button("GetEnergy", (1, 0.5), (48, 48), "+", [popup_call(shop, "Show")],
+                               colour="#C8A020", font=34, position=(30, 0)))
+    return widget("Energy", [rect(anchor, size=(230, 52)), skin_image(*PILL, 26, 2, 4)],
+                  children=children)
+
+
+# --- The menu ---------------------------------------------------------------------------------
+
+def top_strip():
+    # The balances open the purchase shop, a panel of the menu.
+    open_shop = [popup_call("Canvas/Main/Shop/Panel", "Show")]
+    return widget("TopStrip", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
+                               image(color="#0A1118C0")], children=[
+        level_block((0.12, 0.5)),
+        balance("Cash", -150, "cash", "Value", open_shop),
+        balance("Gold", 50, "gold", "Value", open_shop),
+        energy_block((0.80, 0.5), "Value", "Canvas/EnergyShop")])
+
+
+def mission_card():
+    m = "Canvas/Main/MissionCard"
+    return card("MissionCard", (0.36, 0.52), (620, 400), [
+        text("Header", (0.5, 0.09), (560, 40), "NEXT CONTRACT", font=24, colour=ORANGE),
+        text("Number", (0.88, 0.09), (120, 40), "1/15", font=24, colour=TEXT_DIM),
+        text("Title", (0.5, 0.24), (580, 60), "FINAL CALL", font=44),
+        text("Objective", (0.5, 0.40), (560, 50), "", font=28),
+        widget("Rewards", [rect((0.5, 0.56), size=(560, 50))], children=[
+            text("Caption", (0.18, 0.5), (200, 40), "REWARD", font=22, colour=TEXT_DIM),
+            widget("CashIcon", [rect((0.42, 0.5), size=(36, 36)),
+                                image(sprite="cash", blocksTouches=False)]),
+            text("Cash", (0.54, 0.5), (100, 40), "500", font=28),
+            widget("GoldIcon", [rect((0.70, 0.5), size=(36, 36)),
+                                image(sprite="gold", blocksTouches=False)]),
+            text("Gold", (0.80, 0.5), (100, 40), "50", font=28)]),
+        text("ProgressCaption", (0.5, 0.67), (560, 30), "CHAPTER ONE PROGRESS", font=18,
+             colour=TEXT_DIM),
+        widget("ProgressBack", [rect((0.5, 0.74), size=(540, 16)),
+                                image(sprite="rounded", color="#00000090", blocksTouches=False)],
+               children=[widget("Progress", [full_rect(),
+                                             image(sprite="rounded", color=GREEN,
+                                                   fillMethod="horizontal",
+                                                   blocksTouches=False)])]),
+        button("Play", (0.5, 0.88), (300, 72), "PLAY", [menu_call("PlayButtonSound"),
+                                                       menu_call("PlayFunction")],
+               colour=GREEN, font=34, icon="play")])
+
+
+def side_buttons():
+    def side(name, anchor, words, operation, icon):
+        return button(name, anchor, (300, 80), words, [menu_call("PlayButtonSound"),
+                                                       menu_call(operation)], icon=icon)
+    return widget("Screens", [rect((0.80, 0.52), size=(320, 420))], children=[
+        side("Armory", (0.5, 0.1), "ARMORY", "ArmoryFunction", "gun"),
+        side("Barracks", (0.5, 0.32), "BARRACKS", "BarracksFunction", "star"),
+        side("Shop", (0.5, 0.54), "GUN LIST", "ShopBttn", "target"),
+        advert_buttons()])
+
+
+def advert_buttons():
+    return widget("Adverts", [rect((0.5, 0.86), size=(320, 60))], children=[
+        button("CashBonus", (0.25, 0.5), (150, 54), "+5", [menu_call("AddCashEnergy")],
+               colour=GREY, icon="cash"),
+        button("GoldBonus", (0.75, 0.5), (150, 54), "+5", [menu_call("AddGoldEnergy")],
+               colour=GREY, icon="gold")])
+
+
+def bottom_row():
+    def small(name, anchor, sprite, calls, x):
+        return widget(name, [rect(anchor, size=(76, 76), position=(x, 0)),
+                             skin_image(*PILL, 38, 2, 6), taps(calls)], children=[
+            widget("Icon", [rect((0.5, 0.5), size=(44, 44)),
+                            image(sprite=sprite, blocksTouches=False)])])
+    settings = popup_call("Canvas/Settings", "Show")
+    return widget("BottomRow", [rect((0, 1), (1, 1), (0, 100), position=(0, -60))], children=[
+        small("Rate", (1, 0.5), "star", [menu_call("RateUsFunction")], -322),
+        small("More", (1, 0.5), "play", [menu_call("MoreFunction")], -236),
+        small("Settings", (1, 0.5), "settings", [menu_call("PlayButtonSound"), settings], -150),
+        small("Quit", (1, 0.5), "close", [menu_call("Backbutton")], -64)])
+
+
+def dev_button():
+    """To the developer's mission shortcuts; there only with the developer keys on."""
+    return widget("Dev", [rect((0, 0.19), size=(100, 56), position=(70, 0)),
+                          image(sprite="rounded", color=RED), component("DeveloperShortcuts"),
+                          component("Button", onTap=[call(ref("Canvas/Main/Dev",
+                                                              "DeveloperShortcuts"), "Open")])],
+                  children=[widget("Text", [full_rect(), label("DEV", fontSize=26)])])
+
+
+def main_panel():
+    return widget("Main", [full_rect()], children=[
+        widget("Title", [rect((0.36, 0.19), size=(620, 70)),
+                         label("LONG<color=orange>SHOT</color>", fontSize=60)]),
+        top_strip(), mission_card(), side_buttons(),
+        # The daily bonus, the wheel's badge and the store, and their panels over the menu.
+        widget("Rewards", [rect(REWARDS_AT, size=(620, 90))],
+               children=rewards_panels.main_menu_reward_buttons("Canvas/Main")),
+        bottom_row(), dev_button(),
+        *rewards_panels.main_menu_reward_panels(REWARDS_AT)])
+
+
+# --- The board --------------------------------------------------------------------------------
+
+def slot_button(slot):
+    mission = SLOT_MISSIONS[slot - 1]
+    x = SLOT_GAP + (slot - 1) * (SLOT_WIDTH + SLOT_GAP) + SLOT_WIDTH / 2
+    children = [
+        widget("Caption", [rect((0.5, 0.17), size=(SLOT_WIDTH, 30)),
+                           label("MISSION", fontSize=18, color="#101820")]),
+        widget("Number", [rect((0.5, 0.5), size=(SLOT_WIDTH, 70)),
+                          label(str(mission), fontSize=60, color="#101820")])]
+    if slot >= 2:
+        children.append(widget("Lock", [full_rect(), image(sprite="rounded", color="#00000070",
+                                                           blocksTouches=False)], children=[
+            widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
+                            image(sprite="lock", blocksTouches=False)])]))
+    return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
+                                  skin_image("#969696", "#2A3542", 20, 3, 6),
+                                  taps([menu_call("PlayButtonSound"),
+                                                             board_call(f"Mission{mission:02d}")])],
+                  children=children)
+
+
+def strip():
+    length = SLOT_GAP + 21 * (SLOT_WIDTH + SLOT_GAP)
+    path = "Canvas/Board/Strip"
+    return widget("Strip", [rect((0, 0.36), (1, 0.36), (-80, 200)),
+                            image(sprite="rounded", color="#0A111880"),
+                            component("ScrollStrip", content=ref(path + "/Content", "WidgetRect"),
+                                      scrollBar=ref("Canvas/Board/ScrollBar", "ScrollBar"))],
+                  children=[widget("Content", [rect((0, 0.5), size=(length, 200),
+                                                    position=(length / 2, 0))],
+                                   children=[slot_button(k) for k in range(1, 22)])])
+
+
+BOARD_TOP = "Canvas/Board/TopBar"
+TOP_BAR = component(
+    "TopBar", xpBar=ref(BOARD_TOP + "/Experience/XpBack/XpBar", "Image"),
+    experienceText=ref(BOARD_TOP + "/Experience/Level", "Label"),
+    gold=ref(BOARD_TOP + "/Gold/Value", "Label"), cash=ref(BOARD_TOP + "/Cash/Value", "Label"))
+
+
+def board_top_bar():
+    # The top bar's behaviour lives on the strip, so it runs only while the board is shown.
+    return widget("TopBar", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
+                             image(color="#0A1118C0"), TOP_BAR], children=[
+        icon_button("Back", (0.04, 0.5), (64, 64), "back",
+                    [menu_call("PlayButtonSound"), board_call("Backbutton")]),
+        level_block((0.20, 0.5)),
+        balance("Cash", -150, "cash", "Value"),
+        balance("Gold", 50, "gold", "Value"),
+        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop", with_timer=False)])
+
+
+def details_card():
+    return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250)),
+                              skin_image(CARD, "#4A6B8A", 22, 3, 18)], children=[
+        text("Name", (0.22, 0.14), (500, 50), "", font=36, alignment="middleLeft",
+             position=(0, 0)),
+        text("Objective", (0.22, 0.34), (500, 40), "", font=24, alignment="middleLeft"),
+        text("Details", (0.32, 0.66), (700, 110), "", font=20, colour=TEXT_DIM,
+             alignment="upperLeft"),
+        widget("Rewards", [rect((0.78, 0.22), size=(460, 50))], children=[
+            widget("CashIcon", [rect((0.08, 0.5), size=(34, 34)),
+                                image(sprite="cash", blocksTouches=False)]),
+            text("Cash", (0.22, 0.5), (100, 40), "500", font=26),
+            widget("GoldIcon", [rect((0.38, 0.5), size=(34, 34)),
+                                image(sprite="gold", blocksTouches=False)]),
+            text("Gold", (0.50, 0.5), (100, 40), "50", font=26),
+            widget("EnergyIcon", [rect((0.68, 0.5), size=(34, 34)),
+                                  image(sprite="energy", blocksTouches=False)]),
+            text("Energy", (0.80, 0.5), (80, 40), "1", font=26)]),
+        text("Weapon", (0.78, 0.46), (460, 36), "", font=20, colour=ORANGE),
+        button("Start", (0.78, 0.76), (320, 80), "START MISSION", [board_call("StartMissionButton")],
+               colour=GREEN, font=30, icon="play")])
+
+
+def board_panel():
+    return widget("Board", [full_rect(), image(color="#0E1620F0")], shown=False, children=[
+        board_top_bar(),
+        text("Chapter", (0.5, 0.19), (800, 50), "CHAPTER ONE  <color=orange>·</color>  THE CITY",
+             font=34),
+        strip(),
+        widget("ScrollBar", [rect((0, 0.53), (1, 0.53), (-80, 14)),
+                             image(sprite="rounded", color="#00000090"),
+                             component("ScrollBar", handleSize=0.25,
+                                       handleRect=ref("Canvas/Board/ScrollBar/Handle",
+                                                      "WidgetRect"))],
+               children=[widget("Handle", [rect((0, 0), (0, 1), (0, 0)),
+                                           image(sprite="rounded", color=ORANGE,
+                                                 blocksTouches=False)])]),
+        details_card(),
+        widget("NoEnergy", [full_rect(), image(color="#000000B0")], shown=False, children=[
+            card("Card", (0.5, 0.5), (560, 300), [
+                widget("Icon", [rect((0.5, 0.22), size=(70, 70)),
+                                image(sprite="energy", blocksTouches=False)]),
+                text("Text", (0.5, 0.48), (500, 60), "NOT ENOUGH ENERGY", font=34),
+                text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
+                     font=20, colour=TEXT_DIM),
+                button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
+        energy_popup("Canvas/Board/EnergyShop", ref("Canvas/Board/TopBar", "TopBar"), 2)])
+
+
+# --- Pop-ups ----------------------------------------------------------------------------------
+
+def popup(name, size, children):
+    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
+                  children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
+
+
+def welcome_popup():
+    return popup("Welcome", (640, 420), [
+        widget("Gift", [rect((0.5, 0.22), size=(110, 110)),
+                        image(sprite="gift", blocksTouches=False)]),
+        text("Title", (0.5, 0.44), (600, 60), "WELCOME, <color=orange>SNIPER</color>", font=40),
+        text("Text", (0.5, 0.58), (580, 50), "A gift for your first contract: 500 CASH, 5 GOLD",
+             font=22, colour=TEXT_DIM),
+        button("Claim", (0.3, 0.82), (240, 72), "CLAIM", [menu_call("claimRewardFunction")],
+               colour=GREEN, font=30),
+        button("AdvertClaim", (0.7, 0.82), (240, 72), "CLAIM WITH AD",
+               [menu_call("DoubleClaimRewardFunction")], colour=GREY, font=24)])
+
+
+def reward_popup():
+    return popup("Reward", (560, 380), [
+        text("Title", (0.5, 0.14), (500, 50), "", font=36, colour=ORANGE),
+        widget("Image", [rect((0.5, 0.42), size=(110, 110)), image(sprite="gift",
+                                                                    blocksTouches=False)]),
+        text("Text", (0.5, 0.66), (500, 50), "", font=30),
+        button("Ok", (0.5, 0.86), (200, 64), "OK",
+               [menu_call("CloseRewardPanel"), popup_call("Canvas/Reward", "Hide")])])
+
+
+def settings_popup():
+    path = "Canvas/Settings/Card"
+
+    def quality(name, x, operation):
+        return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
+                             component("Button", onTap=[menu_call("PlayButtonSound"),
+                                                        menu_call(operation)])], children=[
+            widget("Text", [full_rect(), label(name.upper(), fontSize=26)]),
+            widget("Marker", [rect((1, 0.5), size=(30, 30), position=(-24, 0)),
+                              image(sprite="check", color="#60D060", blocksTouches=False)])])
+
+    def setting_row(name, y, low, high, down, up):
+        return widget(name, [rect((0.5, y), size=(620, 70))], children=[
+            text("Caption", (0.12, 0.5), (160, 40), name.upper(), font=24, colour=TEXT_DIM),
+            button("Down", (0.32, 0.5), (56, 56), "-", [menu_call(down)], font=34),
+            widget("Slider", [rect((0.62, 0.5), size=(280, 30)),
+                              image(sprite="rounded", color="#00000090"),
+                              component("Slider", minValue=low, maxValue=high,
+                                        fillRect=ref(f"{path}/{name}/Slider/Fill", "WidgetRect"),
+                                        handleRect=ref(f"{path}/{name}/Slider/Handle",
+                                                       "WidgetRect"))],
+                   children=[
+                       widget("Fill", [full_rect(), image(sprite="rounded", color=ORANGE,
+                                                          blocksTouches=False)]),
+                       widget("Handle", [rect((0, 0.5), size=(40, 40)),
+                                         image(sprite="circle", blocksTouches=False)])]),
+            button("Up", (0.92, 0.5), (56, 56), "+", [menu_call(up)], font=34)])
+
+    return popup("Settings", (720, 480), [
+        text("Title", (0.5, 0.09), (600, 50), "SETTINGS", font=38),
+        text("QualityCaption", (0.5, 0.2), (600, 30), "GRAPHICS QUALITY", font=20,
+             colour=TEXT_DIM),
+        quality("Low", 0.25, "LowQuality"),
+        quality("Medium", 0.5, "MediumQuality"),
+        quality("High", 0.75, "HighQuality"),
+        setting_row("Sensitivity", 0.5, 0.5, 4, "SensitivityDown", "SensitivityUp"),
+        setting_row("Volume", 0.67, 0, 1, "DecreaseVolume", "IncreaseVolume"),
+        button("Close", (0.5, 0.88), (220, 64), "DONE",
+               [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Hide")],
+               colour=GREEN)])
+
+
+def energy_popup(path, seller, units):
+    """The energy shop of the menu (one unit a purchase) or of the board's top bar (two)."""
+    return popup("EnergyShop", (600, 380), [
+        text("Title", (0.5, 0.12), (540, 50), f"BUY {units} ENERGY", font=38),
+        widget("Icon", [rect((0.5, 0.34), size=(80, 80)),
+                        image(sprite="energy", blocksTouches=False)]),
+        button("ForCash", (0.28, 0.62), (250, 72), "1500", [call(seller, "EnergyOnCash")],
+               icon="cash"),
+        button("ForGold", (0.72, 0.62), (250, 72), "200", [call(seller, "EnergyOnGold")],
+               icon="gold"),
+        button("Close", (0.5, 0.87), (200, 60), "CLOSE", [popup_call(path, "Hide")],
+               colour=GREY)])
+
+
+def quit_popup():
+    return popup("Quit", (520, 300), [
+        text("Title", (0.5, 0.3), (480, 60), "QUIT THE GAME?", font=38),
+        button("Yes", (0.28, 0.75), (200, 70), "YES", [menu_call("QuitYesbutton")], colour=RED),
+        button("No", (0.72, 0.75), (200, 70), "NO", [popup_call("Canvas/Quit", "Hide")],
+               colour=GREEN)])
+
+
+def offline_popup():
+    return widget("NoInternet", [full_rect(), image(color="#000000B0")], shown=False, children=[
+        card("Card", (0.5, 0.5), (560, 280), [
+            text("Title", (0.5, 0.3), (500, 60), "NO INTERNET CONNECTION", font=32),
+            text("Hint", (0.5, 0.52), (500, 40), "Connect and start the game again", font=20,
+                 colour=TEXT_DIM),
+            button("Ok", (0.5, 0.8), (200, 64), "OK", [menu_call("OkButton")])])])
+
+
+def loading_overlay():
+    return widget("Loading", [full_rect(), image(color="#0E1620F8")], shown=False, children=[
+        widget("Spinner", [rect((0.5, 0.45), size=(110, 110)),
+                           image(sprite="ring", color=ORANGE, fillMethod="radial",
+                                 fillAmount=0.75, blocksTouches=False)]),
+        text("Text", (0.5, 0.62), (400, 50), "LOADING", font=30)])
+
+
+# --- The scene --------------------------------------------------------------------------------
+
+def main_menu_scene():
+    main = "Canvas/Main"
+    top = main + "/TopStrip"
+    card_path = main + "/MissionCard"
+    board = "Canvas/Board"
+    board_top = board + "/TopBar"
+    details = board + "/Details"
+    pops = "Canvas"
+    settings = pops + "/Settings/Card"
+    lab = lambda path: ref(path, "Label")  # noqa: E731
+    img = lambda path: ref(path, "Image")  # noqa: E731
+
+    menu = component(
+        "MainMenu",
+        exitUi=ref(pops + "/Quit", "PopUp"),
+        xpBar=img(top + "/Experience/XpBack/XpBar"),
+        experienceText=lab(top + "/Experience/Level"),
+        welcomePanel=ref(pops + "/Welcome", "PopUp"),
+        rewardPanel=ref(pops + "/Reward", "PopUp"),
+        rewardtext=lab(pops + "/Reward/Card/Text"),
+        rewardTitle=lab(pops + "/Reward/Card/Title"),
+        rewardImg=img(pops + "/Reward/Card/Image"),
+        welcomeRewardImage="gift",
+        gold=lab(top + "/Gold/Value"), cash=lab(top + "/Cash/Value"),
+        volumeBar=ref(settings + "/Volume/Slider", "Slider"),
+        sensitivitybar=ref(settings + "/Sensitivity/Slider", "Slider"),
+        qualityLevel1=img(settings + "/Low/Marker"),
+        qualityLevel2=img(settings + "/Medium/Marker"),
+        qualityLevel3=img(settings + "/High/Marker"),
+        loadingImge=ref("Canvas/Loading/Spinner"), loadingPanel=ref("Canvas/Loading"),
+        buttonSound=ref(MENU, "AudioSource"),
+        getEnergyButton=ref(top + "/Energy/GetEnergy", "Button"),
+        missionBar=img(card_path + "/ProgressBack/Progress"),
+        levelsPanel=ref(board), noInternetPanel=ref(pops + "/NoInternet"),
+        primaryTitle=lab(card_path + "/Title"), missionNumber=lab(card_path + "/Number"),
+        ObjectiveText=lab(card_path + "/Objective"),
+        cashReward=lab(card_path + "/Rewards/Cash"), goldReward=lab(card_path + "/Rewards/Gold"),
+        mainObject=ref(main))
+
+    slots = {}
+    for k in range(1, 22):
+        slots[f"mission{k}"] = img(f"{board}/Strip/Content/Slot{k}")
+        if k >= 2:
+            slots[f"lock{k}"] = ref(f"{board}/Strip/Content/Slot{k}/Lock")
+    region = component(
+        "RegionSelection",
+        loadingImge=ref("Canvas/Loading/Spinner"), loadingPanel=ref("Canvas/Loading"),
+        levelsObject=ref(board), mainObject=ref(main),
+        missionName=lab(details + "/Name"), missionDetails=lab(details + "/Details"),
+        mainObjective=lab(details + "/Objective"),
+        cashReward=lab(details + "/Rewards/Cash"), goldReward=lab(details + "/Rewards/Gold"),
+        energyRequired=lab(details + "/Rewards/Energy"), weaponRequired=lab(details + "/Weapon"),
+        startMissionButton=ref(details + "/Start", "Button"),
+        chutiyapa=ref(board + "/ScrollBar", "ScrollBar"),
+        noEnergyPanel=ref(board + "/NoEnergy"), **slots)
+    energy = component(
+        "EnergyManager",
+        energyTitle=lab(top + "/Energy/Title"), energyTimer=lab(top + "/Energy/Timer"),
+        energyBar=img(top + "/Energy/EnergyBack/EnergyBar"),
+        currentEnergyTextBox=lab(top + "/Energy/Value"),
+        regionEnergy=lab(board_top + "/Energy/Value"))
+
+    return {"objects": [
+        obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
+        obj(MENU, [menu, component("AudioSource", clip="button_click")]),
+        obj(BOARD, [region]),
+        obj(ENERGY, [energy]),
+        obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+            widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",
+                                                   blocksTouches=False)]),
+            main_panel(), board_panel(),
+            welcome_popup(), reward_popup(), settings_popup(),
+            energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
+            offline_popup(),
+            loading_overlay()])]}
+
+
+# --- The splash and the developer's shortcuts -------------------------------------------------
+
+def splash_scene():
+    """The screen the window opens with: the title for 3 s, then the loading scene carries the
+    player on to the main menu."""
+    return {"objects": [
+        obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
+        obj("Start", [component("LoadScene")]),
+        obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+            widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",
+                                                   blocksTouches=False)]),
+            widget("Crosshair", [rect((0.5, 0.42), size=(150, 150)),
+                                 image(sprite="crosshair", color=ORANGE, blocksTouches=False)]),
+            widget("Title", [rect((0.5, 0.64), size=(900, 110)),
+                             label("LONG<color=orange>SHOT</color>", fontSize=96)]),
+            widget("Subtitle", [rect((0.5, 0.76), size=(900, 40)),
+                                label("ONE SHOT. ONE CONTRACT.", fontSize=26,
+                                      color=TEXT_DIM)])])]}
+
+
+SHORTCUTS_COUNT = 15
+COLUMNS = 5
+
+
+def shortcut_button(number):
+    row, column = divmod(number - 1, COLUMNS)
+    return button(f"Mission{number}", (0.5, 0.5), (180, 80), f"MISSION {number}",
+                  [call(ref(SHORTCUTS, "TemporaryLevelScript"), f"Level{number}")], font=24,
+                  position=((column - 2) * 200, (row - 1) * 110 + 40))
+
+
+def dev_shortcuts_scene():
+    """The developer's mission shortcuts: missions 1 to 15 with no board and no energy."""
+    return {"objects": [
+        obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
+        obj(SHORTCUTS, [component("TemporaryLevelScript"), component("DeveloperShortcuts")]),
+        obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+            widget("Title", [rect((0.5, 0.13), size=(900, 80)),
+                             label("MISSION <color=orange>SHORTCUTS</color>", fontSize=56)]),
+            widget("Subtitle", [rect((0.5, 0.24), size=(900, 40)),
+                                label("developer keys: no board, no energy", fontSize=24,
+                                      color=TEXT_DIM)]),
+            button("Back", (0.08, 0.1), (140, 64), "MENU",
+                   [call(ref(SHORTCUTS, "DeveloperShortcuts"), "BackToMenu")], colour=GREY),
+            widget("Missions", [full_rect()],
+                   children=[shortcut_button(n) for n in range(1, SHORTCUTS_COUNT + 1)])])]}
