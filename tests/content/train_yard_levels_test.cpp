@@ -216,11 +216,17 @@ TEST_F(TrainYardPlay, TheBossFallsToTheThirdBullet) {
     EXPECT_TRUE(GeneralFields::complete);
 }
 
-TEST_F(TrainYardPlay, ShootingTheShieldLosesTheLevel) {
+TEST_F(TrainYardPlay, ShootingTheShieldLosesTheLevelAndItsPanelLeadsBackToTheBoard) {
     play(6);
     harness.scene().find("Levels/Level6/Hostage")->get<DoNotKillCafcs>()->dead = true;
     harness.frames(2);
     EXPECT_TRUE(GeneralFields::fail);
+    harness.seconds(4.0);
+    ASSERT_TRUE(shown("Canvas/FailedPanel"));
+    harness.scene().find("Canvas/FailedPanel/Board")->get<Button>()->tap();
+    harness.frames(1);
+    EXPECT_EQ(harness.scene().name(), "Station");
+    EXPECT_EQ(harness.store().readInt(keys::kLevelNumber), 6);
 }
 
 }  // namespace
