@@ -1,9 +1,12 @@
 // The bullet: launch, the flight's frames with the time-scale ramp, and the contact.
 #include "mission/action_bullet.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/character_generic_handler.h"
+#include "mission/impact_view.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/core/random.h"
@@ -11,7 +14,6 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/runtime/runtime.h"
 
 namespace longshot {
 
@@ -113,8 +115,7 @@ void Action_Bullet::onFrame() {
         effectCam->object().lookAt(hitGameObject->position());
     }
 
-    const float step = speed * static_cast<float>(frameTime());
-    object().setPosition(object().position() + object().forward() * step);
+    advance(speed * static_cast<float>(frameTime()));
     if (bulletMesh) {
         // The spin is a fixed turn per frame, whatever the time scale.
         bulletMesh->setLocalRotation(bulletMesh->localRotation() *
@@ -137,6 +138,31 @@ void Action_Bullet::onFrame() {
     if (deathTime <= 0.0f) endFlight();
 }
 
+void Action_Bullet::advance(float step) {
+    const glm::vec3 heading = object().forward();
+    // Contacts are found on fixed steps, which deep slow motion spreads many frames apart: met
+    // on the frame the bullet reaches it, what it flies into is touched at its surface, and
+    // neither the bullet nor the camera behind it sinks into a body.
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    const float reach = thisCol && thisCol->enabled() ? thisCol->size.z * 0.5f : 0.0f;
+    if (physics && reach > 0.0f && step > 0.0f) {
+        if (auto hit = physics->rayCast(object().position(), heading, step + reach)) {
+            object().setPosition(object().position() +
+                                 heading * std::max(hit->distance - reach, 0.0f));
+            onContact({hit->object, hit->collider});
+            return;
+        }
+    }
+    object().setPosition(object().position() + heading * step);
+}
+
+void Action_Bullet::placeImpactCamera(const Object& touched) {
+    PhysicsWorld* physics = PhysicsWorld::of(world());
+    if (!effectCam || !physics) return;
+    effectCam->object().setPosition(chooseImpactViewpoint(*physics, touched, object().forward()));
+    effectCam->object().lookAt(touched.position());
+}
+
 void Action_Bullet::damageCharacter(Object& hitPart) {
     for (Object* part = &hitPart; part; part = part->parent()) {
         if (auto* character = part->get<CharacterGenericHandler>()) {
@@ -144,47 +170,6 @@ void Action_Bullet::damageCharacter(Object& hitPart) {
             return;
         }
     }
-}
-
-void Action_Bullet::placeImpactCamera(Object& touched) {
-    Object* victim = &touched;
-    for (Object* part = &touched; part; part = part->parent())
-        if (part->get<CharacterGenericHandler>()) victim = part;
-    const bool person = victim != &touched || touched.get<CharacterGenericHandler>();
-    // A person is watched from his chest down to where he falls.
-    const glm::vec3 focus =
-        person ? victim->position() + glm::vec3(0.0f, 0.9f, 0.0f) : touched.position();
-    glm::vec3 back = -object().forward();
-    back.y = 0.0f;
-    back = glm::length(back) > 1e-3f ? glm::normalize(back) : glm::vec3(0.0f, 0.0f, -1.0f);
-    const glm::vec3 up(0.0f, 1.0f, 0.0f);
-    const glm::vec3 side = glm::normalize(glm::cross(up, back));
-    const glm::vec3 places[] = {back * 4.0f + side * 2.2f + up * 0.9f,
-                                back * 4.0f - side * 2.2f + up * 0.9f, side * 4.2f + up * 1.3f,
-                                -side * 4.2f + up * 1.3f, back * 5.5f + up * 2.8f};
-    auto partOfVictim = [victim](const Object* o) {
-        for (; o; o = o->parent())
-            if (o == victim) return true;
-        return false;
-    };
-    PhysicsWorld* physics = physicsOf(world());
-    auto clear = [&](glm::vec3 from, glm::vec3 to) {
-        const float length = glm::length(to - from);
-        const auto hit = physics->rayCast(from, (to - from) / length, length);
-        return !hit || partOfVictim(hit->object);
-    };
-    glm::vec3 chosen = focus + places[0];
-    for (const glm::vec3& offset : places) {
-        const glm::vec3 at = focus + offset;
-        // Both ways, so that a place inside a wall is not taken for a clear one.
-        if (!physics || (clear(at, focus) && clear(focus, at))) {
-            chosen = at;
-            break;
-        }
-    }
-    Object& camera = effectCam->object();
-    camera.setPosition(chosen);
-    camera.lookAt(focus);
 }
 
 void Action_Bullet::spawnAt(const std::shared_ptr<const Template>& effect, const Object& at) {
@@ -195,10 +180,10 @@ void Action_Bullet::onContact(const Contact& contact) {
     if (!contact.other) return;
     hit_ = true;
     if (target) target->setParent(nullptr);
+    Object& touched = *contact.other;
+    placeImpactCamera(touched);
     if (effectCam) effectCam->object().setShown(true);
     hitGameObject = contact.other;
-    Object& touched = *contact.other;
-    if (effectCam) placeImpactCamera(touched);
     if (touched.tag == "head") {
         Raycasting::headShot = true;
         damageCharacter(touched);

@@ -69,9 +69,10 @@ private:
     void faceMarker();
     void damageCharacter(Object& hitPart);
     void spawnAt(const std::shared_ptr<const Template>& effect, const Object& at);
-    // Puts the impact camera where it sees the one who was hit fall: a few metres from him,
-    // back towards the rifle and to one side, in the first such place with a clear view.
-    void placeImpactCamera(Object& touched);
+    // Moves the bullet on along its heading, meeting what it reaches on the way.
+    void advance(float step);
+    // Stands the impact camera where it sees the fall of what was touched.
+    void placeImpactCamera(const Object& touched);
     Routine launchRamp();
     // Whether the flight can no longer end in a contact: what it was aimed at is hidden or
     // gone, or it has flown too long.

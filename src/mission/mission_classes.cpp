@@ -2,6 +2,7 @@
 #include "mission/mission_classes.h"
 
 #include "mission/action_bullet.h"
+#include "mission/bullet_chase_camera.h"
 #include "mission/general.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
@@ -22,6 +23,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<Raycasting>("Raycasting");
     registry.add<Action_Bullet>("Action_Bullet");
     registry.add<SmoothFollow>("SmoothFollow");
+    registry.add<BulletChaseCamera>("BulletChaseCamera");
 }
 
 }  // namespace longshot

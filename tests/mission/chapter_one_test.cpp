@@ -8,8 +8,14 @@
 
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
+#include "mission/action_bullet.h"
+#include "mission/impact_view.h"
 #include "mission_fixture.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/ui/drag_control.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_system.h"
 #include "process_fields/main_menu_fields.h"
 
 namespace longshot::testing {
@@ -136,6 +142,73 @@ TEST(ChapterOneScene, HasTwentyOneMissionRootsAndAnUnscopedOverlayWhereTheBullet
     for (const char* tag :
          {"Player", "GPCamera", "MainCamera", "scopepoint", "bp", "target", "headshot"})
         EXPECT_NE(scene.findWithTag(tag), nullptr) << tag;
+}
+
+// The interface widget drawn over a screen point, leaving out the full-screen layers (the
+// overlays and the damage vignette) that frame the whole view.
+const Object* widgetOver(Harness& harness, glm::vec2 point) {
+    const glm::vec2 screen = harness.ui().screenSize();
+    for (const WidgetView& view : harness.ui().views()) {
+        const glm::vec2 size = view.rect.size();
+        const bool drawn = (view.image && view.image->color.a > 0) || view.label;
+        if (drawn && view.alpha > 0.0f && size.x * size.y < 0.5f * screen.x * screen.y &&
+            view.rect.contains(point))
+            return view.object;
+    }
+    return nullptr;
+}
+
+// Follows the last shot of a mission from the bullet's launch to the impact view: the camera
+// behind the bullet never stands inside a collider, and the impact camera stands near enough,
+// in the open, with a clear line to the victim, who is not hidden under the interface.
+TEST(ChapterOneScene, TheBulletCamerasStayInTheOpenAndTheImpactViewSeesTheFall) {
+    const std::vector<std::pair<int, std::vector<std::string>>> shots = {
+        {1, {"Levels/Mission1/Terrorist"}},
+        {13, {"Levels/Mission13/Gunman1", "Levels/Mission13/Gunman2", "Levels/Mission13/Gunman3"}}};
+    for (const auto& [mission, targets] : shots) {
+        ChapterOne game;
+        game.enter(mission);
+        Harness& harness = game.harness();
+        for (std::size_t i = 0; i + 1 < targets.size(); ++i) {
+            ASSERT_TRUE(game.shoot(targets[i])) << targets[i];
+            harness.frames(150);
+        }
+        ASSERT_TRUE(game.shoot(targets.back())) << targets.back();
+        for (int i = 0; i < 100 && !harness.scene().find("BulletRig"); ++i) harness.frames(1);
+        ASSERT_NE(harness.scene().find("BulletRig"), nullptr) << "mission " << mission;
+        PhysicsWorld& physics = *PhysicsWorld::of(harness.world());
+        Object& flightCamera = *harness.scene().find("BulletRig/Bullet/FlightCamera");
+        Object& impactCamera = *harness.scene().find("BulletRig/ImpactCamera");
+        for (int frame = 0; frame < 20000 && !impactCamera.shown(); ++frame) {
+            harness.frames(1);
+            if (!impactCamera.shown())
+                ASSERT_FALSE(isInsideCollider(harness.scene(), flightCamera.position(), 0.0f))
+                    << "mission " << mission << " frame " << frame;
+        }
+        ASSERT_TRUE(impactCamera.shown()) << "mission " << mission;
+        const Object& hit = *Action_Bullet::hitGameObject;
+        const Object& victim = impactSubject(hit);
+        EXPECT_EQ(victim.name(), targets.back().substr(targets.back().rfind('/') + 1));
+        const glm::vec3 eye = impactCamera.position();
+        const float distance = glm::distance(eye, hit.position());
+        EXPECT_GE(distance, kImpactViewRange.nearest - 0.01f) << "mission " << mission;
+        EXPECT_LE(distance, kImpactViewRange.farthest + kImpactViewRange.clearance)
+            << "mission " << mission;
+        EXPECT_FALSE(isInsideCollider(harness.scene(), eye, 0.0f)) << "mission " << mission;
+        EXPECT_TRUE(seesClearly(physics, eye, hit.position(), victim)) << "mission " << mission;
+        const glm::vec3 feet = victim.position() + glm::vec3(0, 0.3f, 0);
+        EXPECT_TRUE(seesClearly(physics, eye, feet, victim)) << "mission " << mission;
+
+        harness.frames(1);  // the interface shown on contact is laid out
+        const Camera& lens = *impactCamera.get<Camera>();
+        const glm::vec3 head = victim.position() + glm::vec3(0, 1.8f, 0);
+        for (const glm::vec3 point : {hit.position(), feet, head}) {
+            const auto onScreen = lens.worldToScreenPoint(point, harness.ui().screenSize());
+            ASSERT_TRUE(onScreen) << "mission " << mission;
+            const Object* over = widgetOver(harness, glm::vec2(*onScreen));
+            EXPECT_EQ(over, nullptr) << "mission " << mission << ": " << over->name();
+        }
+    }
 }
 
 }  // namespace

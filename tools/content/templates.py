@@ -150,12 +150,14 @@ def car():
 def bullet():
     mesh = obj("Mesh", [component("MeshRenderer", primitive="capsule", size=[0.03, 0.08, 0.03])],
                rotation=(90, 0, 0))
-    # A thin streak that tapers away behind the bullet (the cone's tip points back).
-    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.014, 1.4, 0.014],
+    # A thin streak that tapers to nothing behind the bullet (the cone's apex turned back),
+    # ending ahead of the chase camera so that it never sweeps past the lens.
+    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.01, 0.75, 0.01],
                                     transparent=True, unlit=True, castShadows=False)],
-                position=(0, 0, -0.7), rotation=(-90, 0, 0))
-    flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05)],
-                        position=(0.15, 0.08, -0.7))
+                position=(0, 0, -0.375), rotation=(-90, 0, 0))
+    flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05),
+                                         component("BulletChaseCamera")],
+                        position=(0.18, 0.07, -0.9))
     flying = obj("Bullet", [
         component("BoxCollider", trigger=True, size=[0.1, 0.1, 0.3]),
         component("RigidBody", kinematic=True, useGravity=False),
@@ -164,7 +166,10 @@ def bullet():
                   impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh:MeshRenderer",
                   trailColor="@./Bullet/Trail:MeshRenderer")],
         children=[mesh, trail, flight_camera])
-    impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=30, depth=2, nearClip=0.05)],
+    impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=40, depth=2, nearClip=0.05,
+                                                     # The fall left of the crosshair, below the
+                                                     # banner, clear of the controls.
+                                                     lensShift=[-0.3, -0.1])],
                         position=(1.5, 1.2, -2.5), shown=False)
     return obj("BulletRig", children=[flying, impact_camera])
 
@@ -184,7 +189,9 @@ def all_templates(content_dir):
         "wanderer": wanderer(model),
         "car": car(),
         "bullet": bullet(),
-        "impact": particle_effect("Impact", "sparks"),
+        # Sparks from the point of contact, under a brief white flash.
+        "impact": obj("Impact", [component("ParticleEmitter", preset="sparks")],
+                      children=[particle_effect("Flash", "flash")]),
         "dust": particle_effect("Dust", "dust"),
         "explosion": particle_effect("Explosion", "explosion"),
     }

@@ -65,13 +65,19 @@ std::string MissionWatch::lossRule() const {
     return kTargetReachedGoal;
 }
 
-void MissionWatch::onPhysicsStep(World&, double) {
-    // The flag lives from the kill's physics step until the level controller's next frame.
+void MissionWatch::noteHeadShot() {
     if (Raycasting::headShot && !headShotSeen_) ++headshots_;
     headShotSeen_ = Raycasting::headShot;
 }
 
+void MissionWatch::onPhysicsStep(World&, double) {
+    // The flag lives from the kill (a physics step's contact, or the bullet's own frame when it
+    // reaches what it hits) until the level controller's next frame.
+    noteHeadShot();
+}
+
 void MissionWatch::onEndOfFrame(World&) {
+    noteHeadShot();
     if (ended() || !general_) return;
     if (lossRule_.empty() && (General::fail || general_->health <= 0.0f)) lossRule_ = lossRule();
     const bool won = isShown(general_->completePanel);

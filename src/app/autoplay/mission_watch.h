@@ -41,6 +41,8 @@ public:
     void onEndOfFrame(World& world) override;
 
 private:
+    // Counts a headshot flag raised since it was last seen down.
+    void noteHeadShot();
     // Names the rule behind the first failure seen.
     std::string lossRule() const;
 

@@ -42,7 +42,9 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     const float nearPlane = glm::max(nearClip, 1e-4f);
     const float farPlane = glm::max(farClip, nearPlane * 1.001f);
     const float fov = glm::clamp(fieldOfView, 0.1f, 179.0f);
-    return glm::perspectiveLH_NO(glm::radians(fov), glm::max(aspect, 1e-4f), nearPlane, farPlane);
+    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(lensShift, 0.0f));
+    return shift *
+           glm::perspectiveLH_NO(glm::radians(fov), glm::max(aspect, 1e-4f), nearPlane, farPlane);
 }
 
 CameraRay Camera::screenPointToRay(glm::vec2 point, glm::vec2 screenSize) const {
@@ -71,6 +73,7 @@ void Camera::describe(ClassTable<Camera>& t) {
     t.field("farClip", &Camera::farClip);
     t.field("layerMask", &Camera::layerMask);
     t.field("depth", &Camera::depth);
+    t.field("lensShift", &Camera::lensShift);
     t.field("clear", &Camera::clear);
     t.field("clearColor", &Camera::clearColor);
 }

@@ -39,6 +39,10 @@ public:
     // One bit per object layer (bit n draws layer n); -1 draws every layer.
     int layerMask = -1;
     float depth = 0.0f;
+    // Where the point the camera looks at lands on the screen, as a fraction of the half
+    // screen from its middle (x to the right, y up): a view that frames its subject off
+    // centre, clear of what is drawn over the middle.
+    glm::vec2 lensShift{0.0f};
     CameraClear clear = CameraClear::Colour;
     Color clearColor{49, 77, 121, 255};
 

@@ -91,7 +91,7 @@ TEST_F(ParticleEmitterTest, HidingClearsTheBurstAndShowingAgainThrowsANewOne) {
 
 TEST(ParticlePresetTest, TheGameEffectsAreNamedPresetsAndOthersAreRefused) {
     ParticleEmitter emitter;
-    for (const char* name : {"sparks", "blood", "explosion", "muzzleflash", "smoke"}) {
+    for (const char* name : {"sparks", "blood", "flash", "explosion", "muzzleflash", "smoke"}) {
         SCOPED_TRACE(name);
         emitter.setPreset(name);
         EXPECT_EQ(emitter.preset(), name);
