@@ -5,6 +5,7 @@
 #include "campaign/levels_handler.h"
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
+#include "campaign/region_picker.h"
 #include "campaign/region_selection.h"
 #include "campaign/temporary_level_script.h"
 #include "platform/scene/class_registry.h"
@@ -15,6 +16,7 @@ void registerCampaignClasses(ClassRegistry& registry) {
     registry.add<BoardReturn>("BoardReturn");
     registry.add<LevelsHandler>("LevelsHandler");
     registry.add<Loading>("Loading");
+    registry.add<RegionPicker>("RegionPicker");
     registry.add<LoadScene>("LoadScene");
     registry.add<RegionSelection>("RegionSelection");
     registry.add<TemporaryLevelScript>("TemporaryLevelScript");

@@ -104,8 +104,10 @@ void General::NextFunction() {
 
 void General::StartNextMission() {
     ProgressStore* progress = store();
-    if (!progress || progress->readInt(keys::kEnergy) < 1) return;
-    addToBalance(*progress, keys::kEnergy, -1);
+    // A train-yard level costs what its board's start button takes.
+    const int cost = trainYardLevel() != 0 ? kTrainYardLevelEnergy : 1;
+    if (!progress || progress->readInt(keys::kEnergy) < cost) return;
+    addToBalance(*progress, keys::kEnergy, -cost);
     reloadActiveScene();
 }
 

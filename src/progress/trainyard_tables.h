@@ -11,6 +11,8 @@
 namespace longshot {
 
 inline constexpr int kTrainYardLevels = 15;
+// Energy every train-yard level costs to start.
+inline constexpr int kTrainYardLevelEnergy = 2;
 
 // The stored level ("levelnumber") in a train-yard scene; 0 in any other scene.
 int storedTrainYardLevel(const World& world);

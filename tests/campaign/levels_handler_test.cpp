@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "progress/trainyard_tables.h"
 #include "support/held_scene_reads.h"
 
 namespace longshot {
@@ -129,6 +130,19 @@ TEST_F(Board, NextStopsAtTheLastLevelAndPreviousAtTheFirst) {
         tap("Previous");
         EXPECT_EQ(LevelsHandler::levelNumber, 1);
         EXPECT_EQ(levelShown(), "") << "nothing happens, region " << c.region;
+    }
+}
+
+TEST_F(Board, EveryTrainYardLevelShowsWhatWinningItPaysAndWhatItCosts) {
+    open(1);
+    const LevelsHandler& board = *find("Board").get<LevelsHandler>();
+    for (int level = 1; level <= kTrainYardLevels; ++level) {
+        tap("Levels/Level" + std::to_string(level));
+        EXPECT_EQ(text("Info/CashRewardRow/CashReward"),
+                  std::to_string(trainYardReward(level).cash));
+        EXPECT_EQ(text("Info/GoldRewardRow/GoldReward"),
+                  std::to_string(trainYardReward(level).gold));
+        EXPECT_EQ(board.energyToDeduct, kTrainYardLevelEnergy) << level;
     }
 }
 

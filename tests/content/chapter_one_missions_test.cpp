@@ -28,6 +28,7 @@
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/animation/animation_player.h"
+#include "platform/core/random.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/harness/harness.h"
 #include "platform/navigation/nav_agent.h"
@@ -575,6 +576,8 @@ TEST(ChapterOneRunners, RunAwayFasterInMissionFifteen) {
 }
 
 TEST(ChapterOneStreets, PassersbyStrollTheBusyStreets) {
+    // Where each wanders is drawn at random: the same draws in every run.
+    setRandomSeed(1);
     for (int number : {1, 5, 6, 9, 15, 16}) {
         LoadedMission game(number);
         ASSERT_TRUE(game.loaded());

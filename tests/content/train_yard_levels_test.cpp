@@ -155,6 +155,19 @@ TEST_F(TrainYardPlay, AWonLevelPaysOnceUnlocksTheNextAndWritesNoChapterOneKey) {
     EXPECT_EQ(harness.scene().name(), "Station");
 }
 
+TEST_F(TrainYardPlay, PlayingALevelAgainCostsWhatItsBoardAsks) {
+    play(2);
+    harness.store().writeInt(keys::kEnergy, 3);
+    General& general = *harness.scene().find("GameController")->get<General>();
+    general.StartNextMission();
+    harness.frames(2);
+    EXPECT_EQ(harness.store().readInt(keys::kEnergy), 1);
+    EXPECT_EQ(harness.scene().name(), "trainyard");
+    harness.scene().find("GameController")->get<General>()->StartNextMission();
+    harness.frames(1);
+    EXPECT_EQ(harness.store().readInt(keys::kEnergy), 1);  // one point is not enough
+}
+
 TEST_F(TrainYardPlay, ArrivingLosesTheLevelUnlessTheTravellerIsDead) {
     play(5);
     Object& expert = *harness.scene().find("Levels/Level5/Expert");
@@ -216,11 +229,17 @@ TEST_F(TrainYardPlay, TheBossFallsToTheThirdBullet) {
     EXPECT_TRUE(GeneralFields::complete);
 }
 
-TEST_F(TrainYardPlay, ShootingTheShieldLosesTheLevel) {
+TEST_F(TrainYardPlay, ShootingTheShieldLosesTheLevelAndItsPanelLeadsBackToTheBoard) {
     play(6);
     harness.scene().find("Levels/Level6/Hostage")->get<DoNotKillCafcs>()->dead = true;
     harness.frames(2);
     EXPECT_TRUE(GeneralFields::fail);
+    harness.seconds(4.0);
+    ASSERT_TRUE(shown("Canvas/FailedPanel"));
+    harness.scene().find("Canvas/FailedPanel/Board")->get<Button>()->tap();
+    harness.frames(1);
+    EXPECT_EQ(harness.scene().name(), "Station");
+    EXPECT_EQ(harness.store().readInt(keys::kLevelNumber), 6);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 
 #include "app/game_classes.h"
 #include "monetisation/house_advert_card.h"
+#include "monetisation/iap.h"
 #include "monetisation/shop_product.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/image.h"
 #include "progress/keys.h"
+#include "rewards/daily_bonus.h"
 #include "rewards/spinning_reward_system.h"
+#include "rewards/wheel_of_fortune.h"
 #include "rewards/wheel_sectors.h"
 
 namespace longshot {
@@ -148,6 +151,22 @@ TEST_F(RewardsScene, ARewardedAdvertShowsTheHouseCardUntilItIsClosed) {
     EXPECT_EQ(harness.scene().find("HouseAdvert"), nullptr);
     tap("Canvas/Main/WatchAdvert");
     EXPECT_EQ(stored(keys::kEnergy), 11);  // not ready again until the cooldown has passed
+}
+
+TEST(MainMenuRewards, TheMainMenuHoldsTheRewardPanelsAndTheirButtons) {
+    registerGameClasses(classRegistry());
+    Harness harness;
+    ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+    harness.frames(2);
+    const Scene& scene = harness.scene();
+    for (const char* path : {"Canvas/Main/Rewards/DailyBonus", "Canvas/Main/Rewards/Store",
+                             "Canvas/Main/WheelOfFortune/Badge"})
+        EXPECT_NE(scene.find(path), nullptr) << path;
+    EXPECT_NE(scene.find("Canvas/Main/DailyBonus")->get<DailyBonus>(), nullptr);
+    EXPECT_NE(scene.find("Canvas/Main/WheelOfFortune")->get<WheelOfFortune>(), nullptr);
+    EXPECT_NE(scene.find("Canvas/Main/Shop")->get<IAP>(), nullptr);
+    EXPECT_EQ(scene.find("Canvas/Main/WheelOfFortune/Badge/Countdown")->get<Label>()->text,
+              "SPIN NOW !!!");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ Canvas structure, for screens that add panels of their own:
   Canvas/...        welcome gift, reward notice, settings, energy shop, quit, offline
   Canvas/Loading           the loading overlay both loaders show
 """
+import region_picker
 import rewards_panels
 from scene_json import component, obj, ref
 from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
@@ -164,7 +165,8 @@ def mission_card():
                                                    blocksTouches=False)])]),
         button("Play", (0.5, 0.88), (300, 72), "PLAY", [menu_call("PlayButtonSound"),
                                                        menu_call("PlayFunction")],
-               colour=GREEN, font=34, icon="play")])
+               colour=GREEN, font=34, icon="play"),
+        region_picker.regions_button()])
 
 
 def side_buttons():
@@ -506,10 +508,11 @@ def main_menu_scene():
                              onBack=[menu_call("Backbutton")])]),
         obj(BOARD, [region]),
         obj(ENERGY, [energy]),
+        region_picker.picker_object(),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
             widget("Backdrop", [full_rect(), image(sprite="gradient", color="#1E3448",
                                                    blocksTouches=False)]),
-            main_panel(), board_panel(),
+            main_panel(), board_panel(), region_picker.picker_panel(),
             welcome_popup(), reward_popup(), settings_popup(),
             energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
             offline_popup(),

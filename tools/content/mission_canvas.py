@@ -43,11 +43,13 @@ def reward_row(y, sprite, caption, cash_name, gold_name):
             icon(f"{cash_name}CashIcon", "cash", (0.5, 0.5), (40, 40), "#7BD17B",
                  position=(40, y)),
             widget(cash_name, [rect((0.5, 0.5), size=(110, 44), position=(115, y)),
-                               label("0", fontSize=30, alignment="middleLeft")]),
+                               label("0", fontSize=30, alignment="middleLeft"),
+                               component("CountUp")]),
             icon(f"{gold_name}GoldIcon", "gold", (0.5, 0.5), (40, 40), ACCENT,
                  position=(190, y)),
             widget(gold_name, [rect((0.5, 0.5), size=(90, 44), position=(255, y)),
-                               label("0", fontSize=30, alignment="middleLeft")])]
+                               label("0", fontSize=30, alignment="middleLeft"),
+                               component("CountUp")])]
 
 
 def tutorial_hints():

@@ -313,7 +313,7 @@ def house_advert():
         text("Sponsor", (0.5, 0.9), (1000, 40), "A WORD FROM THE GAME ITSELF", 20, "#5C7088"),
         picture("Rifle", (0, 1), (160, 160), "gun", "#FFFFFF30", (120, -120)),
         picture("Target", (1, 1), (140, 140), "target", "#FFFFFF30", (-120, -120)),
-        text("Countdown", (1, 0), (300, 50), "", 26, WHITE, (-200, 40), alignment="middleRight"),
+        text("Countdown", (1, 0), (300, 50), "", 26, WHITE, (-240, 40), alignment="middleRight"),
         widget("Close", [sized((1, 0), (64, 64), (-44, 40)), image(sprite="close"),
                          button([call(ref(".", "HouseAdvertCard"), "Close")])], shown=False),
     ])

@@ -27,18 +27,19 @@ std::span<const std::pair<std::string_view, TextAlignment>> namesOf(TextAlignmen
 
 const std::vector<TextRun>& Label::runs() const {
     // Screens rewrite their labels every frame, mostly with the same text.
-    if (runsValid_ && runsText_ == text && runsColor_ == color && runsRich_ == richText)
+    const std::string& shown = drawnText ? *drawnText : text;
+    if (runsValid_ && runsText_ == shown && runsColor_ == color && runsRich_ == richText)
         return runs_;
-    runsText_ = text;
+    runsText_ = shown;
     runsColor_ = color;
     runsRich_ = richText;
     runsValid_ = true;
     if (richText)
-        runs_ = parseRichText(text, color);
-    else if (text.empty())
+        runs_ = parseRichText(shown, color);
+    else if (shown.empty())
         runs_.clear();
     else
-        runs_ = {TextRun{text, color}};
+        runs_ = {TextRun{shown, color}};
     return runs_;
 }
 

@@ -1,6 +1,8 @@
 // Labels: a line or block of text with size, colour, alignment and colour markup.
 #pragma once
 
+#include <optional>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,8 +42,11 @@ public:
     bool richText = true;     // off: markup is shown as written
     bool wrap = true;         // break lines at the rectangle's width
     bool shrinkToFit = true;  // set smaller where the text would leave the rectangle
+    // Drawn in place of `text` while set (a number counting up to the one in `text`).
+    std::optional<std::string> drawnText;
 
-    // The coloured runs to draw, read from `text` (kept until the text or colour changes).
+    // The coloured runs to draw, read from `drawnText` or else `text` (kept until the text or
+    // colour changes).
     const std::vector<TextRun>& runs() const;
 
     static void describe(ClassTable<Label>& t);

@@ -4,6 +4,7 @@
 #include "platform/ui/back_key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/count_up.h"
 #include "platform/ui/covered_by.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
@@ -30,6 +31,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<DragControl>("DragControl");
     registry.add<PopUp>("PopUp");
     registry.add<CoveredBy>("CoveredBy");
+    registry.add<CountUp>("CountUp");
 }
 
 }  // namespace longshot

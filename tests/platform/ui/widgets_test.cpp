@@ -1,11 +1,14 @@
 // Widgets: slider values and drags, pop-up transitions at time scale 0, text field edits,
 // image fills, and the scenario gestures' errors.
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/input/input_system.h"
+#include "platform/ui/count_up.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_field.h"
@@ -108,6 +111,45 @@ TEST_F(Widgets, PopUpsOpenAndCloseOnRealTimeAtTimeScaleZero) {
     world.frame(0.25);
     EXPECT_TRUE(popUp.isOpen());
     EXPECT_FALSE(popUp.inTransition());
+}
+
+TEST_F(Widgets, ANumberCountsUpOnRealTimeWhileItsTextHoldsTheValue) {
+    Object& row = widget("Cash", {0.5f, 0.5f}, {200, 50});
+    row.setShown(false);
+    Label& label = row.add<Label>();
+    label.richText = false;
+    label.text = "250";
+    CountUp& count = row.add<CountUp>();
+    count.duration = 0.8f;
+    world.setTimeScale(0.0);  // the scene frozen under the completed panel
+    auto drawn = [&] { return label.runs().empty() ? std::string() : label.runs()[0].text; };
+
+    row.setShown(true);
+    world.frame(0.1);
+    EXPECT_EQ(label.text, "250");
+    const int early = std::stoi(drawn());
+    EXPECT_GE(early, 0);
+    EXPECT_LT(early, 250);
+    world.frame(0.3);
+    EXPECT_GT(std::stoi(drawn()), early);
+    world.frame(0.3);
+    world.frame(0.3);
+    EXPECT_EQ(drawn(), "250");
+
+    label.text = "500";  // the doubled reward: on from what is drawn
+    world.frame(0.1);
+    EXPECT_EQ(drawn(), "250");
+    world.frame(0.2);
+    EXPECT_GT(std::stoi(drawn()), 250);
+    EXPECT_LT(std::stoi(drawn()), 500);
+    world.frame(0.3);
+    world.frame(0.3);
+    world.frame(0.3);
+    EXPECT_EQ(drawn(), "500");
+
+    label.text = "Level 4";  // not a number: drawn as it is
+    world.frame(0.1);
+    EXPECT_EQ(drawn(), "Level 4");
 }
 
 TEST_F(Widgets, TextFieldEditEndsWithTheTextGivenToItsOperation) {

@@ -1,0 +1,74 @@
+// The region picker.
+#include "campaign/region_picker.h"
+
+#include "campaign/region_catalogue.h"
+#include "platform/core/world.h"
+#include "platform/runtime/runtime.h"
+#include "process_fields/main_menu_fields.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+namespace {
+
+// Chapter-one mission 15 won unlocks board slot 16.
+constexpr int kTrainYardUnlockSlot = 16;
+
+}  // namespace
+
+bool RegionPicker::trainYardIsOpen() const {
+    const ProgressStore* store = progressStoreOf(world());
+    return store && store->readInt(keys::missionSlot(kTrainYardUnlockSlot)) == 1;
+}
+
+void RegionPicker::onFrame() {
+    const bool open = trainYardIsOpen();
+    setShown(trainYardLock, !open);
+    setShown(trainYardOpen, open);
+}
+
+void RegionPicker::Open() {
+    setShown(panel, true);
+}
+
+void RegionPicker::Close() {
+    setShown(panel, false);
+}
+
+void RegionPicker::Pick(int region) {
+    ProgressStore* store = progressStoreOf(world());
+    if (!store) return;
+    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) return;
+    store->writeInt(keys::kSelectedRegion, region);
+    MainMenuFields::leveltoload = kBoardScene;
+    setShown(loadingPanel, true);
+    world().loadScene(SceneId::byIndex(kLoadingScene));
+}
+
+void RegionPicker::TrainYard() {
+    Pick(static_cast<int>(Region::kTrainYard));
+}
+void RegionPicker::Ship() {
+    Pick(static_cast<int>(Region::kShip));
+}
+void RegionPicker::DestroyedCity() {
+    Pick(static_cast<int>(Region::kDestroyedCity));
+}
+void RegionPicker::AbandonedCity() {
+    Pick(static_cast<int>(Region::kAbandonedCity));
+}
+
+void RegionPicker::describe(ClassTable<RegionPicker>& t) {
+    t.field("panel", &RegionPicker::panel);
+    t.field("trainYardLock", &RegionPicker::trainYardLock);
+    t.field("trainYardOpen", &RegionPicker::trainYardOpen);
+    t.field("loadingPanel", &RegionPicker::loadingPanel);
+    t.operation("Open", &RegionPicker::Open);
+    t.operation("Close", &RegionPicker::Close);
+    t.operation("TrainYard", &RegionPicker::TrainYard);
+    t.operation("Ship", &RegionPicker::Ship);
+    t.operation("DestroyedCity", &RegionPicker::DestroyedCity);
+    t.operation("AbandonedCity", &RegionPicker::AbandonedCity);
+}
+
+}  // namespace longshot

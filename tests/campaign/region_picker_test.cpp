@@ -1,0 +1,71 @@
+// The main menu's region picker, through its buttons: the train yard opens with chapter-one
+// mission 15 won, the other regions can be browsed, and a pick goes to the region board through
+// the loading scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_classes.h"
+#include "platform/harness/harness.h"
+#include "platform/scene/class_registry.h"
+#include "process_fields/main_menu_fields.h"
+#include "progress/keys.h"
+#include "support/held_scene_reads.h"
+
+namespace longshot {
+namespace {
+
+struct Picker : ::testing::Test {
+    static void SetUpTestSuite() { registerGameClasses(classRegistry()); }
+    void open(bool chapterOneWon) {
+        harness.store().writeInt(keys::kInit, 1);  // the welcome gift is behind us
+        if (chapterOneWon) harness.store().writeInt(keys::missionSlot(16), 1);
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+        harness.frames(2);
+        tap("Main/MissionCard/Regions");
+        ASSERT_TRUE(shown("RegionPicker"));
+    }
+    void tap(const std::string& name) {
+        ASSERT_EQ(harness.gestures().tap("Canvas/" + name), "") << name;
+        harness.frames(1);
+    }
+    bool shown(const std::string& name) { return harness.scene().find("Canvas/" + name)->shown(); }
+
+    Harness harness;
+    HeldSceneReads reads;
+};
+
+TEST_F(Picker, TheTrainYardStaysClosedUntilChapterOnesMissionFifteenIsWon) {
+    open(false);
+    EXPECT_TRUE(shown("RegionPicker/TrainYard/Locked"));
+    EXPECT_FALSE(shown("RegionPicker/TrainYard/Open"));
+    tap("RegionPicker/TrainYard");
+    EXPECT_FALSE(harness.store().hasKey(keys::kSelectedRegion));
+    EXPECT_EQ(harness.scene().buildIndex(), 0);
+    tap("RegionPicker/Close");
+    EXPECT_FALSE(shown("RegionPicker"));
+}
+
+TEST_F(Picker, APickGoesToTheRegionBoardThroughTheLoadingScene) {
+    struct Case {
+        const char* card;
+        int region;
+        bool chapterOneWon;
+    };
+    for (const Case& c :
+         {Case{"TrainYard", 1, true}, Case{"Ship", 2, false}, Case{"AbandonedCity", 4, false}}) {
+        MainMenuFields::leveltoload = 0;
+        open(c.chapterOneWon);
+        harness.scenes().setBackgroundReader(reads.reader());
+        tap(std::string("RegionPicker/") + c.card);
+        EXPECT_EQ(harness.store().readInt(keys::kSelectedRegion), c.region) << c.card;
+        EXPECT_EQ(MainMenuFields::leveltoload, 7);
+        EXPECT_EQ(harness.scene().buildIndex(), 1) << c.card;
+        reads.releaseAll();
+        harness.frames(2);
+        EXPECT_EQ(harness.scene().name(), "Station") << c.card;
+    }
+}
+
+}  // namespace
+}  // namespace longshot
