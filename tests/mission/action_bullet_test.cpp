@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "mission/action_bullet.h"
+#include "mission/impact_view.h"
 #include "mission_fixture.h"
 
 namespace longshot::testing {
@@ -24,6 +25,7 @@ struct Flight {
     double flightSeconds = 0.0;     // game time from the launch to the contact
     double impactSeconds = 0.0;     // game time the impact view was shown
     int mostFixedSteps = 0;         // in one frame
+    bool sankIn = false;  // the bullet or the camera behind it was inside a collider in flight
 };
 
 // Fires at what the crosshair rests on and follows the bullet, frame by frame, until it is gone.
@@ -52,6 +54,12 @@ Flight fireAndFollow(MissionWorld& mission) {
         if (scale == 0.05) flight.closedIn = true;
         if (!mission.shown("Canvas") && !mission.shown("Player/View"))
             flight.playerViewHidden = true;
+        if (mission.countNamed("BulletRig") == 1 && !impactCamera.shown()) {
+            const Scene& scene = mission.world().scene();
+            for (const char* path : {"BulletRig/Bullet", "BulletRig/Bullet/FlightCamera"})
+                if (isInsideCollider(scene, mission.object(path).position(), 0.0f))
+                    flight.sankIn = true;
+        }
     }
     return flight;
 }
@@ -71,6 +79,7 @@ TEST_P(Bullet, FlightFreezesTimeKillsAndEndsAtTimeScaleOne) {
     EXPECT_TRUE(flight.reachedCruise);
     EXPECT_TRUE(flight.closedIn);
     EXPECT_TRUE(flight.impactView);
+    EXPECT_FALSE(flight.sankIn);
     // The same game time either way: 1.5 s of impact view, and never more fixed steps in a
     // frame than a frame at normal speed has.
     EXPECT_NEAR(flight.impactSeconds, 1.5, MissionWorld::kFrame);
@@ -98,6 +107,7 @@ TEST_P(Bullet, AWallInTheWayEndsTheFlightAndHarmsNobody) {
     ASSERT_EQ(Player_Controller::detected, 1);
     const Flight flight = fireAndFollow(mission);
     EXPECT_TRUE(flight.impactView);
+    EXPECT_FALSE(flight.sankIn);
     EXPECT_EQ(Action_Bullet::hitGameObject.get(), &mission.object("Levels/Mission2/Wall"));
     EXPECT_FALSE(mission.character("Levels/Mission2/Target").dead);
     EXPECT_FLOAT_EQ(mission.character("Levels/Mission2/Target").health, 100.0f);

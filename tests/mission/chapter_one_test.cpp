@@ -177,13 +177,17 @@ TEST(ChapterOneScene, TheBulletCamerasStayInTheOpenAndTheImpactViewSeesTheFall) 
         for (int i = 0; i < 100 && !harness.scene().find("BulletRig"); ++i) harness.frames(1);
         ASSERT_NE(harness.scene().find("BulletRig"), nullptr) << "mission " << mission;
         PhysicsWorld& physics = *PhysicsWorld::of(harness.world());
+        Object& bullet = *harness.scene().find("BulletRig/Bullet");
         Object& flightCamera = *harness.scene().find("BulletRig/Bullet/FlightCamera");
         Object& impactCamera = *harness.scene().find("BulletRig/ImpactCamera");
         for (int frame = 0; frame < 20000 && !impactCamera.shown(); ++frame) {
             harness.frames(1);
-            if (!impactCamera.shown())
-                ASSERT_FALSE(isInsideCollider(harness.scene(), flightCamera.position(), 0.0f))
-                    << "mission " << mission << " frame " << frame;
+            if (impactCamera.shown()) break;
+            // Neither the bullet nor its camera sinks into what it flies at.
+            ASSERT_FALSE(isInsideCollider(harness.scene(), bullet.position(), 0.0f))
+                << "mission " << mission << " frame " << frame;
+            ASSERT_FALSE(isInsideCollider(harness.scene(), flightCamera.position(), 0.0f))
+                << "mission " << mission << " frame " << frame;
         }
         ASSERT_TRUE(impactCamera.shown()) << "mission " << mission;
         const Object& hit = *Action_Bullet::hitGameObject;
