@@ -80,6 +80,23 @@ TEST_F(GunList, OnlyTheStartButtonTakesTheSelectionIntoTheMission) {
     EXPECT_EQ(world_.harness().scene().name(), "UI_MainMenu");
 }
 
+TEST_F(GunList, TheBackKeyClosesTheShortMoneyNoticeThenLeaves) {
+    world_.open("Gunselection");
+    world_.tap(entry(7));
+    world_.store(keys::kCash, 0);
+    world_.tap(kBuy);
+    ASSERT_TRUE(world_.shown(kNotEnough));
+    auto back = [this] {
+        world_.harness().input().pressKey(Key::Escape);
+        world_.frames(30);  // the notice's closing transition
+    };
+    back();
+    EXPECT_FALSE(world_.shown(kNotEnough));
+    EXPECT_EQ(world_.harness().scene().name(), "Gunselection");
+    back();
+    EXPECT_EQ(world_.harness().scene().name(), "UI_MainMenu");
+}
+
 TEST_F(GunList, AStoredSelectionOutsideTheListSelectsNothing) {
     for (int stored : {-1, 11, 400}) {
         SCOPED_TRACE(stored);

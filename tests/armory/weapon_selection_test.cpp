@@ -237,6 +237,25 @@ TEST_F(RifleShop, TheBackButtonLoadsTheMainMenu) {
     EXPECT_EQ(world_.harness().scene().buildIndex(), 0);
 }
 
+TEST_F(RifleShop, TheBackKeyClosesTheBuyPanelThenLeavesTheShop) {
+    HeldSceneReads reads;
+    world_.harness().scenes().setBackgroundReader(reads.reader());
+    auto back = [this] {
+        world_.harness().input().pressKey(Key::Escape);
+        world_.frames(2);
+    };
+    MainMenuFields::leveltoload = 5;
+    world_.tap(kBuy);
+    ASSERT_TRUE(world_.shown(kBuyPanel));
+    back();
+    EXPECT_FALSE(world_.shown(kBuyPanel));
+    EXPECT_EQ(MainMenuFields::leveltoload, 5) << "still in the shop";
+    back();
+    EXPECT_EQ(MainMenuFields::leveltoload, 0);
+    EXPECT_TRUE(world_.shown("Canvas/LoadingPanel"));
+    reads.releaseAll();
+}
+
 TEST(RifleShopStore, APurchaseOutlivesARestartOfTheGame) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "longshot-armory-restart-XXXXXX").string();

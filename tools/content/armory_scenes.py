@@ -225,7 +225,10 @@ def rifle_shop_scene():
                                         rotation=(0, 90, 0), scale=1.05) for n in range(1, 10)]
     shop_ui, panel, buy = shop_canvas()
     return {"objects": [
-        obj(SHOP, [shop_script(panel, buy)]),
+        obj(SHOP, [shop_script(panel, buy),
+                   # The back key closes the buy panel, or leaves the shop.
+                   component("BackKey", backButtons=[ref(panel + "/Back", "Button"),
+                                                     ref(buy + "/Card/Close", "Button")])]),
         camera((0, 0.45, -2.3), (8, 0, 0)),
         light(),
         display_room(rifles),
@@ -262,7 +265,9 @@ def gun_list_scene(sources):
         NotEnoughCoins=ref("Canvas/NotEnoughCoins"), GunsParent=ref(GUN_SCREEN + "/List"),
         GunModelsParent=ref("Display/Rifles"), StartBtn=ref(GUN_SCREEN + "/StartBtn"),
         PriceText=ref(GUN_SCREEN + "/Price/Text", "Label"),
-        GunNameText=ref(GUN_SCREEN + "/GunName", "Label"))], children=[
+        GunNameText=ref(GUN_SCREEN + "/GunName", "Label")),
+        # The back key closes the short-money notice, or leaves the gun list.
+        component("BackKey", backButtons=[ref(GUN_SCREEN + "/Back", "Button")])], children=[
         text("Title", (0.5, 0.06), (500, 60), "GUN SHOP", font_size=48),
         widget("List", [rect((0.15, 0.0), (0.15, 1.0), (280, 0), (0, 0)),
                         image(color="#00000060")], children=list_buttons),
