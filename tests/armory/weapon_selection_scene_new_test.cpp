@@ -161,6 +161,32 @@ TEST_F(Showroom, TheInspectionViewFliesInTurnsWithTheDragAndFliesBack) {
     (void)rest;
 }
 
+// The showroom's panels are pop-ups themselves: the back key steps back through them with
+// their own back buttons, and never hides the showroom's main panel on its own.
+TEST_F(Showroom, TheBackKeyStepsBackFromInspectionAndUpgradesThenLeaves) {
+    auto back = [this] {
+        world_.harness().input().pressKey(Key::Escape);
+        world_.seconds(2.0);
+    };
+    world_.tap(kInspect);
+    world_.seconds(1.0);  // the camera flies in and the main panel steps aside
+    ASSERT_TRUE(WeaponSelectionCameraRotate::inspectBool);
+    back();
+    EXPECT_FALSE(WeaponSelectionCameraRotate::inspectBool);
+    EXPECT_TRUE(world_.shown(kMainPanel));
+
+    world_.tap(kUpgrade);
+    world_.seconds(1.0);
+    ASSERT_TRUE(world_.shown(kUpgradePanel));
+    back();
+    EXPECT_FALSE(world_.shown(kUpgradePanel));
+    EXPECT_TRUE(world_.shown(kMainPanel));
+    EXPECT_EQ(world_.harness().scene().name(), "barracks");
+
+    back();
+    EXPECT_EQ(world_.harness().scene().buildIndex(), 0);
+}
+
 TEST_F(Showroom, TheBackButtonLeavesForTheMainMenu) {
     world_.tap("Canvas/MainPanel/Back");
     world_.frames(1);

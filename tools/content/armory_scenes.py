@@ -545,7 +545,13 @@ def showroom_scene():
                                       thisCollider=ref("Picker", "BoxCollider"))],
                  position=DISPLAY_MOUNT)
     return {"objects": [
-        obj(SHOWROOM, [showroom_script(main, upgrade)]),
+        obj(SHOWROOM, [showroom_script(main, upgrade),
+                       # The showroom's panels are pop-ups of their own: the back key answers
+                       # with the back button of the one on top. The inspection's DONE button
+                       # stays shown after it, but the main panel hides while inspecting.
+                       component("BackKey", closesPopUps=False, backButtons=[
+                           ref("Canvas/AnimationCloseButton", "Button"), ref(main + "/Back", "Button"),
+                           ref(upgrade + "/Back", "Button"), ref("Canvas/BuyPanel/Card/Close", "Button")])]),
         light(rotation=(55, -20, 0), intensity=0.9, ambient="#505560"),
         obj("GunsAndAmbiance", children=[
             *room(),

@@ -11,7 +11,7 @@ namespace longshot {
 
 void BackKey::onFrame() {
     if (!inputOf(world()).keyPressed(Key::Escape)) return;
-    if (PopUp* top = topPopUp()) {
+    if (PopUp* top = closesPopUps ? topPopUp() : nullptr) {
         top->hide();
         return;
     }
@@ -37,6 +37,7 @@ PopUp* BackKey::topPopUp() const {
 }
 
 void BackKey::describe(ClassTable<BackKey>& t) {
+    t.field("closesPopUps", &BackKey::closesPopUps);
     t.field("backButtons", &BackKey::backButtons);
     t.field("onBack", &BackKey::onBack);
 }

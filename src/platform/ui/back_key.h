@@ -19,6 +19,8 @@ class PopUp;
 
 class BackKey : public Behaviour {
 public:
+    // Off on a screen whose own panels are pop-ups: their back buttons, listed, answer instead.
+    bool closesPopUps = true;
     std::vector<Ref<Button>> backButtons;  // of the screen's panels, bottom to top
     std::vector<OperationBinding> onBack;
 
