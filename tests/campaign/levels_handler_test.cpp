@@ -280,5 +280,23 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 0);
 }
 
+TEST_F(Board, TheBackKeyAnswersTheMessageOnTopThenLeaves) {
+    open(1);
+    auto back = [this] {
+        harness.input().pressKey(Key::Escape);
+        harness.frames(2);
+    };
+    tap("Energy");
+    ASSERT_TRUE(shown("GetEnergyPanel"));
+    back();
+    EXPECT_FALSE(shown("GetEnergyPanel"));
+    EXPECT_FALSE(shown("Loading"));
+    holdSceneReads();
+    back();
+    EXPECT_EQ(MainMenuFields::leveltoload, 0);
+    EXPECT_TRUE(shown("Loading"));
+    reads.releaseAll();
+}
+
 }  // namespace
 }  // namespace longshot

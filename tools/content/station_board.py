@@ -161,7 +161,11 @@ def handler():
         region1Unlocked=icons("Unlocked"),
         region1Locked=icons("Locked"),
         inAppPanel=ref("Canvas/InAppPanel"),
-        getEnergyPanel=ref("Canvas/GetEnergyPanel"))])
+        getEnergyPanel=ref("Canvas/GetEnergyPanel")),
+        # The back key answers the message on top with its OK, or leaves the board.
+        component("BackKey", backButtons=[
+            ref(f"Canvas/{name}", "Button")
+            for name in ["Back", "ErrorPanel/Close", "InAppPanel/Close", "GetEnergyPanel/Close"]])])
 
 
 def station_scene():
