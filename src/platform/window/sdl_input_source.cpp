@@ -78,8 +78,14 @@ void SdlInputSource::translate(const SDL_Event& event, std::vector<InputEvent>& 
                                                         : InputEvent::keyUp(*key));
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            // Minimised or hidden, the window may never have had the focus to lose.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
                 out.push_back(InputEvent::focusLost());
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:  // a phone's home button, a call coming in
+            out.push_back(InputEvent::focusLost());
             break;
         case SDL_TEXTINPUT:
             out.push_back(InputEvent::typed(event.text.text));

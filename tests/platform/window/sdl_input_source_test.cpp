@@ -139,12 +139,23 @@ TEST_F(SdlInputSourceTest, KeysGoDownOnceAndUnknownKeysAreIgnored) {
 TEST_F(SdlInputSourceTest, LosingTheFocusIsReportedAndOtherWindowEventsAreNot) {
     SDL_Event window{};
     window.type = SDL_WINDOWEVENT;
-    window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    auto lost = translate(window);
-    ASSERT_EQ(lost.size(), 1u);
-    EXPECT_EQ(lost[0].kind, InputEvent::Kind::FocusLost);
-    window.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    EXPECT_TRUE(translate(window).empty());
+    // Losing the focus, minimised, hidden, or the app sent to the background.
+    for (const auto event :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        window.window.event = static_cast<Uint8>(event);
+        auto lost = translate(window);
+        ASSERT_EQ(lost.size(), 1u) << int(event);
+        EXPECT_EQ(lost[0].kind, InputEvent::Kind::FocusLost);
+    }
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(translate(background).size(), 1u);
+    EXPECT_EQ(translate(background)[0].kind, InputEvent::Kind::FocusLost);
+    for (const auto event :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+        window.window.event = static_cast<Uint8>(event);
+        EXPECT_TRUE(translate(window).empty()) << int(event);
+    }
 }
 
 TEST_F(SdlInputSourceTest, PendingEventsAreCollectedAndClosingTheWindowAsksToQuit) {
