@@ -70,8 +70,12 @@ void PopUp::onShownChanged() {
             progress_ = 1.0f;
         }
     } else {
+        const bool wasClosing = phase_ == Phase::Closing;
         phase_ = Phase::Closed;
         progress_ = 0.0f;
+        // Closing when a parent hid it: it stays closed, not open again when the parent is
+        // shown (the interface hidden for a moment under a pop-up that was going away).
+        if (wasClosing) object().setShown(false);
     }
 }
 

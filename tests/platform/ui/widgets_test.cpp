@@ -111,6 +111,23 @@ TEST_F(Widgets, PopUpsOpenAndCloseOnRealTimeAtTimeScaleZero) {
     world.frame(0.25);
     EXPECT_TRUE(popUp.isOpen());
     EXPECT_FALSE(popUp.inTransition());
+
+    // A parent hidden while it closes keeps it closed when the parent comes back.
+    Object& canvas = *panel.parent();
+    popUp.hide();
+    world.frame(0.05);
+    canvas.setShown(false);
+    canvas.setShown(true);
+    EXPECT_FALSE(panel.shown());
+    EXPECT_FALSE(popUp.isOpen());
+    // An open one comes back open.
+    popUp.show();
+    world.frame(0.25);
+    canvas.setShown(false);
+    canvas.setShown(true);
+    world.frame(0.25);
+    EXPECT_TRUE(panel.shown());
+    EXPECT_TRUE(popUp.isOpen());
 }
 
 TEST_F(Widgets, ANumberCountsUpOnRealTimeWhileItsTextHoldsTheValue) {
