@@ -1,12 +1,14 @@
 #include "progress/progress_classes.h"
 
 #include "platform/scene/class_registry.h"
+#include "progress/economy_icons.h"
 #include "progress/energy_manager.h"
 #include "progress/mission_campaign.h"
 
 namespace longshot {
 
 void registerProgressClasses(ClassRegistry& registry) {
+    registerEconomyIcons();
     registry.add<EnergyManager>("EnergyManager");
     registry.add<MissionCampaign>("MissionCampaign");
 }

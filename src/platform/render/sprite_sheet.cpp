@@ -2,12 +2,11 @@
 // and polygons, supersampled into the atlas.
 #include "platform/render/sprite_sheet.h"
 
+#include "platform/ui/icon_figures.h"
+
 #include <array>
 #include <cmath>
-#include <functional>
-#include <initializer_list>
 #include <numbers>
-#include <span>
 
 namespace longshot {
 
@@ -15,55 +14,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-bool circle(glm::vec2 p, glm::vec2 c, float r) {
-    return glm::length(p - c) <= r;
-}
-bool ring(glm::vec2 p, glm::vec2 c, float r, float thickness) {
-    return std::abs(glm::length(p - c) - r) <= thickness * 0.5f;
-}
-bool box(glm::vec2 p, glm::vec2 c, glm::vec2 half) {
-    const glm::vec2 d = glm::abs(p - c);
-    return d.x <= half.x && d.y <= half.y;
-}
-bool stroke(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness) {
-    const glm::vec2 ab = b - a;
-    const float t = glm::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-    return glm::length(p - (a + ab * t)) <= thickness * 0.5f;
-}
-bool polyline(glm::vec2 p, std::initializer_list<glm::vec2> points, float thickness) {
-    for (auto it = points.begin(); it + 1 != points.end(); ++it)
-        if (stroke(p, *it, *(it + 1), thickness)) return true;
-    return false;
-}
-// Even-odd rule.
-bool polygon(glm::vec2 p, std::span<const glm::vec2> v) {
-    bool inside = false;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        if ((v[i].y > p.y) != (v[j].y > p.y) &&
-            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
-    }
-    return inside;
-}
-bool polygon(glm::vec2 p, std::initializer_list<glm::vec2> points) {
-    return polygon(p, std::span<const glm::vec2>(points.begin(), points.size()));
-}
+using namespace figures;
+
 float angleOf(glm::vec2 p) {
     return std::atan2(p.y, p.x);
-}
-
-bool star(glm::vec2 p) {
-    // Five points, the first one up, with inner corners between them.
-    static const std::array<glm::vec2, 10> corners = [] {
-        std::array<glm::vec2, 10> out{};
-        for (int i = 0; i < 10; ++i) {
-            const float a = kPi / 2.0f + i * kPi / 5.0f;
-            const float r = i % 2 == 0 ? 0.95f : 0.4f;
-            out[i] = r * glm::vec2(std::cos(a), std::sin(a));
-        }
-        return out;
-    }();
-    return polygon(p, corners);
 }
 
 bool gear(glm::vec2 p) {
@@ -74,10 +28,9 @@ bool gear(glm::vec2 p) {
     return r <= (onTooth ? 0.92f : 0.7f) && r >= 0.3f;
 }
 
-using IconShape = std::function<bool(glm::vec2)>;
-
-const std::map<std::string, IconShape, std::less<>>& icons() {
-    static const std::map<std::string, IconShape, std::less<>> table = {
+// The runtime's own icons; the game adds its own with registerIcon.
+const std::map<std::string, IconFigure, std::less<>>& runtimeIcons() {
+    static const std::map<std::string, IconFigure, std::less<>> table = {
         {"arrowLeft",
          [](glm::vec2 p) {
              return polygon(p, {{-0.85f, 0},
@@ -102,12 +55,6 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
          [](glm::vec2 p) {
              return polyline(p, {{0.35f, 0.75f}, {-0.4f, 0}, {0.35f, -0.75f}}, 0.28f);
          }},
-        {"cash",
-         [](glm::vec2 p) {
-             const bool note = box(p, {0, 0}, {0.92f, 0.55f}) && !box(p, {0, 0}, {0.8f, 0.43f});
-             return note || circle(p, {0, 0}, 0.27f) || circle(p, {-0.58f, 0}, 0.08f) ||
-                    circle(p, {0.58f, 0}, 0.08f);
-         }},
         {"check",
          [](glm::vec2 p) {
              return polyline(p, {{-0.65f, 0.05f}, {-0.2f, -0.45f}, {0.7f, 0.55f}}, 0.26f);
@@ -116,20 +63,6 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
          [](glm::vec2 p) {
              return stroke(p, {-0.65f, -0.65f}, {0.65f, 0.65f}, 0.26f) ||
                     stroke(p, {-0.65f, 0.65f}, {0.65f, -0.65f}, 0.26f);
-         }},
-        {"energy",
-         [](glm::vec2 p) {
-             return polygon(p, {{0.2f, 0.95f},
-                                {-0.55f, -0.1f},
-                                {-0.05f, -0.1f},
-                                {-0.25f, -0.95f},
-                                {0.55f, 0.15f},
-                                {0.05f, 0.15f}});
-         }},
-        {"gold",
-         [](glm::vec2 p) {
-             return circle(p, {0, 0}, 0.9f) && !ring(p, {0, 0}, 0.68f, 0.09f) &&
-                    !box(p, {0, 0}, {0.08f, 0.36f});
          }},
         {"gun",
          [](glm::vec2 p) {
@@ -169,11 +102,6 @@ const std::map<std::string, IconShape, std::less<>>& icons() {
          }},
         {"settings", gear},
         {"cog", gear},
-        {"xp",
-         [](glm::vec2 p) {
-             // A star in a ring: experience.
-             return ring(p, {0, 0}, 0.86f, 0.14f) || star(p * 1.55f);
-         }},
         {"fire",
          [](glm::vec2 p) {
              // A bullet standing on its base: the fire button.
@@ -249,7 +177,7 @@ constexpr std::array<std::pair<std::string_view, SpriteShape>, 9> kShapes = {{
 constexpr int kMargin = 6;   // pixels of each cell left empty around its icon
 constexpr int kSamples = 4;  // per pixel along each axis
 
-void paintIcon(const IconShape& shape, AtlasBitmap& atlas, glm::ivec2 cell) {
+void paintIcon(const IconFigure& shape, AtlasBitmap& atlas, glm::ivec2 cell) {
     const int inner = SpriteSheet::kCellSize - 2 * kMargin;
     for (int y = 0; y < inner; ++y) {
         for (int x = 0; x < inner; ++x) {
@@ -267,17 +195,24 @@ void paintIcon(const IconShape& shape, AtlasBitmap& atlas, glm::ivec2 cell) {
     }
 }
 
+// The runtime's icons and those the game registered, by name.
+std::map<std::string, IconFigure, std::less<>> allIcons() {
+    std::map<std::string, IconFigure, std::less<>> icons = runtimeIcons();
+    for (const auto& [name, figure] : registeredIcons()) icons[name] = figure;
+    return icons;
+}
+
 }  // namespace
 
 bool isIcon(std::string_view name) {
-    return icons().contains(name);
+    return runtimeIcons().contains(name) || registeredIcons().contains(name);
 }
 
 SpriteSheet::SpriteSheet(AtlasBitmap& atlas, AtlasRegion region) {
     for (const auto& [name, shape] : kShapes) looks_[std::string(name)] = {shape, {}, {}};
     const int columns = glm::max(region.size.x / kCellSize, 1);
     int index = 0;
-    for (const auto& [name, shape] : icons()) {
+    for (const auto& [name, shape] : allIcons()) {
         const glm::ivec2 cell =
             region.origin + glm::ivec2(index % columns, index / columns) * kCellSize;
         ++index;

@@ -1,6 +1,8 @@
 // Images: fill amounts, fields and the sprite names.
 #include "platform/ui/image.h"
 
+#include "platform/ui/icon_figures.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,14 +17,13 @@ constexpr std::array<std::pair<std::string_view, FillMethod>, 4> kFillNames = {{
     {"radial", FillMethod::Radial},
 }};
 
-constexpr std::array<std::string_view, 32> kSprites = {
+constexpr std::array<std::string_view, 28> kSprites = {
     // shapes
     "rectangle", "rounded", "circle", "ring", "crosshair", "scopemask", "gradient", "panel",
     "vignette",
     // icons
-    "arrowLeft", "arrowRight", "back", "cash", "check", "close", "energy", "gold", "gun", "heart",
-    "lock", "pause", "play", "settings", "sound", "star", "target", "wheel", "gift", "cog", "xp",
-    "fire", "zoom"};
+    "arrowLeft", "arrowRight", "back", "check", "close", "gun", "heart", "lock", "pause", "play",
+    "settings", "sound", "star", "target", "wheel", "gift", "cog", "fire", "zoom"};
 
 }  // namespace
 
@@ -47,12 +48,14 @@ void Image::describe(ClassTable<Image>& t) {
     t.field("shadowSize", &Image::shadowSize);
 }
 
-std::span<const std::string_view> spriteNames() {
-    return kSprites;
+std::vector<std::string_view> spriteNames() {
+    std::vector<std::string_view> names(kSprites.begin(), kSprites.end());
+    for (const auto& [name, figure] : registeredIcons()) names.push_back(name);
+    return names;
 }
 
 bool isKnownSprite(std::string_view name) {
-    return std::ranges::find(kSprites, name) != kSprites.end();
+    return std::ranges::find(kSprites, name) != kSprites.end() || registeredIcons().contains(name);
 }
 
 }  // namespace longshot

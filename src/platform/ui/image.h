@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
@@ -46,8 +47,9 @@ private:
     float fillAmount_ = 1.0f;
 };
 
-// Every sprite name the renderer draws: shapes, then icons.
-std::span<const std::string_view> spriteNames();
+// Every sprite name the renderer draws: shapes, then icons, then the icons the game registered
+// (platform/ui/icon_figures.h).
+std::vector<std::string_view> spriteNames();
 bool isKnownSprite(std::string_view name);
 
 }  // namespace longshot
