@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "progress/keys.h"
 #include "platform/runtime/runtime.h"
+#include "progress/keys.h"
 
 namespace longshot {
 
