@@ -4,6 +4,7 @@
 #include "mission/action_bullet.h"
 #include "mission/bullet_chase_camera.h"
 #include "mission/general.h"
+#include "mission/mission_objective.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "mission/scope_controller.h"
@@ -24,6 +25,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<Action_Bullet>("Action_Bullet");
     registry.add<SmoothFollow>("SmoothFollow");
     registry.add<BulletChaseCamera>("BulletChaseCamera");
+    registry.add<MissionObjective>("MissionObjective");
 }
 
 }  // namespace longshot

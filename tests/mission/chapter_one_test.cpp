@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "process_fields/main_menu_fields.h"
 
@@ -130,6 +131,33 @@ TEST(ChapterOneScene, TheBriefingGoesAfterAFewSecondsOrAtTheFirstDrag) {
     ASSERT_EQ(dragging.harness().gestures().drag("cam", {40, 0}, 3), "");
     dragging.harness().frames(20);
     EXPECT_FALSE(dragging.harness().scene().find("Canvas/Briefing")->shown());
+}
+
+// The HUD chip and the contract card carry the mission's own texts from the board, and the
+// chip counts the targets down as they die (a single target shows as one, not as the ray
+// caster's 0).
+TEST(ChapterOneScene, TheObjectiveChipNamesTheMissionsObjectiveAndCountsItsTargetsDown) {
+    auto labelText = [](ChapterOne& game, const std::string& path) {
+        return game.harness().scene().find(path)->get<Label>()->text;
+    };
+    ChapterOne single;
+    single.enter(5);
+    EXPECT_EQ(labelText(single, "Canvas/Objective/Text"), "Eliminate The Running Pocket Picker");
+    EXPECT_EQ(labelText(single, "Canvas/Briefing/Heading"), "POCKETPICKER");
+    EXPECT_EQ(labelText(single, "Canvas/Objective/Left"), "TARGETS LEFT 1");
+
+    ChapterOne three;
+    three.enter(3);
+    EXPECT_EQ(labelText(three, "Canvas/Objective/Left"), "TARGETS LEFT 3");
+    ASSERT_TRUE(three.shoot("Levels/Mission3/Gunman1"));
+    three.harness().frames(150);
+    EXPECT_EQ(labelText(three, "Canvas/Objective/Left"), "TARGETS LEFT 2");
+    for (const char* target : {"Levels/Mission3/Gunman2", "Levels/Mission3/Gunman3"}) {
+        ASSERT_TRUE(three.shoot(target)) << target;
+        three.harness().frames(150);
+    }
+    EXPECT_EQ(three.outcome(), "won");
+    EXPECT_EQ(labelText(three, "Canvas/Objective/Left"), "TARGETS LEFT 0");
 }
 
 TEST(ChapterOneScene, HasTwentyOneMissionRootsAndAnUnscopedOverlayWhereTheBulletLooks) {

@@ -155,6 +155,22 @@ def briefing_card():
         text("Rule", "TAKE HIM OUT. HARM NO ONE ELSE.", (0.5, 0.8), (540, 36), 24, INK_DIM)])
 
 
+def objective_chip():
+    """Under the health bar: the mission's objective and how many targets are left. The
+    MissionObjective behaviour writes both, and the contract card's title and objective."""
+    return widget("Objective", [rect((0, 0), size=(440, 66), position=(250, 104)),
+                                skin_image("#0E141BC0", "#DDE6EE", 14, 2, 6, blocksTouches=False),
+                                component("CoveredBy", covers=panel_refs()),
+                                component("MissionObjective",
+                                          nameText=ref("Canvas/Briefing/Heading", "Label"),
+                                          objectiveText=ref("Canvas/Briefing/Rule", "Label"),
+                                          chipObjective=ref("Canvas/Objective/Text", "Label"),
+                                          chipTargetsLeft=ref("Canvas/Objective/Left", "Label"))],
+                  children=[
+        text("Text", "", (0, 0), (412, 30), 22, INK, "middleLeft", position=(220, 20)),
+        text("Left", "", (0, 0), (412, 24), CAPTION, ACCENT, "middleLeft", position=(220, 48))])
+
+
 def headshot_banner():
     """Stamped on: it lands from twice its size."""
     return widget("HeadShot", [rect((0.5, 0.3), size=(460, 120)),
@@ -184,6 +200,7 @@ def canvas():
         widget("Health", [rect((0, 0), size=(312, 26), position=(230, 44)),
                           image(sprite="panel", cornerRadius=13, fillMethod="horizontal",
                                 blocksTouches=False, color="#3CCB5A")]),
+        objective_chip(),
         headshot_banner(),
         briefing_card(),
         # Beneath the panels, which cover it while they are shown.
