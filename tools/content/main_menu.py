@@ -554,7 +554,9 @@ def dev_shortcuts_scene():
     """The developer's mission shortcuts: missions 1 to 15 with no board and no energy."""
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
-        obj(SHORTCUTS, [component("TemporaryLevelScript"), component("DeveloperShortcuts")]),
+        # The back key goes back to the menu, as the MENU button does.
+        obj(SHORTCUTS, [component("TemporaryLevelScript"), component("DeveloperShortcuts"),
+                        component("BackKey", backButtons=[ref("Canvas/Back", "Button")])]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
             widget("Title", [rect((0.5, 0.13), size=(900, 80)),
                              label("MISSION <color=orange>SHORTCUTS</color>", fontSize=56)]),

@@ -327,8 +327,10 @@ def timed_rewards_scene():
     main = "Canvas/Main"
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor="#1C2A3A")]),
+        # The back key closes the panel on top, as on the menu.
         obj("Energy", [component("EnergyManager",
-                                 currentEnergyTextBox=ref(main + "/EnergyValue", "Label"))]),
+                                 currentEnergyTextBox=ref(main + "/EnergyValue", "Label")),
+                       component("BackKey")]),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
             widget("Main", [full_rect()], children=[
                 text("Title", (0.5, 0.15), (900, 80), "TIMED REWARDS AND SHOP", 56),
