@@ -52,8 +52,32 @@ def house_block(side, z, width, height, colour):
                       "facade")
     roof = box("Roof", (0, height / 2 + 0.2, 0), (width + 0.4, 0.4, BLOCK_DEPTH + 0.4),
                "#4A4440", solid=False)
-    block["children"] = [roof]
+    block["children"] = [roof, *parapets(width + 0.4, BLOCK_DEPTH + 0.4, height / 2 + 0.4)]
     return block
+
+
+def parapets(width, depth, top, high=0.5, thick=0.25, colour="#6E6258"):
+    """A low wall round the edge of a flat roof whose surface lies at `top`: looks only, so it
+    neither stops a shot nor hides what the rifle can hit."""
+    y = top + high / 2
+    return [box("ParapetNorth", (0, y, (depth - thick) / 2), (width, high, thick), colour,
+                solid=False),
+            box("ParapetSouth", (0, y, -(depth - thick) / 2), (width, high, thick), colour,
+                solid=False),
+            box("ParapetEast", ((width - thick) / 2, y, 0), (thick, high, depth), colour,
+                solid=False),
+            box("ParapetWest", (-(width - thick) / 2, y, 0), (thick, high, depth), colour,
+                solid=False)]
+
+
+def pavements():
+    """The raised pavements either side of the main street, a kerb's height above the road,
+    broken where the cross street meets it (z 50 to 60)."""
+    x = STREET_HALF_WIDTH + PAVEMENT / 2
+    stretches = (("South", -40.0, 50.0), ("North", 60.0, 160.0))
+    return [box(f"Pavement{side}{part}", (sign * x, 0.04, (start + end) / 2),
+                (PAVEMENT, 0.08, end - start), "#8E8A84", solid=False)
+            for side, sign in (("West", -1), ("East", 1)) for part, start, end in stretches]
 
 
 def streets():
@@ -63,6 +87,7 @@ def streets():
                       "road"),
             patterned(box("CrossStreet", (0, 0.03, 55), (160, 0.02, 10), ROAD_COLOUR,
                           solid=False), "road"),
+            *pavements(),
             box("PlayerBuilding", (0, 5.5, -4), (12, 11, 10), "#8C7B6A"),
             box("RoofParapet", (0, 11.5, 0.8), (12, 1, 0.4), "#7A6A5A")]
 
