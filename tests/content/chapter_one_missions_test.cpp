@@ -32,6 +32,7 @@
 #include "platform/harness/harness.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/class_registry.h"
 #include "progress/keys.h"
 
@@ -620,7 +621,21 @@ TEST(ChapterOneTown, AmbientPropsTurnFaceTheViewAndTheirPuffsComeAndGo) {
     std::vector<glm::quat> before;
     for (const Rotate* fan : fans) before.push_back(fan->object().rotation());
     const glm::quat rotorBefore = rotors.front()->object().rotation();
-
+    // Each is in sight of the rooftop: nothing solid between the rifle and one of its parts.
+    const glm::vec3 rifle = game.riflePosition();
+    for (std::size_t i = 0; i < ambience->childCount(); ++i) {
+        const Object& prop = *ambience->child(i);
+        std::vector<MeshRenderer*> parts;
+        prop.collectInChildren(parts);
+        bool seen = parts.empty();  // an emitter draws only its puffs
+        for (const MeshRenderer* part : parts) {
+            const glm::vec3 to = part->object().position() - rifle;
+            const auto hit = game.harness().physics().rayCast(rifle, glm::normalize(to),
+                                                              glm::length(to) - 0.05f);
+            seen = seen || !hit || isUnder(hit->object, &prop);
+        }
+        EXPECT_TRUE(seen) << prop.name() << " is out of sight of the rooftop";
+    }
     const auto puffs = [&] {
         int count = 0;
         for (std::size_t i = 0; i < game.scene().rootCount(); ++i)

@@ -95,13 +95,11 @@ def emitter(name, at, copy_of, first_after, every):
 def town_ambience():
     west_shop_x, west_shop_roof = roof_top(-1, 26)
     house_x, house_roof = roof_top(-1, 10)
-    warehouse_x, warehouse_roof = roof_top(1, 122)
     kerb = STREET_HALF_WIDTH + 1.3
     return obj("Ambience", children=[
-        roof_fan("ShopFan1", (west_shop_x, west_shop_roof, 23)),
+        roof_fan("ShopFan1", (west_shop_x + 2.5, west_shop_roof, 24.5)),
         roof_fan("ShopFan2", (west_shop_x + 2, west_shop_roof, 29)),
         roof_fan("HouseFan", (house_x - 2, house_roof, 8)),
-        roof_fan("WarehouseFan", (warehouse_x, warehouse_roof, 120)),
         roof_vent("HallVent1", (-44, 12, 72)),
         roof_vent("HallVent2", (-44, 12, 84)),
         roof_vent("HallVent3", (-47, 12, 94)),
