@@ -140,7 +140,6 @@ std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed)
     harness.frames(1, kLongestFrame);  // the mover's steps take the frame's length
     const glm::vec3 was = person.position();
     const float wasTime = mover->time, wasSpeed = mover->speed;
-    const float count = static_cast<float>(waypoints->size());
     mover->time = 0.0f;
     mover->speed = speed;
     person.setPosition(mover->Plot(0.0f));
@@ -151,7 +150,7 @@ std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed)
     for (int step = 0; step < mostSteps; ++step) {
         const float before = mover->time;
         mover->Move(0.0f);
-        if (mover->time < before || mover->time >= count) break;  // round to the start
+        if (mover->time < before) break;  // the mover wraps its position value at the start
         steps.push_back(person.position());
     }
     mover->time = wasTime;
