@@ -469,7 +469,10 @@ TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
     }
     for (CharacterGenericHandler* target : game_.targets()) {
         Object& person = target->object();
-        if (!person.shown()) continue;
+        // One brought in later is shown for the look at his walk.
+        const bool wasShown = person.shown();
+        person.setShown(true);
+        if (BezierMover* mover = person.get<BezierMover>()) mover->setEnabled(false);
         const std::vector<glm::vec3> walk = game_.walk(person);
         const glm::vec3 start = person.position();
         // About four looks a unit of his walk.
@@ -485,6 +488,7 @@ TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
             EXPECT_LT(glm::distance(point, game_.riflePosition()), kLongestShot) << person.name();
         }
         person.setPosition(start);
+        person.setShown(wasShown);
         EXPECT_GE(seen, kLeastInSight * looks) << person.name() << " along his walk";
     }
 }
