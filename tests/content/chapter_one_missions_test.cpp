@@ -228,7 +228,7 @@ public:
     }
 
     // The solid colliders of the town and of this mission that stand still: not the people's,
-    // nor the car's, which drives.
+    // nor the car's, which drives; but the car where it parks.
     std::vector<Obstacle> obstacles() {
         std::vector<Obstacle> found;
         for (std::size_t i = 0; i < scene().rootCount(); ++i) {
@@ -244,6 +244,18 @@ public:
                 found.push_back({&collider->object(), boundsOf(collider->worldShape()),
                                  collider->shapeKind() == ColliderShapeKind::Capsule});
             }
+        }
+        // The car that brings a passenger stands at its stop once he is out.
+        std::vector<BossCarScript*> cars;
+        root_->collectInChildren(cars);
+        for (const BossCarScript* car : cars) {
+            const Collider* body = car->object().get<Collider>();
+            if (!body || !car->stop1) continue;
+            Bounds parked = boundsOf(body->worldShape());
+            const glm::vec3 shift = car->stop1->position() - car->object().position();
+            parked.min += shift;
+            parked.max += shift;
+            found.push_back({&car->object(), parked, false});
         }
         return found;
     }
