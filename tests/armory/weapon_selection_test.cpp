@@ -54,6 +54,14 @@ TEST_F(RifleShop, StartsOnRifleOneAndWritesTheScope) {
     EXPECT_TRUE(world_.shown(kLocked));
 }
 
+TEST_F(RifleShop, TheRifleOnShowTurnsUnderADraggedFinger) {
+    Object& rifles = world_.object("Display/Rifles");
+    const glm::vec3 facing = rifles.forward();
+    world_.harness().input().drag({640, 300}, {-90, 0}, 3);  // a finger dragged to the left
+    world_.frames(world_.harness().input().framesQueued() + 1);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(facing, rifles.forward()))), 90.0f, 1.0f);
+}
+
 TEST_F(RifleShop, CashEqualToThePriceBuysTheRifleAndLeavesNothing) {
     world_.store(keys::kCash, 4000);
     showRifle(2);

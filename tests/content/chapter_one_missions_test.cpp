@@ -33,6 +33,7 @@
 #include "platform/harness/harness.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/class_registry.h"
 #include "progress/keys.h"
 
@@ -140,7 +141,6 @@ std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed)
     harness.frames(1, kLongestFrame);  // the mover's steps take the frame's length
     const glm::vec3 was = person.position();
     const float wasTime = mover->time, wasSpeed = mover->speed;
-    const float count = static_cast<float>(waypoints->size());
     mover->time = 0.0f;
     mover->speed = speed;
     person.setPosition(mover->Plot(0.0f));
@@ -151,7 +151,7 @@ std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed)
     for (int step = 0; step < mostSteps; ++step) {
         const float before = mover->time;
         mover->Move(0.0f);
-        if (mover->time < before || mover->time >= count) break;  // round to the start
+        if (mover->time < before) break;  // the mover wraps its position value at the start
         steps.push_back(person.position());
     }
     mover->time = wasTime;
@@ -229,7 +229,7 @@ public:
     }
 
     // The solid colliders of the town and of this mission that stand still: not the people's,
-    // nor the car's, which drives.
+    // nor the car's, which drives; but the car where it parks.
     std::vector<Obstacle> obstacles() {
         std::vector<Obstacle> found;
         for (std::size_t i = 0; i < scene().rootCount(); ++i) {
@@ -245,6 +245,18 @@ public:
                 found.push_back({&collider->object(), boundsOf(collider->worldShape()),
                                  collider->shapeKind() == ColliderShapeKind::Capsule});
             }
+        }
+        // The car that brings a passenger stands at its stop once he is out.
+        std::vector<BossCarScript*> cars;
+        root_->collectInChildren(cars);
+        for (const BossCarScript* car : cars) {
+            const Collider* body = car->object().get<Collider>();
+            if (!body || !car->stop1) continue;
+            Bounds parked = boundsOf(body->worldShape());
+            const glm::vec3 shift = car->stop1->position() - car->object().position();
+            parked.min += shift;
+            parked.max += shift;
+            found.push_back({&car->object(), parked, false});
         }
         return found;
     }
@@ -470,7 +482,10 @@ TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
     }
     for (CharacterGenericHandler* target : game_.targets()) {
         Object& person = target->object();
-        if (!person.shown()) continue;
+        // One brought in later is shown for the look at his walk.
+        const bool wasShown = person.shown();
+        person.setShown(true);
+        if (BezierMover* mover = person.get<BezierMover>()) mover->setEnabled(false);
         const std::vector<glm::vec3> walk = game_.walk(person);
         const glm::vec3 start = person.position();
         // About four looks a unit of his walk.
@@ -486,6 +501,7 @@ TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
             EXPECT_LT(glm::distance(point, game_.riflePosition()), kLongestShot) << person.name();
         }
         person.setPosition(start);
+        person.setShown(wasShown);
         EXPECT_GE(seen, kLeastInSight * looks) << person.name() << " along his walk";
     }
 }
@@ -623,7 +639,21 @@ TEST(ChapterOneTown, AmbientPropsTurnFaceTheViewAndTheirPuffsComeAndGo) {
     std::vector<glm::quat> before;
     for (const Rotate* fan : fans) before.push_back(fan->object().rotation());
     const glm::quat rotorBefore = rotors.front()->object().rotation();
-
+    // Each is in sight of the rooftop: nothing solid between the rifle and one of its parts.
+    const glm::vec3 rifle = game.riflePosition();
+    for (std::size_t i = 0; i < ambience->childCount(); ++i) {
+        const Object& prop = *ambience->child(i);
+        std::vector<MeshRenderer*> parts;
+        prop.collectInChildren(parts);
+        bool seen = parts.empty();  // an emitter draws only its puffs
+        for (const MeshRenderer* part : parts) {
+            const glm::vec3 to = part->object().position() - rifle;
+            const auto hit = game.harness().physics().rayCast(rifle, glm::normalize(to),
+                                                              glm::length(to) - 0.05f);
+            seen = seen || !hit || isUnder(hit->object, &prop);
+        }
+        EXPECT_TRUE(seen) << prop.name() << " is out of sight of the rooftop";
+    }
     const auto puffs = [&] {
         int count = 0;
         for (std::size_t i = 0; i < game.scene().rootCount(); ++i)

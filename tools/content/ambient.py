@@ -1,8 +1,9 @@
 """What keeps the town alive between the shots: fans turning on the low roofs, vents on the
-factory hall, a wind turbine on the skyline, a flag over the square, street lamps whose glow
+factory hall, a wind turbine on the skyline, a flag on the hall's roof, street lamps whose glow
 faces the player, smoke from the chimney, steam from the hall's roof and welding sparks at its
 door. None of it stops a shot or stands in anyone's way; the small pieces carry no collider, and
-the lamp posts and the flag pole stand where no path runs.
+the lamp posts and the flag pole stand where no path runs. Everything stands where the rooftop
+sees it: the tall blocks near the player hide much of the town's east side.
 
 Roof heights come from the town's own table, so the props stay on the roofs when the blocks
 change.
@@ -93,19 +94,17 @@ def emitter(name, at, copy_of, first_after, every):
 
 def town_ambience():
     west_shop_x, west_shop_roof = roof_top(-1, 26)
-    east_shop_x, east_shop_roof = roof_top(1, 42)
-    warehouse_x, warehouse_roof = roof_top(1, 122)
+    house_x, house_roof = roof_top(-1, 10)
     kerb = STREET_HALF_WIDTH + 1.3
     return obj("Ambience", children=[
-        roof_fan("ShopFan1", (west_shop_x, west_shop_roof, 23)),
+        roof_fan("ShopFan1", (west_shop_x + 2.5, west_shop_roof, 24.5)),
         roof_fan("ShopFan2", (west_shop_x + 2, west_shop_roof, 29)),
-        roof_fan("EastShopFan", (east_shop_x + 2, east_shop_roof, 42)),
-        roof_fan("WarehouseFan", (warehouse_x, warehouse_roof, 120)),
+        roof_fan("HouseFan", (house_x - 2, house_roof, 8)),
         roof_vent("HallVent1", (-44, 12, 72)),
         roof_vent("HallVent2", (-44, 12, 84)),
         roof_vent("HallVent3", (-47, 12, 94)),
         wind_turbine("WindTurbine", (34, 0, 150)),
-        flag("SquareFlag", (23, 0, 93)),
+        flag("HallFlag", (-36, 12, 66)),
         *[street_lamp(f"StreetLamp{i + 1}", (side * kerb, 0, z))
           for i, (side, z) in enumerate([(-1, 16), (1, 16), (1, 88), (-1, 106), (1, 106)])],
         emitter("ChimneySmoke", (-50, 26.2, 96), "smoke_puff", first_after=0.3, every=1.6),

@@ -208,8 +208,9 @@ def shop_script(panel, buy):
         comingSoonImage=ref(panel + "/ComingSoon"), **locks, **pictures)
 
 
-def display_room(models):
-    """A lit stand for the shown rifle: floor, back wall, pedestal and a lamp."""
+def display_room(models, holder=()):
+    """A lit stand for the shown rifle: floor, back wall, pedestal and a lamp; `holder` are the
+    components of the object that holds the rifle models."""
     return obj("Display", children=[
         box("Floor", (0, -0.5, 2), (12, 0.1, 10), "#2A3038", solid=False),
         box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#343C46", solid=False),
@@ -217,7 +218,7 @@ def display_room(models):
         obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
                                color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
             position=(0, 1.4, 0.6)),
-        obj("Rifles", children=models)])
+        obj("Rifles", holder, children=models)])
 
 
 def rifle_shop_scene():
@@ -231,7 +232,8 @@ def rifle_shop_scene():
                                                      ref(buy + "/Card/Close", "Button")])]),
         camera((0, 0.45, -2.3), (8, 0, 0)),
         light(),
-        display_room(rifles),
+        # The rifle on show turns under a finger dragged across the screen.
+        display_room(rifles, [component("Torvale_RotateCorn")]),
         shop_ui]}
 
 
