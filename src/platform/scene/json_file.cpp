@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/scene/scene_error.h"
@@ -21,9 +22,52 @@ std::string readTextFile(const std::string& file) {
     return text.str();
 }
 
-nlohmann::json parseJson(const std::string& text, const std::string& file) {
+namespace {
+
+// A character iterator over a text that tells how far the parser has read, every few
+// kilobytes, so that the load's progress moves while a large file is parsed.
+class ReadingPosition {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingPosition() = default;
+    ReadingPosition(const char* start, const char* at, std::atomic<std::size_t>* read)
+        : start_(start), at_(at), read_(read) {}
+    reference operator*() const { return *at_; }
+    ReadingPosition& operator++() {
+        ++at_;
+        constexpr std::size_t kReportEvery = 4096;
+        const auto offset = static_cast<std::size_t>(at_ - start_);
+        if (read_ && offset % kReportEvery == 0) read_->store(offset, std::memory_order_relaxed);
+        return *this;
+    }
+    ReadingPosition operator++(int) {
+        ReadingPosition before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingPosition& other) const { return at_ == other.at_; }
+
+private:
+    const char* start_ = nullptr;
+    const char* at_ = nullptr;
+    std::atomic<std::size_t>* read_ = nullptr;
+};
+
+}  // namespace
+
+nlohmann::json parseJson(const std::string& text, const std::string& file,
+                         std::atomic<std::size_t>* bytesParsed) {
     try {
-        return nlohmann::json::parse(text);
+        // The counting reader is slower than the parser's own: only when someone watches.
+        if (!bytesParsed) return nlohmann::json::parse(text);
+        const char* start = text.data();
+        return nlohmann::json::parse(ReadingPosition(start, start, bytesParsed),
+                                     ReadingPosition(start, start + text.size(), nullptr));
     } catch (const nlohmann::json::exception& error) {
         // Parse errors, and numbers out of range such as 1e999.
         throw SceneError(file, "", std::string("bad JSON: ") + error.what());

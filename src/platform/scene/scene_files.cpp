@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <iterator>
 #include <memory>
 
 #include "platform/core/log.h"
@@ -24,40 +23,6 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
     return file["objects"];
 }
 
-// A character iterator over a text that tells how far the parser has read, every few
-// kilobytes, so that the load's progress moves while a large file is parsed.
-class ReadingPosition {
-public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    ReadingPosition() = default;
-    ReadingPosition(const char* start, const char* at, std::atomic<std::size_t>* read)
-        : start_(start), at_(at), read_(read) {}
-    reference operator*() const { return *at_; }
-    ReadingPosition& operator++() {
-        ++at_;
-        constexpr std::size_t kReportEvery = 4096;
-        const auto offset = static_cast<std::size_t>(at_ - start_);
-        if (read_ && offset % kReportEvery == 0) read_->store(offset, std::memory_order_relaxed);
-        return *this;
-    }
-    ReadingPosition operator++(int) {
-        ReadingPosition before = *this;
-        ++*this;
-        return before;
-    }
-    bool operator==(const ReadingPosition& other) const { return at_ == other.at_; }
-
-private:
-    const char* start_ = nullptr;
-    const char* at_ = nullptr;
-    std::atomic<std::size_t>* read_ = nullptr;
-};
-
 // The read of one scene file, wherever the reader runs it: it shares this with the load, so a
 // read that ends after its load was dropped (another scene came first) touches nothing gone.
 struct Reading {
@@ -67,14 +32,7 @@ struct Reading {
     nlohmann::json readAndParse() {
         const std::string text = readTextFile(file);
         textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
-        try {
-            const char* start = text.data();
-            return nlohmann::json::parse(ReadingPosition(start, start, &bytesParsed),
-                                         ReadingPosition(start, start + text.size(), nullptr));
-        } catch (const nlohmann::json::exception& error) {
-            // Parse errors, and numbers out of range such as 1e999.
-            throw SceneError(file, "", std::string("bad JSON: ") + error.what());
-        }
+        return parseJson(text, file, &bytesParsed);
     }
 
     const std::string file;
