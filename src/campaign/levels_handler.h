@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "campaign/region_catalogue.h"
+#include "progress/region_catalogue.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/scene/class_table.h"

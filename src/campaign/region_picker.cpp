@@ -1,7 +1,7 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
-#include "campaign/region_catalogue.h"
+#include "progress/region_catalogue.h"
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"

@@ -1,6 +1,7 @@
 // The mission's objective as the player sees it: the contract card's name and objective, and
-// the HUD chip with the objective and the targets still alive. Chapter-one missions take their
-// texts from the board's; a scene without them keeps the texts it was made with.
+// the HUD chip with the objective and the targets still alive. Chapter-one missions and
+// train-yard levels take their texts from their boards; a mission without them keeps the texts
+// its scene was made with.
 #pragma once
 
 #include "platform/core/behaviour.h"

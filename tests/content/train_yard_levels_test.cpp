@@ -21,6 +21,7 @@
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "progress/keys.h"
 #include "progress/trainyard_tables.h"
 
@@ -153,6 +154,22 @@ TEST_F(TrainYardPlay, AWonLevelPaysOnceUnlocksTheNextAndWritesNoChapterOneKey) {
     harness.frames(1);
     EXPECT_EQ(harness.store().readInt(keys::kLevelNumber), 4);
     EXPECT_EQ(harness.scene().name(), "Station");
+}
+
+// The HUD chip and the contract card name the played level as its board does.
+TEST_F(TrainYardPlay, TheObjectiveChipAndContractCardCarryTheLevelsBoardTexts) {
+    auto labelText = [this](const std::string& path) {
+        return harness.scene().find(path)->get<Label>()->text;
+    };
+    play(1);
+    EXPECT_EQ(labelText("Canvas/Briefing/Heading"), "THE <color=orange>SNIPER</color>");
+    EXPECT_EQ(labelText("Canvas/Objective/Text"),
+              "<color=orange>SHOOT THE SNIPER</color> BEFORE HE SEES YOU...");
+    EXPECT_EQ(labelText("Canvas/Briefing/Rule"), labelText("Canvas/Objective/Text"));
+    EXPECT_EQ(labelText("Canvas/Objective/Left"), "TARGETS LEFT 1");
+    play(15);
+    EXPECT_EQ(labelText("Canvas/Briefing/Heading"), "THE <color=orange>BOSS</color>");
+    EXPECT_EQ(labelText("Canvas/Objective/Text"), "KILL <color=orange>THE BOSS</color>");
 }
 
 TEST_F(TrainYardPlay, PlayingALevelAgainCostsWhatItsBoardAsks) {

@@ -1,5 +1,5 @@
 // The region level catalogues.
-#include "campaign/region_catalogue.h"
+#include "progress/region_catalogue.h"
 
 #include <array>
 
