@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {
         if (options->bakeNavigation) return runNavigationBake(*options, std::cout);
+        if (!options->screenshot.empty()) return runScreenshot(*options, std::cout);
         if (!options->script.empty()) return runScenario(*options, std::cout);
-        if (!options->screenshot.empty()) return runScreenshot(*options);
         if (!options->headless) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");

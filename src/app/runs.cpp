@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/front_door_route.h"
@@ -32,24 +33,38 @@ int runInWindow(const Options& options) {
     return runWindowed(game.world(), window);
 }
 
-int runScenario(const Options& options, std::ostream& out) {
+namespace {
+
+// Plays the scenario file in the game; 2 when it cannot be read, else the scenario's own code.
+int playScript(ScriptedGame& game, const std::string& file, std::ostream& out) {
     // A folder opens as a stream that reads nothing, which would run no line and pass.
     std::error_code notAFolder;
     std::ifstream script;
-    if (!std::filesystem::is_directory(options.script, notAFolder)) script.open(options.script);
+    if (!std::filesystem::is_directory(file, notAFolder)) script.open(file);
     if (!script.is_open()) {
-        std::cerr << "longshot: cannot open script " << options.script << '\n';
+        std::cerr << "longshot: cannot open script " << file << '\n';
         return 2;
     }
-    ScriptedGame game(scriptedSetup(options));
-    installHouseAdverts(game.game());
     ScenarioRunner runner(game, out);
-    return runner.run(script, options.script, std::cerr);
+    return runner.run(script, file, std::cerr);
 }
 
-int runScreenshot(const Options& options) {
+}  // namespace
+
+int runScenario(const Options& options, std::ostream& out) {
     ScriptedGame game(scriptedSetup(options));
     installHouseAdverts(game.game());
+    return playScript(game, options.script, out);
+}
+
+int runScreenshot(const Options& options, std::ostream& out) {
+    ScriptedGame game(scriptedSetup(options));
+    installHouseAdverts(game.game());
+    // A scenario first sets the picture up (a shot fired, a panel opened); the screenshot then
+    // draws the scene it left.
+    if (!options.script.empty()) {
+        if (const int played = playScript(game, options.script, out); played != 0) return played;
+    }
     ScreenshotOptions shot;
     shot.file = options.screenshot;
     shot.scene = options.scene;

@@ -15,8 +15,9 @@ int runInWindow(const Options& options);
 // Runs the scenario file; 2 when it cannot be read, else the scenario's own exit code.
 int runScenario(const Options& options, std::ostream& out);
 
-// Draws the frames asked for off screen and writes the last one as a PNG.
-int runScreenshot(const Options& options);
+// Plays the scenario, when one is named, then draws the frames asked for off screen and writes
+// the last one as a PNG.
+int runScreenshot(const Options& options, std::ostream& out);
 
 // Headless there is no one at the controls but the bot, so a headless game is an autoplay run.
 // It plays in a data folder of its own unless one is named, leaving the player's progress alone.
