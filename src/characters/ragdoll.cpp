@@ -16,22 +16,42 @@ const Object* findByName(const Object& tree, const std::string& name) {
     return nullptr;
 }
 
+// A shape that only dresses its part (hair, a cap, the eyes): it has its mesh and nothing else.
+bool isDressing(const Object& object) {
+    return object.childCount() == 0 && object.components().size() == 1 &&
+           object.get<MeshRenderer>() != nullptr;
+}
+
 // One ragdoll serves every kind of person: each part wears the colour of the person's part of
-// the same name (a civilian's shirt, a target's jacket).
-void wearClothesOf(Object& part, const Object& person) {
-    if (auto* mesh = part.get<MeshRenderer>()) {
-        const Object* match = findByName(person, part.name());
-        if (const MeshRenderer* worn = match ? match->get<MeshRenderer>() : nullptr)
-            mesh->color = worn->color;
+// the same name (a civilian's shirt, a target's jacket) and carries its dressing, so that the
+// man in the red cap still wears it when he falls.
+void wearLookOf(Object& part, const Object& person, const Object& ragdoll) {
+    const std::size_t ownChildren = part.childCount();
+    if (const Object* match = findByName(person, part.name())) {
+        if (const MeshRenderer* worn = match->get<MeshRenderer>()) {
+            if (auto* mesh = part.get<MeshRenderer>()) mesh->color = worn->color;
+        }
+        for (std::size_t i = 0; i < match->childCount(); ++i) {
+            const Object& dressing = *match->child(i);
+            if (!dressing.shownSelf() || !isDressing(dressing) ||
+                findByName(ragdoll, dressing.name()))
+                continue;
+            Object& carried = part.scene().createObject(dressing.name(), &part);
+            carried.setLocalPosition(dressing.localPosition());
+            carried.setLocalRotation(dressing.localRotation());
+            carried.setLocalScale(dressing.localScale());
+            carried.add<MeshRenderer>(*dressing.get<MeshRenderer>());
+        }
     }
-    for (std::size_t i = 0; i < part.childCount(); ++i) wearClothesOf(*part.child(i), person);
+    for (std::size_t i = 0; i < ownChildren; ++i) wearLookOf(*part.child(i), person, ragdoll);
 }
 }  // namespace
 
 Object& spawnRagdoll(Scene& scene, const Template& ragdoll, const Object& person) {
     Object& copy = scene.spawn(ragdoll, person.position(), person.rotation());
     if (auto* rig = copy.get<RagdollRig>()) {
-        for (std::size_t i = 0; i < copy.childCount(); ++i) wearClothesOf(*copy.child(i), person);
+        for (std::size_t i = 0; i < copy.childCount(); ++i)
+            wearLookOf(*copy.child(i), person, copy);
         rig->matchPose(person);
         // The template pushes in the person's own frame (a shot man falls backwards).
         rig->spawnImpulse = person.rotation() * rig->spawnImpulse;

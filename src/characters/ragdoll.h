@@ -10,9 +10,9 @@
 namespace longshot {
 
 // Spawns `ragdoll` at the person's position and rotation. A physical ragdoll also takes the pose
-// and the colours of the person's body parts of the same names, so that he falls from where he
-// stood in his own clothes, and its template's push (RagdollRig::spawnImpulse) is taken in the
-// person's frame: -Z knocks him backwards.
+// and the colours of the person's body parts of the same names and their dressing (hair, cap,
+// face), so that he falls from where he stood in his own clothes, and its template's push
+// (RagdollRig::spawnImpulse) is taken in the person's frame: -Z knocks him backwards.
 Object& spawnRagdoll(Scene& scene, const Template& ragdoll, const Object& person);
 
 // What both blood pool behaviours are set up with.

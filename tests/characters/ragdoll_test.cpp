@@ -164,6 +164,15 @@ TEST_F(GameRagdollTest, DyingMenFallFromTheirPoseAndBleedUnderTheirBodies) {
                   0.1f);
         EXPECT_EQ(ragdoll->find("Pelvis/Torso")->get<MeshRenderer>()->color,
                   body.find("Pelvis/Torso")->get<MeshRenderer>()->color);
+        // And he keeps his cap and face, each where it sat on his head.
+        for (const char* dressing : {"Cap", "Brim", "EyeL", "Mouth"}) {
+            const std::string path = std::string("Pelvis/Torso/Head/") + dressing;
+            const Object* worn = body.find(path);
+            const Object* kept = ragdoll->find(path);
+            ASSERT_NE(kept, nullptr) << path;
+            EXPECT_EQ(kept->get<MeshRenderer>()->color, worn->get<MeshRenderer>()->color);
+            EXPECT_LT(glm::distance(kept->position(), worn->position()), 0.1f) << path;
+        }
     }
     EXPECT_EQ(ragdollAt(w.world.scene(), men[1]->object().position())
                   ->find("Pelvis/Torso")
