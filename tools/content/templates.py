@@ -148,8 +148,11 @@ def car():
 
 
 def bullet():
-    mesh = obj("Mesh", [component("MeshRenderer", primitive="capsule", size=[0.03, 0.08, 0.03])],
-               rotation=(90, 0, 0))
+    # The tinted body with a pointed metal nose, both along the flight (the cone's apex ahead).
+    nose = obj("Nose", [component("MeshRenderer", primitive="cone", size=[0.026, 0.036, 0.026],
+                                  color="#D8CFB8")], position=(0, 0.045, 0))
+    mesh = obj("Mesh", [component("MeshRenderer", primitive="cylinder", size=[0.026, 0.054, 0.026])],
+               rotation=(90, 0, 0), children=[nose])
     # A thin streak that tapers to nothing behind the bullet (the cone's apex turned back),
     # ending ahead of the chase camera so that it never sweeps past the lens.
     trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.01, 0.75, 0.01],
