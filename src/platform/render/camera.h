@@ -1,7 +1,8 @@
 // Cameras: a view into the scene from an object, looking along its forward (+Z). Every shown,
 // switched-on camera draws each frame, lower `depth` first; a later camera that clears its
 // colour replaces what the earlier ones drew (the bullet and impact cameras replace the
-// player's), one that clears only depth draws on top (a rifle layer).
+// player's), so those are not drawn at all, and one that clears only depth draws on top (a
+// rifle layer).
 #pragma once
 
 #include <optional>

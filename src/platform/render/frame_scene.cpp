@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -153,6 +154,13 @@ void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) gatherer.visit(*scene.root(i));
     std::ranges::stable_sort(gatherer.cameras,
                              [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A camera that clears its colour replaces the whole picture of the cameras before it (the
+    // impact camera over the bullet's), so those are not drawn at all.
+    const auto replacing = std::ranges::find_if(
+        gatherer.cameras.rbegin(), gatherer.cameras.rend(),
+        [](const Camera* camera) { return camera->clear == CameraClear::Colour; });
+    if (replacing != gatherer.cameras.rend())
+        gatherer.cameras.erase(gatherer.cameras.begin(), std::prev(replacing.base()));
     out.cameras.resize(gatherer.cameras.size());
     for (std::size_t i = 0; i < gatherer.cameras.size(); ++i)
         fillPass(out, *gatherer.cameras[i], aspect, out.cameras[i]);

@@ -45,23 +45,30 @@ protected:
     FrameScene frame_;
 };
 
-TEST_F(FrameSceneTest, CamerasDrawInDepthOrderAndOnlyWhenShownAndSwitchedOn) {
+// A camera that clears only depth draws over the ones before it (the rifle over the town); one
+// that clears its colour replaces them (the impact camera over the bullet's), so they are left
+// out.
+TEST_F(FrameSceneTest, CamerasDrawInDepthOrderOnlyWhenShownAndSwitchedOnAndNotWhenReplaced) {
     Camera& impact = addCamera("Impact", 2.0f);
     Camera& player = addCamera("Player", 0.0f);
-    Camera& bullet = addCamera("Bullet", 1.0f);
+    Camera& rifle = addCamera("Rifle", 1.0f);
+    rifle.clear = CameraClear::Depth;
     Camera& off = addCamera("Off", 3.0f);
     off.setEnabled(false);
 
     gather();
-    ASSERT_EQ(frame_.cameras.size(), 3u);
-    EXPECT_EQ(frame_.cameras[0].camera, &player);
-    EXPECT_EQ(frame_.cameras[1].camera, &bullet);
-    EXPECT_EQ(frame_.cameras[2].camera, &impact);
+    ASSERT_EQ(frame_.cameras.size(), 1u);
+    EXPECT_EQ(frame_.cameras[0].camera, &impact);
 
     impact.object().setShown(false);
     gather();
     ASSERT_EQ(frame_.cameras.size(), 2u);
-    EXPECT_EQ(frame_.cameras.back().camera, &bullet);
+    EXPECT_EQ(frame_.cameras[0].camera, &player);
+    EXPECT_EQ(frame_.cameras[1].camera, &rifle);
+
+    player.clear = CameraClear::Depth;  // nothing clears the colour: every camera draws
+    gather();
+    EXPECT_EQ(frame_.cameras.size(), 2u);
 }
 
 TEST_F(FrameSceneTest, EachCameraSeesItsLayersAndNothingHiddenSwitchedOffOrOutOfView) {
@@ -69,6 +76,7 @@ TEST_F(FrameSceneTest, EachCameraSeesItsLayersAndNothingHiddenSwitchedOffOrOutOf
     world.layerMask = ~(1 << 8);
     Camera& rifle = addCamera("Rifle", 1.0f);
     rifle.layerMask = 1 << 8;
+    rifle.clear = CameraClear::Depth;
     addMesh("Box", {0, 0, 0});
     addMesh("Rifle", {0, 0, -8}, 8);
     addMesh("Hidden", {0, 0, 0}).object().setShown(false);
@@ -138,7 +146,9 @@ TEST_F(FrameSceneTest, LightAmbientAndFogComeFromTheFirstShownOnes) {
 
 TEST_F(FrameSceneTest, LiveParticlesAreDrawnByTheCamerasThatSeeTheirLayer) {
     addCamera("World", 0.0f).layerMask = ~(1 << 4);
-    addCamera("Effects", 1.0f).layerMask = 1 << 4;
+    Camera& effects = addCamera("Effects", 1.0f);
+    effects.layerMask = 1 << 4;
+    effects.clear = CameraClear::Depth;
     Object& blood = world_.scene().createObject("Blood");
     blood.layer = 4;
     ParticleEmitter& emitter = blood.add<ParticleEmitter>();
