@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
         if (options->bakeNavigation) return runNavigationBake(*options, std::cout);
         if (!options->screenshot.empty()) return runScreenshot(*options, std::cout);
         if (!options->script.empty()) return runScenario(*options, std::cout);
+        if (options->watch) {
+            if (displayAvailable()) return runAutoplayGame(*options, std::cout);
+            logWarning("no display to watch the autoplay on; playing headless");
+            Options unwatched = *options;
+            unwatched.watch = false;
+            return runAutoplayGame(unwatched, std::cout);
+        }
         if (!options->headless) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");

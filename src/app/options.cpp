@@ -10,7 +10,7 @@ namespace longshot {
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
            "                [--lose idle|civilian] [--via-menu] [--region trainyard]\n"
-           "                [--jobs N]]\n"
+           "                [--jobs N] [--watch]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
            "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
@@ -60,6 +60,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.autoplay = true;
         } else if (arg == "--via-menu") {
             options.viaMenu = true;
+        } else if (arg == "--watch") {
+            options.watch = true;
         } else if (arg == "--dev-keys") {
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
@@ -211,6 +213,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.goal != AutoplayGoal::Win && !options.autoplay) {
         error = "--lose goes with --autoplay";
+        return std::nullopt;
+    }
+    if (options.watch && (!options.autoplay || options.headless || options.jobs > 0)) {
+        error =
+            "--watch shows one autoplay in a window; it goes with --autoplay, without "
+            "--headless or --jobs";
         return std::nullopt;
     }
     if (options.jobs > 0 && !options.autoplay) {

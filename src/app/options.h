@@ -29,6 +29,8 @@ struct Options {
     AutoplayGoal goal = AutoplayGoal::Win;
     // `--via-menu`: the autoplay enters every mission from the main menu and its board.
     bool viaMenu = false;
+    // `--watch`: the autoplay bot plays in a window, at the game's frame rate, to be watched.
+    bool watch = false;
     std::string dataFolder;
     std::string contentFolder;
     std::string locale;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/autoplay/autoplay.h"
@@ -80,7 +81,17 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     setup.systemClock = true;
     setup.developerKeys = options.devKeys;
     setup.recordSamples = false;  // nobody listens to the bot's game
+    setup.watched = options.watch;
     ScriptedGame game(setup);
+    std::optional<WatchedWorld> watched;
+    if (options.watch) {
+        WindowedGameOptions window;
+        window.title = "Longshot - autoplay";
+        window.fullscreen = options.fullscreen;
+        window.showFrameRate = options.showFps;
+        watched.emplace(game.world(), window);
+        if (!watched->ready()) return 1;
+    }
     AutoplayOptions autoplay;
     autoplay.firstMission = options.firstMission;
     autoplay.lastMission = options.lastMission;

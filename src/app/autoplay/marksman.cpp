@@ -122,11 +122,12 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
 }
 
 void Marksman::frames(int count) {
-    // Nobody watches the bot's game: slowed time (the bullet's flight) goes by in longer
-    // frames of the same game time as a normal one.
+    // When nobody watches the bot's game, slowed time (the bullet's flight) goes by in longer
+    // frames of the same game time as a normal one; a watcher sees it at a player's pace.
     World& world = game_.world();
     for (int i = 0; i < count; ++i)
-        world.frame(World::evenlyPacedFrame(kFrameSeconds, world.timeScale()));
+        world.frame(game_.watched() ? kFrameSeconds
+                                    : World::evenlyPacedFrame(kFrameSeconds, world.timeScale()));
 }
 
 bool Marksman::outOfTime() const {

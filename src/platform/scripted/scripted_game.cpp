@@ -11,7 +11,7 @@ namespace {
 constexpr int kRecordingSampleRate = 48000;
 }  // namespace
 
-ScriptedGame::ScriptedGame(ScriptedGameSetup setup) {
+ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     GameSetup game;
     game.contentFolder = std::move(setup.contentFolder);
     game.registry = setup.registry;

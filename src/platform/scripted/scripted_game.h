@@ -32,6 +32,8 @@ struct ScriptedGameSetup {
     // Without a device: false keeps only the list of sounds started, mixing nothing, for
     // runs nobody listens to.
     bool recordSamples = true;
+    // Someone watches the frames in a window: whoever steps them keeps a player's pace.
+    bool watched = false;
 };
 
 class ScriptedGame {
@@ -57,6 +59,8 @@ public:
     // What the sound output recorded, every sound that began; null when sound goes to a device.
     const NullAudioBackend* recordedSound() const { return recordedSound_; }
 
+    bool watched() const { return watched_; }
+
     bool loadScene(const SceneId& id) { return game_->loadScene(id); }
     void frames(int count, double realSeconds = kFrameSeconds);
     // Frames of kFrameSeconds until this many real seconds have gone by.
@@ -69,6 +73,7 @@ private:
     NullAudioBackend* recordedSound_ = nullptr;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ScriptedGestures> gestures_;
+    bool watched_ = false;
 };
 
 }  // namespace longshot

@@ -30,11 +30,12 @@ double steadySeconds() {
         .count();
 }
 
-// The window, the renderer in the world's render turn, and the input and user-interface
-// systems the world lacks, for as long as a run lasts.
+// The window, the renderer (in the world's render turn unless whoever runs it draws), and the
+// input and user-interface systems the world lacks, for as long as a run lasts.
 class WindowRun {
 public:
-    WindowRun(World& world, const WindowOptions& options) : world_(world) {
+    WindowRun(World& world, const WindowOptions& options, bool drawsInRenderTurn = true)
+        : world_(world), drawsInRenderTurn_(drawsInRenderTurn) {
         std::string whyNot;
         window_ = GameWindow::open(options, whyNot);
         if (!window_) {
@@ -56,11 +57,11 @@ public:
             ownUi_.emplace(world, *input_, glm::vec2(options.size));
             ui_ = &*ownUi_;
         }
-        world.addSystem(*renderer_);
+        if (drawsInRenderTurn_) world.addSystem(*renderer_);
     }
 
     ~WindowRun() {
-        if (renderer_) world_.removeSystem(*renderer_);
+        if (renderer_ && drawsInRenderTurn_) world_.removeSystem(*renderer_);
         ownUi_.reset();
         ownInput_.reset();
         renderer_.reset();  // while the context still exists
@@ -81,6 +82,7 @@ private:
     World& world_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;
+    bool drawsInRenderTurn_ = true;
     InputSystem* input_ = nullptr;
     UiSystem* ui_ = nullptr;
     std::optional<InputSystem> ownInput_;
@@ -117,6 +119,69 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
     }
     run.input().setSource(previousSource);
     return 0;
+}
+
+// The watched world's presenter: in the render turn it draws and shows the frame, keeps the
+// window's events from piling up, and waits out the rest of the frame's share of time.
+class WatchedWorld::Showing : public FrameSystem {
+public:
+    Showing(World& world, const WindowedGameOptions& options)
+        : world_(world),
+          options_(options),
+          run_(world, {options.title, options.size, options.fullscreen, false}, false) {
+        if (!run_.ready()) return;
+        events_.emplace(run_.window().handle());
+        run_.setOutput(run_.window().drawableSize(), 0);
+        world.addSystem(*this);
+        workStart_ = steadySeconds();
+    }
+    ~Showing() override {
+        if (run_.ready()) world_.removeSystem(*this);
+    }
+
+    bool ready() const { return run_.ready(); }
+
+    void onRender(World& world) override {
+        if (closed_) return;
+        run_.renderer().onRender(world);
+        if (options_.showFrameRate) {
+            run_.renderer().finish();
+            if (auto line = meter_.addFrame(workStart_, steadySeconds() - workStart_)) {
+                logInfo(*line);
+                run_.window().setTitle(options_.title + " - " + *line);
+            }
+        }
+        run_.window().present();
+        scratch_.clear();
+        events_->collect(scratch_);
+        if (events_->quitRequested()) {
+            closed_ = true;
+            return;
+        }
+        pacer_.beginFrame(displaySettings().targetFrameRate());
+        workStart_ = steadySeconds();
+        run_.setOutput(run_.window().drawableSize(), 0);
+    }
+
+private:
+    World& world_;
+    WindowedGameOptions options_;
+    WindowRun run_;
+    std::optional<SdlInputSource> events_;
+    std::vector<InputEvent> scratch_;
+    FramePacer pacer_;
+    FrameRateMeter meter_;
+    double workStart_ = 0.0;
+    bool closed_ = false;
+};
+
+WatchedWorld::WatchedWorld(World& world, const WindowedGameOptions& options)
+    : showing_(std::make_unique<Showing>(world, options)) {}
+
+WatchedWorld::~WatchedWorld() = default;
+
+bool WatchedWorld::ready() const {
+    return showing_->ready();
 }
 
 int takeScreenshot(World& world, const ScreenshotOptions& options) {

@@ -3,6 +3,7 @@
 // bring their own for the run when it has not.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,25 @@ struct WindowedGameOptions {
 // Plays the world's current scene (and the scenes it changes to) until the window is closed
 // or the game asks to quit. Returns the process exit code: 0, or 1 when no window could open.
 int runWindowed(World& world, const WindowedGameOptions& options = {});
+
+// Shows in a window what the world draws while something else steps its frames (the autoplay
+// bot, watched): every frame is presented and held to the frame rate the game asks for, with
+// the readout of `showFrameRate`. The window's touches and keys are dropped, since whoever
+// steps the frames plays; closing the window ends the showing and the frames go on unwatched.
+class WatchedWorld {
+public:
+    WatchedWorld(World& world, const WindowedGameOptions& options);
+    ~WatchedWorld();
+    WatchedWorld(const WatchedWorld&) = delete;
+    WatchedWorld& operator=(const WatchedWorld&) = delete;
+
+    // False when no window or renderer could start (the reason is on the error log).
+    bool ready() const;
+
+private:
+    class Showing;
+    std::unique_ptr<Showing> showing_;
+};
 
 struct ScreenshotOptions {
     std::string file;   // PNG

@@ -42,8 +42,9 @@ TEST_F(TrainYardAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
                 << "seed " << seed << ": " << formatReport(report);
             EXPECT_EQ(report.cashPaid, trainYardReward(level).cash) << formatReport(report);
             EXPECT_EQ(report.goldPaid, trainYardReward(level).gold) << formatReport(report);
-            if (level < kTrainYardLevels)
+            if (level < kTrainYardLevels) {
                 EXPECT_EQ(game_->store().readInt(keys::trainyardLevel(level + 1)), 1);
+            }
         }
     }
     EXPECT_FALSE(game_->store().hasKey(keys::kNextMission));
