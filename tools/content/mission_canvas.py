@@ -158,7 +158,8 @@ def briefing_card():
 def objective_chip():
     """Under the health bar: the mission's objective and how many targets are left. The
     MissionObjective behaviour writes both, and the contract card's title and objective."""
-    return widget("Objective", [rect((0, 0), size=(440, 66), position=(250, 104)),
+    # Wide enough for the longest objective of a region board at a readable size.
+    return widget("Objective", [rect((0, 0), size=(600, 66), position=(330, 104)),
                                 skin_image("#0E141BC0", "#DDE6EE", 14, 2, 6, blocksTouches=False),
                                 component("CoveredBy", covers=panel_refs()),
                                 component("MissionObjective",
@@ -167,8 +168,8 @@ def objective_chip():
                                           chipObjective=ref("Canvas/Objective/Text", "Label"),
                                           chipTargetsLeft=ref("Canvas/Objective/Left", "Label"))],
                   children=[
-        text("Text", "", (0, 0), (412, 30), 22, INK, "middleLeft", position=(220, 20)),
-        text("Left", "", (0, 0), (412, 24), CAPTION, ACCENT, "middleLeft", position=(220, 48))])
+        text("Text", "", (0, 0), (572, 30), 22, INK, "middleLeft", position=(300, 20)),
+        text("Left", "", (0, 0), (572, 24), CAPTION, ACCENT, "middleLeft", position=(300, 48))])
 
 
 def headshot_banner():
