@@ -254,6 +254,9 @@ BENCHMARK(BM_MissionFrame)
     ->ArgNames({"quality", "scoped"})
     ->ArgsProduct({{0, 2, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    // The frame is mostly the rasteriser's threads: the main thread sleeps in glFinish, so its
+    // own CPU time would take thousands of frames to reach the minimum.
+    ->UseRealTime()
     ->MinTime(2.0)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
