@@ -31,6 +31,7 @@ class Person:
     goal: object = None   # his destination: a point, or the name of a Marker of the mission
     soldier: str = None   # riflemen: "runner" or "stopper"
     shown: bool = True
+    phone: bool = False   # a phone in his right hand ("the terrorist on phone")
 
 
 @dataclass
@@ -129,7 +130,8 @@ HALL_ROOF = 12.0
 MISSIONS = {
     # The terrorist walks up the east side of the street, on the phone, to his next target.
     1: Mission("FINAL CALL", [
-        target("Terrorist", path=[(3, 0, 50), (3.5, 0, 104), (1.5, 0, 50)], goal=(3.45, 0, 98)),
+        target("Terrorist", path=[(3, 0, 50), (3.5, 0, 104), (1.5, 0, 50)], goal=(3.45, 0, 98),
+               phone=True),
         Crowd((-2, 0, 56), 4),
     ]),
     # The man walks from the street into the factory yard, to the boilers.
@@ -259,7 +261,7 @@ MISSIONS = {
     ]),
     # The terrorist phones by the fountain while his bodyguard walks round the square.
     16: Mission("FINAL CALL", [
-        target("Terrorist", "talking", at=(13, 0, 89), yaw=230,
+        target("Terrorist", "talking", at=(13, 0, 89), yaw=230, phone=True,
                path=[(13, 0, 89), (12, 0, 80), (7, 0, 68), (10, 0, 63), (13.5, 0, 70),
                      (14.5, 0, 80)]),
         rifleman("Bodyguard", "walking", path=[(9, 0, 78), (16.5, 0, 80), (18, 0, 88), (9, 0, 86)]),
@@ -368,8 +370,10 @@ class RootBuilder:
                                   soldierType=person.soldier if armed else None,
                                   destination=goal,
                                   lookingDirection=ref(PLAYER_VIEW) if armed else None)
+        # His phone is in his hand; the talking pose holds it at his ear.
+        carried = [phone()] if person.phone else []
         self.add(obj(person.name, [behaviour] + mover, template=person.kind, position=start,
-                     rotation=(0, person.yaw, 0), shown=person.shown))
+                     rotation=(0, person.yaw, 0), shown=person.shown, children=carried))
 
     def marker(self, marker):
         self.add(obj(marker.name, position=marker.at, tag=marker.tag))
@@ -413,6 +417,13 @@ class RootBuilder:
                 component("Characters_AI", wanderRadius=crowd.radius),
                 {"path": "Pelvis/Torso", "class": "MeshRenderer", "fields": {"color": shirt}}],
                 template="wanderer", position=at, rotation=(0, (i * 77) % 360, 0)))
+
+
+def phone():
+    """A phone in the right hand, in the lower arm's frame (the hand at its end)."""
+    return obj("Phone", [component("MeshRenderer", size=[0.07, 0.13, 0.03], color="#15181C"),
+                         component("HeldProp", part="Pelvis/Torso/UpperArm.R/LowerArm.R")],
+               position=(0, -0.31, 0.05))
 
 
 def tutorial():

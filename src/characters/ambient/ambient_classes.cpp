@@ -1,6 +1,7 @@
 #include "characters/ambient/ambient_classes.h"
 
 #include "characters/ambient/facing.h"
+#include "characters/ambient/held_prop.h"
 #include "characters/ambient/holders.h"
 #include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
@@ -25,6 +26,7 @@ void registerAmbientClasses(ClassRegistry& registry) {
     registry.add<Red_animSpeedRandomizer>("Red_animSpeedRandomizer");
     registry.add<Red_randomRotation>("Red_randomRotation");
     registry.add<ParticleFix>("ParticleFix");
+    registry.add<HeldProp>("HeldProp");
     registry.add<Gun>("Gun");
     registry.add<HandSetting>("HandSetting");
     registry.add<ShareNetwork>("ShareNetwork");

@@ -1,7 +1,9 @@
-// Ambient behaviours: spinning props, self-destroying effects, random turns and finger turns.
+// Ambient behaviours: spinning props, self-destroying effects, random turns and finger turns,
+// and props a person holds.
 #include <gtest/gtest.h>
 
 #include "characters/ambient/facing.h"
+#include "characters/ambient/held_prop.h"
 #include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
@@ -26,6 +28,29 @@ TEST(Ambient, SpinnersTurnAtTheirRates) {
     EXPECT_NEAR(prop.eulerAngles().y, 120.0f, 0.05f);
     EXPECT_NEAR(settings.localEulerAngles().z, 50.0f, 0.05f);
     EXPECT_NEAR(guns.localEulerAngles().z, 25.0f, 0.05f);
+}
+
+// The prop moves into the part at the scene's start, in the part's frame, and then follows the
+// part; a part that is not there leaves it where it was placed.
+TEST(Ambient, AHeldPropFollowsItsPart) {
+    Harness harness;
+    Object& person = harness.scene().createObject("Person");
+    person.setPosition({5, 0, 0});
+    Object& arm = harness.scene().createObject("Arm", &person);
+    arm.setLocalPosition({0, 1.5f, 0});
+    harness.scene().createObject("Hand", &arm).setLocalPosition({0, -0.3f, 0});
+    Object& phone = harness.scene().createObject("Phone", &person);
+    phone.setLocalPosition({0, -0.1f, 0});
+    phone.add<HeldProp>().part = "Arm/Hand";
+    Object& lost = harness.scene().createObject("Lost", &person);
+    lost.add<HeldProp>().part = "Leg/Foot";
+    harness.frames(1);
+
+    EXPECT_EQ(phone.parent(), person.find("Arm/Hand"));
+    EXPECT_NEAR(glm::distance(phone.position(), glm::vec3(5, 1.1f, 0)), 0.0f, 1e-5f);
+    arm.setLocalEulerAngles({0, 0, 90});  // the arm swings up to the side
+    EXPECT_NEAR(glm::distance(phone.position(), glm::vec3(5.4f, 1.5f, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(lost.parent(), &person);
 }
 
 TEST(Ambient, SelfDestroyersGoOnceAtTheirTimeThoughTheyAskAgainAndAgain) {
