@@ -268,6 +268,6 @@ def canvas():
             text_button("PlayAgain", (0.5, 0.5), (220, 78), general("StartNextMission"),
                         text="PLAY AGAIN", style="secondary", position=(-240, 140)),
             text_button("Double", (0.5, 0.5), (220, 78), general("DoubleReward"),
-                        text="DOUBLE REWARD", style="accent", position=(0, 140)),
+                        text="2X REWARD", style="accent", position=(0, 140)),
             text_button("Next", (0.5, 0.5), (220, 78), general("NextFunction"),
                         style="good", sprite="arrowRight", position=(240, 140))])])
