@@ -362,9 +362,10 @@ def settings_popup():
         return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
                              component("Button", onTap=[menu_call("PlayButtonSound"),
                                                         menu_call(operation)])], children=[
-            widget("Text", [full_rect(), label(name.upper(), fontSize=26)]),
-            widget("Marker", [rect((1, 0.5), size=(30, 30), position=(-24, 0)),
-                              image(sprite="check", color="#60D060", blocksTouches=False)])])
+            # The chosen level's button turns green, as in the mission's settings.
+            widget("Marker", [full_rect(), image(sprite="rounded", color=GREEN,
+                                                 blocksTouches=False)]),
+            widget("Text", [full_rect(), label(name.upper(), fontSize=26)])])
 
     def setting_row(name, y, low, high, down, up):
         return widget(name, [rect((0.5, y), size=(620, 70))], children=[
