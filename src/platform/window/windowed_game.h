@@ -1,6 +1,7 @@
-// Running a world in a window: the game loop of `longshot`, and screenshots of a scene drawn
-// off screen. Both use the world's input and user-interface systems when it has them and
-// bring their own for the run when it has not.
+// Running a world in a window: the game loop of `longshot`, a world shown while something else
+// steps it (the watched autoplay), and screenshots of a scene drawn off screen. Each uses the
+// world's input and user-interface systems when it has them and brings its own for the run
+// when it has not.
 #pragma once
 
 #include <memory>
