@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "progress/region_catalogue.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/scene/class_table.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "progress/region_catalogue.h"
 
 namespace longshot {
 
