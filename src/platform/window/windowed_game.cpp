@@ -89,6 +89,17 @@ private:
     std::optional<UiSystem> ownUi_;
 };
 
+// Adds the frame that began at `workStart` to the meter, its work finished on the graphics side
+// so that the time is the frame's own, and puts the readout on the log and in the title once a
+// second.
+void meterFrame(WindowRun& run, FrameRateMeter& meter, double workStart, const std::string& title) {
+    run.renderer().finish();
+    if (auto line = meter.addFrame(workStart, steadySeconds() - workStart)) {
+        logInfo(*line);
+        run.window().setTitle(title + " - " + *line);
+    }
+}
+
 }  // namespace
 
 int runWindowed(World& world, const WindowedGameOptions& options) {
@@ -109,13 +120,7 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
         run.setOutput(run.window().drawableSize(), 0);
         world.frame(realSeconds);
         run.window().present();
-        if (!options.showFrameRate) continue;
-        // The work is finished on the graphics side, so that the time is the frame's own.
-        run.renderer().finish();
-        if (auto line = meter.addFrame(workStart, steadySeconds() - workStart)) {
-            logInfo(*line);
-            run.window().setTitle(options.title + " - " + *line);
-        }
+        if (options.showFrameRate) meterFrame(run, meter, workStart, options.title);
     }
     run.input().setSource(previousSource);
     return 0;
@@ -144,14 +149,8 @@ public:
     void onRender(World& world) override {
         if (closed_) return;
         run_.renderer().onRender(world);
-        if (options_.showFrameRate) {
-            run_.renderer().finish();
-            if (auto line = meter_.addFrame(workStart_, steadySeconds() - workStart_)) {
-                logInfo(*line);
-                run_.window().setTitle(options_.title + " - " + *line);
-            }
-        }
         run_.window().present();
+        if (options_.showFrameRate) meterFrame(run_, meter_, workStart_, options_.title);
         scratch_.clear();
         events_->collect(scratch_);
         if (events_->quitRequested()) {
