@@ -17,6 +17,7 @@ const char* usageText() {
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
            "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
+           "                [--sound-out FILE.wav]\n"
            "       longshot --bake-navigation [--content DIR]\n";
 }
 
@@ -174,6 +175,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--jobs needs a whole number of processes from 1 to 256";
                 return std::nullopt;
             }
+        } else if (arg == "--sound-out") {
+            const char* v = value("a WAV file to write");
+            if (!v) return std::nullopt;
+            options.soundOut = v;
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -231,6 +236,16 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.jobs > 0 && !options.dataFolder.empty()) {
         error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
+        return std::nullopt;
+    }
+    if (!options.soundOut.empty() &&
+        ((options.script.empty() && !options.autoplay && !options.headless) ||
+         options.bakeNavigation)) {
+        error = "--sound-out records a scripted run; it goes with --script or --autoplay";
+        return std::nullopt;
+    }
+    if (!options.soundOut.empty() && options.jobs > 0) {
+        error = "--sound-out records the sound of one game; leave out --jobs";
         return std::nullopt;
     }
     return options;

@@ -44,6 +44,8 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
+    // `--sound-out FILE.wav`: a scripted run or the autoplay writes the sound it mixes there.
+    std::string soundOut;
     // `--jobs N`: the autoplay plays each mission in a process of its own, N at a time;
     // 0 plays them all in this one.
     int jobs = 0;

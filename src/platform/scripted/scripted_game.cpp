@@ -13,6 +13,13 @@ constexpr int kRecordingSampleRate = 48000;
 
 ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     GameSetup game;
+    // The sound file first: a run that cannot write it stops before anything is made.
+    if (!setup.soundDevice) {
+        auto recorder = std::make_unique<NullAudioBackend>(kRecordingSampleRate,
+                                                           setup.recordSamples, setup.soundFile);
+        recordedSound_ = recorder.get();
+        game.sound = std::move(recorder);
+    }
     game.contentFolder = std::move(setup.contentFolder);
     game.registry = setup.registry;
     if (setup.dataFolder.empty()) {
@@ -24,12 +31,6 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     game.clock = standingClock(setup.locale);
     if (setup.systemClock) game.clock = DeviceClock(game.clock.culture());
     game.input = &input_;
-    if (!setup.soundDevice) {
-        auto recorder =
-            std::make_unique<NullAudioBackend>(kRecordingSampleRate, setup.recordSamples);
-        recordedSound_ = recorder.get();
-        game.sound = std::move(recorder);
-    }
     game.developerKeys = setup.developerKeys;
     game.adverts = setup.adverts;
     game.advertCooldownSeconds = setup.advertCooldownSeconds;

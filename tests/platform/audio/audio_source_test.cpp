@@ -156,7 +156,7 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsEverySourceWhereItStood) {
     music.play();
     run(0.5);
     setGlobalAudioPause(world, true);
-    AudioSource& late = source("short");
+    AudioSource& late = source("short", 0.5f);
     late.play();  // started while paused: waits at its beginning
     run(1.0);
     EXPECT_TRUE(globalAudioPaused(world));
@@ -167,7 +167,7 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsEverySourceWhereItStood) {
     setGlobalAudioPause(world, false);
     run(0.2);
     EXPECT_NEAR(music.time(), 0.7, 1e-6);
-    EXPECT_FLOAT_EQ(level(), 2 * kLevel);
+    EXPECT_FLOAT_EQ(level(), 1.5f * kLevel);
     run(0.4);
     EXPECT_FALSE(late.isPlaying());  // it played its full half second after the pause
     EXPECT_TRUE(music.isPlaying());
