@@ -11,9 +11,9 @@
 namespace longshot {
 
 namespace {
-// A release this close to no reduction is none, so the sound after a loud moment is again
-// exactly what was mixed.
-constexpr float kReleasedEnough = 1e-6f;
+// A release this close to no reduction (0.01 dB) is none, so that within a second of a loud
+// moment the sound is again exactly what was mixed; a step that small is not heard.
+constexpr float kReleasedEnough = 1e-3f;
 }  // namespace
 
 PeakLimiter::PeakLimiter(int sampleRate, int channels)
