@@ -14,6 +14,12 @@ namespace {
 // A release this close to no reduction (0.01 dB) is none, so that within a second of a loud
 // moment the sound is again exactly what was mixed; a step that small is not heard.
 constexpr float kReleasedEnough = 1e-3f;
+
+// Ring positions without a division per sample: `at` moved on by `by` < `size`.
+std::size_t ringAt(std::size_t at, std::size_t by, std::size_t size) {
+    at += by;
+    return at >= size ? at - size : at;
+}
 }  // namespace
 
 PeakLimiter::PeakLimiter(int sampleRate, int channels)
@@ -37,12 +43,12 @@ void PeakLimiter::limitFrame(float* frame) {
 
     // The window's least need: drop the needs it no longer holds and those this one undercuts.
     if (needsCount_ > 0 && needs_[needsFront_].frame + lookAhead_ <= frame_) {
-        needsFront_ = (needsFront_ + 1) % lookAhead_;
+        needsFront_ = ringAt(needsFront_, 1, lookAhead_);
         --needsCount_;
     }
-    while (needsCount_ > 0 && needs_[(needsFront_ + needsCount_ - 1) % lookAhead_].gain >= need)
+    while (needsCount_ > 0 && needs_[ringAt(needsFront_, needsCount_ - 1, lookAhead_)].gain >= need)
         --needsCount_;
-    needs_[(needsFront_ + needsCount_) % lookAhead_] = {frame_, need};
+    needs_[ringAt(needsFront_, needsCount_, lookAhead_)] = {frame_, need};
     ++needsCount_;
     ++frame_;
     const float held = needs_[needsFront_].gain;
@@ -59,7 +65,7 @@ void PeakLimiter::limitFrame(float* frame) {
     reductionSum_ += static_cast<double>(reduction) - leaving;
     if (reducedCount_ == 0) reductionSum_ = 0.0;  // no rounding left behind
     leaving = reduction;
-    reductionsAt_ = (reductionsAt_ + 1) % lookAhead_;
+    reductionsAt_ = ringAt(reductionsAt_, 1, lookAhead_);
     const auto gain = static_cast<float>(1.0 - reductionSum_ / lookAhead_);
 
     // Out goes the frame of the look-ahead before, and in its place this one.
@@ -69,7 +75,7 @@ void PeakLimiter::limitFrame(float* frame) {
         delayed[c] = frame[c];
         frame[c] = out;
     }
-    delayAt_ = (delayAt_ + 1) % (lookAhead_ - 1);
+    delayAt_ = ringAt(delayAt_, 1, lookAhead_ - 1);
 }
 
 }  // namespace longshot
