@@ -89,8 +89,11 @@ TEST(WavWriter, SamplesAreSixteenBitsHeldAtFullScaleAndNonNumbersAreSilence) {
 
 TEST(WavWriter, AFileThatCannotBeWrittenIsRefusedByName) {
     TemporaryDataFolder folder;
-    const std::filesystem::path inMissingFolder = folder.path() / "no_such_folder" / "mix.wav";
-    for (const std::filesystem::path& file : {inMissingFolder, folder.path()}) {
+    std::vector<std::filesystem::path> files = {folder.path() / "no_such_folder" / "mix.wav",
+                                                folder.path()};
+    // A full disk: the header already does not fit.
+    if (std::filesystem::exists("/dev/full")) files.emplace_back("/dev/full");
+    for (const std::filesystem::path& file : files) {
         try {
             WavWriter wav(file, 48000, 1);
             ADD_FAILURE() << file << " was opened";
