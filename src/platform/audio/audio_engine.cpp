@@ -26,7 +26,6 @@ void AudioEngine::setVolume(float volume) {
 
 void AudioEngine::setPaused(bool paused) {
     if (paused == paused_) return;
-    paused_ = paused;
     // Each sound stops and starts again mid-waveform: out and in through a fade.
     for (SourceVoice& playing : voices_) {
         if (paused)
@@ -34,6 +33,7 @@ void AudioEngine::setPaused(bool paused) {
         else
             fadeIn(playing.voice);
     }
+    paused_ = paused;
 }
 
 void AudioEngine::onEndOfFrame(World& world) {
@@ -105,7 +105,8 @@ void AudioEngine::makeRoomForOneMore() {
 }
 
 void AudioEngine::letFadeOut(const Voice& voice) {
-    if (!backend_->takesSamples() || voice.finished) return;
+    // While paused every voice has faded out already.
+    if (!backend_->takesSamples() || paused_ || voice.finished) return;
     // Cut-offs by the hundred in one frame: the oldest fades go at once, the mix stays bounded.
     if (fadingOut_.size() >= kMaxVoices) fadingOut_.erase(fadingOut_.begin());
     fadingOut_.push_back(voice);

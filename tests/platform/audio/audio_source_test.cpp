@@ -238,6 +238,12 @@ TEST_F(AudioSourceTest, SoundsFadeInAndOutOfSilenceInsteadOfClicking) {
         {"destroyed", [this](AudioSource& s) { world.scene().destroy(s.object()); }, nullptr, 0.0f},
         {"paused and resumed", [this](AudioSource&) { setGlobalAudioPause(world, true); },
          [this](AudioSource&) { setGlobalAudioPause(world, false); }, kLevel},
+        {"stopped while paused",
+         [this](AudioSource& s) {
+             setGlobalAudioPause(world, true);
+             s.stop();
+         },
+         [this](AudioSource&) { setGlobalAudioPause(world, false); }, 0.0f},
         {"started again", [](AudioSource& s) { s.play(); }, nullptr, kLevel},
     };
     // The steepest a fade between the clip's level and silence may be.
