@@ -32,6 +32,11 @@ std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read);
 // A read done before the call returns, for runs that must play the same way on any machine.
 std::future<nlohmann::json> readAtOnce(SceneFileRead read);
 
+// How much of a parsed scene a background load builds on each step: what fits in a few
+// milliseconds, so that the loading screen's frames go on (the game's), or the whole scene, so
+// that a run takes the same frames on any machine however busy it is.
+enum class SceneBuildPace { kSliced, kWholeScene };
+
 class SceneFiles : public SceneLibrary {
 public:
     // Throws SceneError when the scene table cannot be read.
@@ -46,6 +51,8 @@ public:
 
     // How background loads read their files from now on.
     void setBackgroundReader(SceneFileReader reader) { reader_ = std::move(reader); }
+    // How background loads build their scenes from now on.
+    void setBuildPace(SceneBuildPace pace) { pace_ = pace; }
 
     const SceneTable& table() const { return table_; }
     TemplateLibrary& templates() { return templates_; }
@@ -60,6 +67,7 @@ private:
     SceneTable table_;
     TemplateLibrary templates_;
     SceneFileReader reader_ = readOnWorkerThread;
+    SceneBuildPace pace_ = SceneBuildPace::kSliced;
 };
 
 // Builds the objects of a parsed scene file into `scene`; throws SceneError.

@@ -36,8 +36,10 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     game.advertCooldownSeconds = setup.advertCooldownSeconds;
     game.testPurchases = setup.testPurchases;
     game_ = std::make_unique<Game>(std::move(game));
-    // Background loads read their files at once, so a run takes the same frames on any machine.
+    // Background loads read and build their scenes at once, so a run takes the same frames on
+    // any machine.
     game_->scenes().setBackgroundReader(readAtOnce);
+    game_->scenes().setBuildPace(SceneBuildPace::kWholeScene);
     gestures_ = std::make_unique<ScriptedGestures>(world(), ui(), input_);
 }
 
