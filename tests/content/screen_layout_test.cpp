@@ -58,6 +58,12 @@ constexpr Screen kScreens[] = {{"4:3", {1024, 768}},
                                {"21:9", {1680, 720}},
                                {"small 16:9", {640, 360}}};
 
+// Screens standing upright, on which every scene shows the card that asks to turn the device.
+constexpr Screen kUprightScreens[] = {{"9:16", {720, 1280}},
+                                      {"9:20", {576, 1280}},
+                                      {"small 9:16", {360, 640}},
+                                      {"a little taller than wide", {900, 960}}};
+
 // Half a pixel of rounding either way; overlaps of a pixel or less are edges that touch.
 constexpr float kSlack = 0.5f;
 constexpr float kTouching = 1.0f;
@@ -397,6 +403,49 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
         ASSERT_EQ(harness.gestures().tap("Canvas/NextLevel"), "");
         checkCard("Canvas/Info", "the train yard's level " + std::to_string(level));
     }
+}
+
+TEST_F(ScreenLayout, EverySceneShowsTheTurnCardOnAnUprightScreen) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    for (const SceneEntry& entry : harness.scenes().table().entries()) {
+        ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.frames(2);
+        for (const Screen& screen : kUprightScreens) {
+            harness.ui().setScreenSize(screen.size);
+            harness.frames(1);
+            const Object* card = harness.ui().portraitCard();
+            ASSERT_TRUE(card) << entry.name << " at " << screen.name;
+            EXPECT_EQ(card->name(), "TurnDevice");
+            std::ostringstream faults;
+            check(layOut(harness, screen.size), card, screen, faults);
+            if (!faults.str().empty())
+                ADD_FAILURE() << entry.name << " at " << screen.name << ":\n" << faults.str();
+            // Drawn over everything else: the last thing drawn is the card's.
+            ASSERT_FALSE(harness.ui().views().empty());
+            EXPECT_TRUE(lies(*harness.ui().views().back().object, *card)) << entry.name;
+        }
+        harness.ui().setScreenSize(kScreens[1].size);
+        harness.frames(1);
+        EXPECT_EQ(harness.ui().portraitCard(), nullptr) << entry.name;
+    }
+}
+
+TEST_F(ScreenLayout, TheTurnCardTakesTheTouchesOfTheScreenBeneathUntilItTurnsBack) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+    harness.frames(2);
+    const Object* board = harness.scene().find("Canvas/Board");
+    ASSERT_TRUE(board);
+    harness.ui().setScreenSize(kUprightScreens[0].size);
+    harness.frames(1);
+    ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
+    EXPECT_FALSE(board->shown()) << "the card took the tap";
+    harness.ui().setScreenSize(kScreens[1].size);
+    harness.frames(1);
+    ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
+    EXPECT_TRUE(board->shown()) << "turned back, the menu takes its taps";
 }
 
 }  // namespace
