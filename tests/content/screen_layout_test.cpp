@@ -320,6 +320,7 @@ TEST_F(ScreenLayout, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
     ASSERT_FALSE(entries.empty());
     for (const SceneEntry& entry : entries) {
         ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.world().setTimeScale(1.0);
         harness.frames(2);
         // A loading scene has gone on to the next by now: it is checked as it first stands.
         if (harness.scene().name() != entry.name) {
