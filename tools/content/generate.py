@@ -21,6 +21,7 @@ import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
+import portrait_card  # noqa: E402
 import rewards_panels  # noqa: E402
 import station_board  # noqa: E402
 import templates  # noqa: E402
@@ -36,6 +37,7 @@ def generated_files(sources, wanderers):
     content folder the models are read from. A new generator module adds its files here."""
     made = {**templates.all_templates(sources), **ambient.puff_templates()}
     files = {f"templates/generated/{name}.json": description for name, description in made.items()}
+    files["templates/generated/turn_device.json"] = portrait_card.turn_device_card()
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
     files["scenes/generated/splash.json"] = main_menu.splash_scene()
