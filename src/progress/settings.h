@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/core/ref.h"
-#include "platform/store/progress_store.h"
-#include "platform/ui/image.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/store.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
