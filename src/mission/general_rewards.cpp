@@ -4,8 +4,6 @@
 #include <string>
 
 #include "mission/general.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
