@@ -1,7 +1,7 @@
 // The loading scene's routine and its bar.
 #include "campaign/loading.h"
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/main_menu_fields.h"
 
 namespace longshot {

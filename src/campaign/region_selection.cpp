@@ -6,7 +6,6 @@
 
 #include "campaign/chapter_one_board.h"
 #include "campaign/screen_loading.h"
-#include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/balance.h"

@@ -3,9 +3,7 @@
 // The overlay's image spins a fixed step every frame, shown or not.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 
