@@ -1,7 +1,6 @@
 // The gun list's start, selection, purchase and the way back to the main menu.
 #include "armory/gun_selection.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 

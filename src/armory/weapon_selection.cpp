@@ -3,8 +3,6 @@
 
 #include "armory/rifle_table.h"
 #include "armory/weapon_collider_check.h"
-#include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"

@@ -3,8 +3,6 @@
 
 #include "armory/showroom_guns.h"
 #include "armory/weapon_selection_camera_rotate.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
