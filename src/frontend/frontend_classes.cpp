@@ -4,7 +4,7 @@
 #include "frontend/developer_shortcuts.h"
 #include "frontend/main_menu.h"
 #include "frontend/top_bar.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 
