@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"

@@ -1,8 +1,5 @@
 #include "rewards/spinning_reward_system.h"
 
-#include "platform/core/object.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/energy.h"

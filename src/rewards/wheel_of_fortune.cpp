@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
