@@ -3,12 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/template_library.h"
-#include "platform/services/advertising.h"
 
 namespace longshot {
 

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/purchases.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 

@@ -1,6 +1,5 @@
 #include "monetisation/shop_product.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
