@@ -19,7 +19,6 @@ public:
     static constexpr int kTrainYardLoadingScene = 5;
     static constexpr int kLoadingScene = 1;
     static constexpr int kMainMenuScene = 0;
-    static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
 
     // Process-wide: the selected level, 0 in a new process (none selected).
     static inline int levelNumber = 0;
@@ -80,7 +79,6 @@ private:
     void ApplyLevelOf(Region region);
     void ShowError(const char* text);
     int selectedRegion() const;
-    ProgressStore* store() const;
 };
 
 }  // namespace longshot

@@ -23,10 +23,6 @@ constexpr int kArmoryScene = 8;
 constexpr const char* kGunListScene = "Gunselection";
 constexpr int kFrameRate = 40;
 
-void showText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
-}
-
 void setDisplayPace() {
     displaySettings().setVerticalSync(false);
     displaySettings().setTargetFrameRate(kFrameRate);
@@ -34,12 +30,8 @@ void setDisplayPace() {
 
 }  // namespace
 
-ProgressStore* MainMenu::store() const {
-    return progressStoreOf(world());
-}
-
 void MainMenu::onSceneStart() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     setGlobalAudioPause(world(), false);
     if (progressStore) {
         const float volume = progressStore->readFloat(keys::kVolume);
@@ -80,7 +72,7 @@ void MainMenu::onSceneStart() {
 }
 
 void MainMenu::onFrame() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!progressStore) return;
     MissionPanel(*progressStore);
     if (developerKeysOn(world()) && inputOf(world()).keyPressed(Key::H))
@@ -91,11 +83,11 @@ void MainMenu::onFrame() {
 
     levelUpStep(*progressStore, maxXpPoints);
     const ExperienceDisplay experience = experienceDisplay(*progressStore, maxXpPoints);
-    showText(experienceText, experience.levelText);
+    setText(experienceText, experience.levelText);
     temp = experience.barFill;
     if (xpBar) xpBar->setFillAmount(temp);
-    showText(gold, std::to_string(progressStore->readInt(keys::kGold)));
-    showText(cash, std::to_string(progressStore->readInt(keys::kCash)));
+    setText(gold, std::to_string(progressStore->readInt(keys::kGold)));
+    setText(cash, std::to_string(progressStore->readInt(keys::kCash)));
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
@@ -112,11 +104,11 @@ void MainMenu::MissionPanel(const ProgressStore& progressStore) {
     const std::optional<MissionPanelRow> row =
         missionPanelRow(progressStore.readInt(keys::kNextMission));
     if (!row) return;
-    showText(primaryTitle, row->title);
-    showText(missionNumber, row->number);
-    showText(ObjectiveText, row->objective);
-    showText(cashReward, kPanelCashReward);
-    showText(goldReward, kPanelGoldReward);
+    setText(primaryTitle, row->title);
+    setText(missionNumber, row->number);
+    setText(ObjectiveText, row->objective);
+    setText(cashReward, kPanelCashReward);
+    setText(goldReward, kPanelGoldReward);
     if (missionBar) missionBar->setFillAmount(row->barFill);
 }
 
@@ -137,7 +129,8 @@ void MainMenu::SetQualityLevel() {
 
 void MainMenu::chooseQuality(std::int32_t choice) {
     qualityLevel = choice;
-    if (ProgressStore* progressStore = store()) progressStore->writeInt(keys::kQuality, choice);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        progressStore->writeInt(keys::kQuality, choice);
 }
 
 void MainMenu::LowQuality() {
@@ -198,7 +191,7 @@ void MainMenu::ShopBttn() {
 }
 
 Routine MainMenu::LoadAsync(int index) {
-    return loadBehindOverlay(*this, index, loadingPanel, loadingImge, progress);
+    return loadSceneBehind(world(), index, loadingPanel, loadingImge, progress);
 }
 
 }  // namespace longshot

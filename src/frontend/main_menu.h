@@ -97,7 +97,6 @@ public:
     static void describe(ClassTable<MainMenu>& t);
 
 private:
-    ProgressStore* store() const;
     void MissionPanel(const ProgressStore& store);
     void SetQualityLevel();
     void chooseQuality(std::int32_t choice);

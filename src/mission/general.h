@@ -135,7 +135,6 @@ private:
     Routine showHeadShotImage();
     Routine EndAudioDelay();
 
-    ProgressStore* store() const;
     int currentMission() const;
     int trainYardLevel() const;
     bool returnsFire() const;

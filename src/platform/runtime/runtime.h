@@ -7,7 +7,7 @@
 //                    changes, time scale), timed routines and delayed calls, class tables,
 //                    space, colours, the log, random draws
 //   classes.h        the class registry and the template library
-//   widgets.h        labels, images, buttons, sliders, scroll bars, pop-ups, drag
+//   widgets.h        labels (`setText`), images, buttons, sliders, scroll bars, pop-ups, drag
 //                    controls (`touchAxis`), icons, bound operations, the interface (`uiOf`)
 //   store.h          the progress store (`progressStoreOf`) and the device clock
 //   scene_loading.h  loading a scene behind a loading screen (`loadSceneBehind`)

@@ -4,6 +4,7 @@
 // widgets, and the interface's own screen size.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/ref.h"
@@ -20,6 +21,12 @@
 #include "platform/ui/ui_system.h"
 
 namespace longshot {
+
+// Writes a label's text; a label the scene does not have is left alone, as a missing object
+// is by `setShown`.
+inline void setText(const Ref<Label>& label, std::string_view text) {
+    if (label) label->text = std::string(text);
+}
 
 // A named drag control's axis, "Horizontal" or "Vertical", this frame; 0 without the control.
 inline float touchAxis(const World& world, std::string_view control, std::string_view axis) {
