@@ -13,17 +13,20 @@ CHECK = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
 
 LAYERS = ["platform/core", "platform/ui", "platform/runtime", "progress", "mission", "app"]
 
+AROUND = ", not through platform/runtime/"
+ABOVE = " from a layer above"
+
 # (file, include, the fault the check prints for it or None)
 CASES = [
     ("src/mission/general.cpp", "platform/runtime/widgets.h", None),
     ("src/mission/general.h", "platform/ui/label.h",
-     "src/mission/general.h:1: mission includes platform/ui/label.h, not through platform/runtime/"),
+     "src/mission/general.h:1: mission includes platform/ui/label.h" + AROUND),
     ("src/progress/keys.cpp", "platform/core/world.h",
-     "src/progress/keys.cpp:1: progress includes platform/core/world.h, not through platform/runtime/"),
+     "src/progress/keys.cpp:1: progress includes platform/core/world.h" + AROUND),
     ("src/progress/keys.cpp", "mission/general.h",
-     "src/progress/keys.cpp:1: progress includes mission/general.h from a layer above"),
+     "src/progress/keys.cpp:1: progress includes mission/general.h" + ABOVE),
     ("src/platform/core/world.cpp", "platform/ui/label.h",
-     "src/platform/core/world.cpp:1: platform/core includes platform/ui/label.h from a layer above"),
+     "src/platform/core/world.cpp:1: platform/core includes platform/ui/label.h" + ABOVE),
     ("src/platform/runtime/widgets.h", "platform/ui/label.h", None),
     ("src/mission/general.cpp", "progress/keys.h", None),
     ("src/app/main.cpp", "platform/ui/label.h", None),
