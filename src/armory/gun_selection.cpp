@@ -71,14 +71,6 @@ void GunSelection::Backbttn() {
     world().loadScene(SceneId::byName("UI_MainMenu"));
 }
 
-Routine GunSelection::levelscreen() {
-    co_await seconds(1.0);
-    clicked = false;
-    setShown(LevelSelection, true);
-    object().setShown(false);
-    setShown(GunModelsParent, false);
-}
-
 void GunSelection::describe(ClassTable<GunSelection>& t) {
     using G = GunSelection;
     t.field("gunStats", &G::gunStats);

@@ -50,7 +50,6 @@ public:
 
 private:
     void showPriceAndBuy(bool shown);
-    Routine levelscreen();
 };
 
 template <>

@@ -249,13 +249,6 @@ Routine WeaponSelection::clearWeaponRequestLater() {
     store->writeInt(keys::kWeapon, 0);
 }
 
-Routine WeaponSelection::clearScFlagLater() {
-    ProgressStore* store = progressStoreOf(world());
-    if (!store || store->readInt(keys::kSc) == 0) co_return;
-    co_await seconds(kRequestSeconds);
-    store->writeInt(keys::kSc, 0);
-}
-
 Routine WeaponSelection::LoadAsync(int level) {
     return loadSceneBehind(world(), level, loadingPanel, loadingImage, progress);
 }

@@ -97,7 +97,6 @@ private:
 
     Routine clearGlideFlagsLater();
     Routine clearWeaponRequestLater();
-    Routine clearScFlagLater();
     Routine LoadAsync(int level);
 };
 

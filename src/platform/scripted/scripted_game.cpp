@@ -25,10 +25,7 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     if (setup.systemClock) game.clock = DeviceClock(game.clock.culture());
     game.input = &input_;
     if (!setup.soundDevice) {
-        auto recorder =
-            std::make_unique<NullAudioBackend>(kRecordingSampleRate, setup.recordSamples);
-        recordedSound_ = recorder.get();
-        game.sound = std::move(recorder);
+        game.sound = std::make_unique<NullAudioBackend>(kRecordingSampleRate, setup.recordSamples);
     }
     game.developerKeys = setup.developerKeys;
     game.adverts = setup.adverts;

@@ -56,8 +56,6 @@ public:
     // The scripted source of touches and keys, and gestures made of them.
     ScriptedInput& input() { return input_; }
     ScriptedGestures& gestures() { return *gestures_; }
-    // What the sound output recorded, every sound that began; null when sound goes to a device.
-    const NullAudioBackend* recordedSound() const { return recordedSound_; }
 
     bool watched() const { return watched_; }
 
@@ -70,7 +68,6 @@ private:
     // Declared first so that it goes last, after the store in it is closed.
     std::optional<TemporaryDataFolder> ownDataFolder_;
     ScriptedInput input_;
-    NullAudioBackend* recordedSound_ = nullptr;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ScriptedGestures> gestures_;
     bool watched_ = false;
