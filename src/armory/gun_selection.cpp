@@ -21,8 +21,8 @@ void GunSelection::SelectGun(int gunNum) {
     for (const GunStats& entry : gunStats) setShown(entry.GunModel, false);
     const GunStats& shown = gunStats[GunNumber];
     setShown(shown.GunModel, true);
-    if (PriceText) PriceText->text = std::to_string(shown.GunPrice);
-    if (GunNameText) GunNameText->text = shown.GunName;
+    setText(PriceText, std::to_string(shown.GunPrice));
+    setText(GunNameText, shown.GunName);
     const float stats[] = {shown.Damage, shown.Stability, shown.Magazine, shown.Range};
     for (std::size_t i = 0; i < bars.size() && i < 4; ++i)
         if (bars[i]) bars[i]->setFillAmount(stats[i] / 100.0f);

@@ -75,8 +75,8 @@ void WeaponSelectionSceneNew::showLocks(const ProgressStore& store) {
 }
 
 void WeaponSelectionSceneNew::showBalance(const ProgressStore& store) {
-    if (cash) cash->text = std::to_string(store.readInt(keys::kCash));
-    if (gold) gold->text = std::to_string(store.readInt(keys::kGold));
+    setText(cash, std::to_string(store.readInt(keys::kCash)));
+    setText(gold, std::to_string(store.readInt(keys::kGold)));
 }
 
 void WeaponSelectionSceneNew::showModel() {
@@ -137,9 +137,9 @@ void WeaponSelectionSceneNew::BuyButtonFunction() {
     if (!gun || gun->buyTitle.empty()) return;
     showPopUp(buyPanel);
     if (buyImage) buyImage->sprite = *picture(gun->number);
-    if (cashPrice) cashPrice->text = std::string(armory::kShowroomPrice);
-    if (goldPrice) goldPrice->text = std::string(armory::kShowroomPrice);
-    if (BuyTitleText) BuyTitleText->text = std::string(gun->buyTitle);
+    setText(cashPrice, armory::kShowroomPrice);
+    setText(goldPrice, armory::kShowroomPrice);
+    setText(BuyTitleText, gun->buyTitle);
 }
 
 void WeaponSelectionSceneNew::BackToMain() {

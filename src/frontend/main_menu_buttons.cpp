@@ -29,8 +29,8 @@ AdvertisingService* readyRewardedAdvert(const World& world) {
 
 void MainMenu::showWelcomeGiftNotice(const std::string& text) {
     if (rewardImg) rewardImg->sprite = welcomeRewardImage;
-    if (rewardtext) rewardtext->text = text;
-    if (rewardTitle) rewardTitle->text = kWelcomeGiftTitle;
+    setText(rewardtext, text);
+    setText(rewardTitle, kWelcomeGiftTitle);
     if (rewardPanel) rewardPanel->show();
     if (welcomePanel) welcomePanel->hide();
 }
@@ -74,7 +74,7 @@ void MainMenu::payAdvertBonus(std::string_view balance, const Ref<Label>& shown)
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
     const std::int32_t now = addToBalance(*progressStore, balance, kAdvertBonus);
-    if (shown) shown->text = std::to_string(now);
+    setText(shown, std::to_string(now));
 }
 
 void MainMenu::AddGoldEnergy() {

@@ -19,11 +19,11 @@ void TopBar::onFrame() {
     if (!store) return;
     levelUpStep(*store, maxXpPoints);
     const ExperienceDisplay experience = experienceDisplay(*store, maxXpPoints);
-    if (experienceText) experienceText->text = experience.levelText;
+    setText(experienceText, experience.levelText);
     temp = experience.barFill;
     if (xpBar) xpBar->setFillAmount(temp);
-    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
-    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+    setText(gold, std::to_string(store->readInt(keys::kGold)));
+    setText(cash, std::to_string(store->readInt(keys::kCash)));
 }
 
 // The top bar's quality choice is applied by the next screen that applies quality; it is not

@@ -26,8 +26,7 @@ void HouseAdvertCard::onFrame() {
 void HouseAdvertCard::showCountdown() {
     const int left = static_cast<int>(std::ceil(showSeconds - shownSeconds_));
     setShown(closeButton, left <= 0);
-    if (countdown)
-        countdown->text = left > 0 ? "REWARD IN " + std::to_string(left) : "REWARD EARNED";
+    setText(countdown, left > 0 ? "REWARD IN " + std::to_string(left) : "REWARD EARNED");
 }
 
 void HouseAdvertCard::Close() {

@@ -26,8 +26,8 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
-    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+    setText(gold, std::to_string(store->readInt(keys::kGold)));
+    setText(cash, std::to_string(store->readInt(keys::kCash)));
 }
 
 void IAP::GiveCash(int amount) {

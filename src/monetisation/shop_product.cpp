@@ -22,8 +22,8 @@ std::string packText(int amount, bool gold) {
 }
 
 void ShopProduct::onSceneStart() {
-    if (amountLabel) amountLabel->text = packText(amount, gold);
-    if (priceLabel) priceLabel->text = price;
+    setText(amountLabel, packText(amount, gold));
+    setText(priceLabel, price);
 }
 
 void ShopProduct::Buy() {

@@ -104,7 +104,7 @@ void SpinningRewardSystem::stopOnPrize(int index) {
                               : sector.kind == WheelPrizeKind::Gold ? goldRewardImage
                                                                     : energyRewardImage;
     }
-    if (rewardText) rewardText->text = std::string(sector.title);
+    setText(rewardText, sector.title);
     rewardIndex = index;
     GiveReward();
 }
@@ -126,7 +126,7 @@ void SpinningRewardSystem::GiveReward() {
                          energyPaid(sector->amount, store->readInt(keys::kEnergy)));
             break;
     }
-    if (rewardText) rewardText->text = std::string(sector->prizeText);
+    setText(rewardText, sector->prizeText);
     re = true;
 }
 

@@ -55,8 +55,8 @@ void WheelOfFortune::onFrame() {
     if (!store) return;
     const bool firstRun = store->readInt(keys::kFirst) != 1;
     if (firstRun || LetsSpin) {
-        if (hrstime) hrstime->text = kSpinNowText;
-        if (inPanelTime) inPanelTime->text = kSpinNowText;
+        setText(hrstime, kSpinNowText);
+        setText(inPanelTime, kSpinNowText);
     } else if (inPanelTime && hrstime) {
         inPanelTime->text = hrstime->text;
     }
