@@ -5,12 +5,12 @@
 
 #include "campaign/screen_loading.h"
 #include "frontend/mission_panel.h"
+#include "frontend/player_strip.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/general_fields.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
 #include "progress/main_menu_progress.h"
-#include "progress/player_level.h"
 #include "progress/settings.h"
 
 namespace longshot {
@@ -81,13 +81,7 @@ void MainMenu::onFrame() {
         getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
     spinLoadingImage(loadingImge);
 
-    levelUpStep(*progressStore, maxXpPoints);
-    const ExperienceDisplay experience = experienceDisplay(*progressStore, maxXpPoints);
-    setText(experienceText, experience.levelText);
-    temp = experience.barFill;
-    if (xpBar) xpBar->setFillAmount(temp);
-    setText(gold, std::to_string(progressStore->readInt(keys::kGold)));
-    setText(cash, std::to_string(progressStore->readInt(keys::kCash)));
+    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash);
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
