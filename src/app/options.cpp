@@ -18,7 +18,8 @@ const char* usageText() {
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
            "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "                [--sound-out FILE.wav]\n"
-           "       longshot --bake-navigation [--content DIR]\n";
+           "       longshot --bake-navigation [--content DIR]\n"
+           "       longshot --describe-classes\n";
 }
 
 namespace {
@@ -67,6 +68,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
             options.bakeNavigation = true;
+        } else if (arg == "--describe-classes") {
+            options.describeClasses = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--show-fps") {

@@ -51,6 +51,9 @@ struct Options {
     int jobs = 0;
     // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
+    // `--describe-classes`: print every registered class's fields and operations as JSON, then
+    // stop (the content generator checks what it writes against it).
+    bool describeClasses = false;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.

@@ -1,7 +1,6 @@
 // The gun list's start, selection, purchase and the way back to the main menu.
 #include "armory/gun_selection.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
@@ -22,8 +21,8 @@ void GunSelection::SelectGun(int gunNum) {
     for (const GunStats& entry : gunStats) setShown(entry.GunModel, false);
     const GunStats& shown = gunStats[GunNumber];
     setShown(shown.GunModel, true);
-    if (PriceText) PriceText->text = std::to_string(shown.GunPrice);
-    if (GunNameText) GunNameText->text = shown.GunName;
+    setText(PriceText, std::to_string(shown.GunPrice));
+    setText(GunNameText, shown.GunName);
     const float stats[] = {shown.Damage, shown.Stability, shown.Magazine, shown.Range};
     for (std::size_t i = 0; i < bars.size() && i < 4; ++i)
         if (bars[i]) bars[i]->setFillAmount(stats[i] / 100.0f);
@@ -70,14 +69,6 @@ void GunSelection::StartMissionButton() {
 
 void GunSelection::Backbttn() {
     world().loadScene(SceneId::byName("UI_MainMenu"));
-}
-
-Routine GunSelection::levelscreen() {
-    co_await seconds(1.0);
-    clicked = false;
-    setShown(LevelSelection, true);
-    object().setShown(false);
-    setShown(GunModelsParent, false);
 }
 
 void GunSelection::describe(ClassTable<GunSelection>& t) {

@@ -3,8 +3,7 @@
 
 #include "armory/rifle_table.h"
 #include "armory/weapon_collider_check.h"
-#include "platform/core/log.h"
-#include "platform/core/world.h"
+#include "campaign/screen_loading.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
@@ -17,10 +16,6 @@ namespace {
 
 bool bought(const ProgressStore& store, int rifle) {
     return store.readInt(keys::rifleBought(rifle)) == 1;
-}
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
 }
 
 void setFill(const Ref<Image>& bar, float fill) {
@@ -74,7 +69,7 @@ void WeaponSelection::onFrame() {
     showStats();
     glideStrip();
     applyGlideRequest(*store);
-    if (loadingImage) loadingImage->rotate({0.0f, 0.0f, kLoadingTurnDegrees});
+    spinLoadingImage(loadingImage);
     showRifle();
     if (isShown(weaponPanel)) refreshLocks(*store);
     countDownMessage();
@@ -254,22 +249,8 @@ Routine WeaponSelection::clearWeaponRequestLater() {
     store->writeInt(keys::kWeapon, 0);
 }
 
-Routine WeaponSelection::clearScFlagLater() {
-    ProgressStore* store = progressStoreOf(world());
-    if (!store || store->readInt(keys::kSc) == 0) co_return;
-    co_await seconds(kRequestSeconds);
-    store->writeInt(keys::kSc, 0);
-}
-
 Routine WeaponSelection::LoadAsync(int level) {
-    longshot::setShown(loadingPanel, true);
-    longshot::setShown(loadingImage, true);
-    const std::shared_ptr<const AsyncSceneLoad> load =
-        world().loadSceneAsync(SceneId::byIndex(level));
-    while (!load->isDone() && !load->failed()) {
-        progress = load->progress();
-        co_await nextFrame();
-    }
+    return loadSceneBehind(world(), level, loadingPanel, loadingImage, progress);
 }
 
 void WeaponSelection::describe(ClassTable<WeaponSelection>& t) {

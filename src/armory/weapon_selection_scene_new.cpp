@@ -3,8 +3,6 @@
 
 #include "armory/showroom_guns.h"
 #include "armory/weapon_selection_camera_rotate.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
@@ -77,8 +75,8 @@ void WeaponSelectionSceneNew::showLocks(const ProgressStore& store) {
 }
 
 void WeaponSelectionSceneNew::showBalance(const ProgressStore& store) {
-    if (cash) cash->text = std::to_string(store.readInt(keys::kCash));
-    if (gold) gold->text = std::to_string(store.readInt(keys::kGold));
+    setText(cash, std::to_string(store.readInt(keys::kCash)));
+    setText(gold, std::to_string(store.readInt(keys::kGold)));
 }
 
 void WeaponSelectionSceneNew::showModel() {
@@ -139,9 +137,9 @@ void WeaponSelectionSceneNew::BuyButtonFunction() {
     if (!gun || gun->buyTitle.empty()) return;
     showPopUp(buyPanel);
     if (buyImage) buyImage->sprite = *picture(gun->number);
-    if (cashPrice) cashPrice->text = std::string(armory::kShowroomPrice);
-    if (goldPrice) goldPrice->text = std::string(armory::kShowroomPrice);
-    if (BuyTitleText) BuyTitleText->text = std::string(gun->buyTitle);
+    setText(cashPrice, armory::kShowroomPrice);
+    setText(goldPrice, armory::kShowroomPrice);
+    setText(BuyTitleText, gun->buyTitle);
 }
 
 void WeaponSelectionSceneNew::BackToMain() {

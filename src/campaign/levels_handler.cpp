@@ -4,8 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
+#include "campaign/screen_loading.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
@@ -34,10 +33,6 @@ int tierOfLevel(int level) {
     return 0;
 }
 
-void write(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
-}
-
 Ref<Object> element(const std::vector<Ref<Object>>& icons, int index) {
     return index < static_cast<int>(icons.size()) ? icons[index] : Ref<Object>{};
 }
@@ -51,18 +46,15 @@ void describeLevelButtons(ClassTable<LevelsHandler>& t, std::integer_sequence<in
 
 }  // namespace
 
-ProgressStore* LevelsHandler::store() const {
-    return progressStoreOf(world());
-}
-
 int LevelsHandler::selectedRegion() const {
-    return store() ? store()->readInt(keys::kSelectedRegion) : 0;
+    const ProgressStore* progress = progressStoreOf(world());
+    return progress ? progress->readInt(keys::kSelectedRegion) : 0;
 }
 
 void LevelsHandler::onSceneStart() {
     lulKam = false;
     // A won train-yard level offers the next one by moving the level last started one on.
-    if (ProgressStore* progress = store(); progress && selectedRegion() == 1) {
+    if (ProgressStore* progress = progressStoreOf(world()); progress && selectedRegion() == 1) {
         const int offered = progress->readInt(keys::kLevelNumber);
         if (offered == levelNumber + 1 && offered <= kTrainYardLevels) levelNumber = offered;
     }
@@ -85,7 +77,7 @@ void LevelsHandler::onSceneStart() {
 }
 
 void LevelsHandler::onFrame() {
-    if (ProgressStore* progress = store()) {
+    if (ProgressStore* progress = progressStoreOf(world())) {
         if (levelNumber <= 5)
             progress->writeInt(keys::kInGameSniper, 1);
         else if (levelNumber <= 10 && progress->readInt(keys::rifleBought(2)) == 1)
@@ -98,13 +90,13 @@ void LevelsHandler::onFrame() {
         lulKam = true;
     }
     if (selectedRegion() == 1) LockPrefsForTrainStation();
-    if (loadingImage) loadingImage->rotate({0.0f, 0.0f, kLoadingTurnDegrees});
+    spinLoadingImage(loadingImage);
 }
 
 void LevelsHandler::RegionHandler() {
     const int region = selectedRegion();
     if (region < 1 || region > 4) return;
-    write(regionTitleText, regionTitle(region));
+    setText(regionTitleText, regionTitle(region));
     const Ref<Object>* backdrops[] = {&area69, &city, &desert, &zombified};
     for (int i = 0; i < 4; ++i) setShown(*backdrops[i], i + 1 == region);
 }
@@ -114,15 +106,15 @@ void LevelsHandler::ApplyLevelOf(Region region) {
     const std::span<const RegionLevel> levels = regionLevels(static_cast<int>(region));
     if (levelNumber < 1 || levelNumber > static_cast<int>(levels.size())) return;
     const RegionLevel& level = levels[levelNumber - 1];
-    write(numberOfLevels, level.numberOfLevels);
-    write(missionText, level.missionText);
-    write(descriptionText, level.descriptionText);
-    write(mainObjective, level.mainObjective);
-    write(cashReward, level.cashReward);
-    write(goldReward, level.goldReward);
-    write(energyRequired, level.energyRequired);
-    write(xpRequired, level.xpRequired);
-    write(weaponRequired, level.weaponRequired);
+    setText(numberOfLevels, level.numberOfLevels);
+    setText(missionText, level.missionText);
+    setText(descriptionText, level.descriptionText);
+    setText(mainObjective, level.mainObjective);
+    setText(cashReward, level.cashReward);
+    setText(goldReward, level.goldReward);
+    setText(energyRequired, level.energyRequired);
+    setText(xpRequired, level.xpRequired);
+    setText(weaponRequired, level.weaponRequired);
     energyToDeduct = level.energyToDeduct;
     xpLevelRequired = level.xpLevelRequired;
     gunsLevelRequired = level.gunsLevelRequired;
@@ -145,14 +137,14 @@ void LevelsHandler::ApplySelectedLevel() {
 }
 
 void LevelsHandler::StartingPrefsfunction() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     for (int level = 2; level <= kTrainYardLevels; ++level)
         if (!progress || progress->readInt(keys::trainyardLevel(level)) != 1)
             setShown(element(region1Locked, level - 1), true);
 }
 
 void LevelsHandler::LockPrefsForTrainStation() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     for (int level = 1; level <= kTrainYardLevels; ++level) {
         const int i = level - 1;
         const bool unlocked =
@@ -197,13 +189,13 @@ void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int 
 }  // namespace
 
 void LevelsHandler::LockPrefsForDestroyedCity() {
-    applyLevelLock(store(), keys::kZombieLevelPrefix, static_cast<int>(regionLevels(3).size()),
-                   levelNumber, nextButton, lockedImage);
+    applyLevelLock(progressStoreOf(world()), keys::kZombieLevelPrefix,
+                   static_cast<int>(regionLevels(3).size()), levelNumber, nextButton, lockedImage);
 }
 
 void LevelsHandler::LockPrefsForShip() {
-    applyLevelLock(store(), keys::kShipLevelPrefix, kShipLevels, levelNumber, nextButton,
-                   lockedImage);
+    applyLevelLock(progressStoreOf(world()), keys::kShipLevelPrefix, kShipLevels, levelNumber,
+                   nextButton, lockedImage);
 }
 
 void LevelsHandler::SelectLevel(int button) {
@@ -230,11 +222,11 @@ void LevelsHandler::LevelPreviousButton() {
 
 void LevelsHandler::ShowError(const char* text) {
     setShown(errorPanel, true);
-    write(errorText, text);
+    setText(errorText, text);
 }
 
 void LevelsHandler::NextButton() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     if (!progress) return;
     // Only the train yard has a mission scene: the other regions spend and write nothing.
     if (selectedRegion() != static_cast<int>(Region::kTrainYard)) {
@@ -269,14 +261,7 @@ void LevelsHandler::backbutton() {
 }
 
 Routine LevelsHandler::LoadAsync(int index) {
-    setShown(loadingPanel, true);
-    setShown(loadingImage, true);
-    const std::shared_ptr<const AsyncSceneLoad> load =
-        world().loadSceneAsync(SceneId::byIndex(index));
-    while (!load->isDone() && !load->failed()) {
-        progress = load->progress();
-        co_await nextFrame();
-    }
+    return loadSceneBehind(world(), index, loadingPanel, loadingImage, progress);
 }
 
 void LevelsHandler::CloseError() {

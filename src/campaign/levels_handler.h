@@ -5,11 +5,8 @@
 
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 #include "progress/region_catalogue.h"
 
 namespace longshot {
@@ -22,7 +19,6 @@ public:
     static constexpr int kTrainYardLoadingScene = 5;
     static constexpr int kLoadingScene = 1;
     static constexpr int kMainMenuScene = 0;
-    static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
 
     // Process-wide: the selected level, 0 in a new process (none selected).
     static inline int levelNumber = 0;
@@ -83,7 +79,6 @@ private:
     void ApplyLevelOf(Region region);
     void ShowError(const char* text);
     int selectedRegion() const;
-    ProgressStore* store() const;
 };
 
 }  // namespace longshot

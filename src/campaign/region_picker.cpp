@@ -1,7 +1,6 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"

@@ -6,7 +6,6 @@
 
 #include "campaign/chapter_one_board.h"
 #include "campaign/screen_loading.h"
-#include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/balance.h"
@@ -23,10 +22,6 @@ constexpr Color kOtherTint{150, 150, 150, 255};
 
 bool isChapterOneMission(std::int32_t mission) {
     return chapterOneSlot(mission).has_value();
-}
-
-void showText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
 }
 
 // "Mission01" .. "Mission21".
@@ -81,13 +76,13 @@ void RegionSelection::MissionHandlerChapter1() {
     const std::optional<BoardMissionTexts> texts = boardMissionTexts(selectedMission);
     const std::optional<std::int32_t> slot = chapterOneSlot(selectedMission);
     if (!texts || !slot) return;
-    showText(missionName, texts->name);
-    showText(missionDetails, texts->details);
-    showText(mainObjective, texts->objective);
-    showText(cashReward, kBoardCashReward);
-    showText(goldReward, kBoardGoldReward);
-    showText(energyRequired, kBoardEnergyRequired);
-    showText(weaponRequired, kBoardWeaponRequired);
+    setText(missionName, texts->name);
+    setText(missionDetails, texts->details);
+    setText(mainObjective, texts->objective);
+    setText(cashReward, kBoardCashReward);
+    setText(goldReward, kBoardGoldReward);
+    setText(energyRequired, kBoardEnergyRequired);
+    setText(weaponRequired, kBoardWeaponRequired);
 
     for (std::int32_t k = 1; k <= kChapterOneSlots; ++k)
         if (const Ref<Image>& image = missionImages[k - 1])
@@ -121,7 +116,7 @@ void RegionSelection::StartMissionButton() {
 }
 
 Routine RegionSelection::LoadAsync(int index) {
-    return loadBehindOverlay(*this, index, loadingPanel, loadingImge, progress);
+    return loadSceneBehind(world(), index, loadingPanel, loadingImge, progress);
 }
 
 void RegionSelection::Backbutton() {

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"

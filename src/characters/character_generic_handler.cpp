@@ -3,8 +3,7 @@
 
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/general_fields.h"
 #include "process_fields/player_controller_fields.h"
 #include "process_fields/raycasting_fields.h"

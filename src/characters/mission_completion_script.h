@@ -6,9 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,7 +1,7 @@
 // The tutorial's hint steps; they act in the first mission only.
 #include "characters/tutorial_script.h"
 
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 #include "progress/mission_tables.h"
 
 namespace longshot {

@@ -3,9 +3,7 @@
 // raises the process-wide progress when the crosshair rests on the target.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/tutorial_script_fields.h"
 
 namespace longshot {

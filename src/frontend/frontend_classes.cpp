@@ -5,7 +5,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/top_bar.h"
 #include "frontend/turn_device_card.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

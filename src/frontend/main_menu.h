@@ -9,16 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/pop_up.h"
-#include "platform/ui/slider.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 #include "process_fields/main_menu_fields.h"
 
 namespace longshot {
@@ -104,7 +97,6 @@ public:
     static void describe(ClassTable<MainMenu>& t);
 
 private:
-    ProgressStore* store() const;
     void MissionPanel(const ProgressStore& store);
     void SetQualityLevel();
     void chooseQuality(std::int32_t choice);

@@ -29,14 +29,14 @@ AdvertisingService* readyRewardedAdvert(const World& world) {
 
 void MainMenu::showWelcomeGiftNotice(const std::string& text) {
     if (rewardImg) rewardImg->sprite = welcomeRewardImage;
-    if (rewardtext) rewardtext->text = text;
-    if (rewardTitle) rewardTitle->text = kWelcomeGiftTitle;
+    setText(rewardtext, text);
+    setText(rewardTitle, kWelcomeGiftTitle);
     if (rewardPanel) rewardPanel->show();
     if (welcomePanel) welcomePanel->hide();
 }
 
 void MainMenu::claimRewardFunction() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!progressStore) return;
     // Added to the balances, not put in their place: a player who played before claiming keeps
     // what the missions paid.
@@ -48,7 +48,7 @@ void MainMenu::claimRewardFunction() {
 
 void MainMenu::DoubleClaimRewardFunction() {
     AdvertisingService* adverts = readyRewardedAdvert(world());
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
     // Paid at once: the advert service reports nothing back when the advert ends.
@@ -59,20 +59,22 @@ void MainMenu::DoubleClaimRewardFunction() {
 }
 
 void MainMenu::EnergyOnCash() {
-    if (ProgressStore* progressStore = store()) buyEnergy(*progressStore, kMainMenuEnergyForCash);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        buyEnergy(*progressStore, kMainMenuEnergyForCash);
 }
 
 void MainMenu::EnergyOnGold() {
-    if (ProgressStore* progressStore = store()) buyEnergy(*progressStore, kMainMenuEnergyForGold);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        buyEnergy(*progressStore, kMainMenuEnergyForGold);
 }
 
 void MainMenu::payAdvertBonus(std::string_view balance, const Ref<Label>& shown) {
     AdvertisingService* adverts = readyRewardedAdvert(world());
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
     const std::int32_t now = addToBalance(*progressStore, balance, kAdvertBonus);
-    if (shown) shown->text = std::to_string(now);
+    setText(shown, std::to_string(now));
 }
 
 void MainMenu::AddGoldEnergy() {
@@ -88,7 +90,7 @@ void MainMenu::RewardedVideoAd() {
 }
 
 void MainMenu::ShowAds() {
-    showBannerAndInterstitial(advertisingOf(world()), store());
+    showBannerAndInterstitial(advertisingOf(world()), progressStoreOf(world()));
 }
 
 void MainMenu::QuitYesbutton() {
@@ -126,7 +128,8 @@ void MainMenu::PlayButtonSound() {
 }
 
 void MainMenu::GetInput(const std::string& name) {
-    if (ProgressStore* progressStore = store()) progressStore->writeText(keys::kName, name);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        progressStore->writeText(keys::kName, name);
 }
 
 void MainMenu::describe(ClassTable<MainMenu>& t) {

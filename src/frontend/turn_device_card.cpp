@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/icon_figures.h"
-#include "platform/ui/portrait_card.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

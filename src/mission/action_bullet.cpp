@@ -9,11 +9,8 @@
 #include "mission/impact_view.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
-#include "platform/core/random.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

@@ -4,15 +4,10 @@
 
 #include <memory>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/color.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/physics/collider.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/sound.h"
 #include "process_fields/action_bullet_fields.h"
 
 namespace longshot {

@@ -7,11 +7,6 @@
 
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
-#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
@@ -22,10 +17,6 @@
 #include "progress/trainyard_tables.h"
 
 namespace longshot {
-
-ProgressStore* General::store() const {
-    return progressStoreOf(world());
-}
 
 int General::currentMission() const {
     return storedMission(world());
@@ -65,7 +56,7 @@ void General::UseFirstRunSettingsWhereMissing() {
     // A mission started before any main menu of this process set the settings (the developer
     // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
     // is missing: never with sensitivity 0 or no quality at all.
-    const ProgressStore* progress = store();
+    const ProgressStore* progress = progressStoreOf(world());
     if (!progress) return;
     if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
     if (!platformQualityLevel(MainMenuFields::qualityLevel))
@@ -94,7 +85,8 @@ void General::onSceneStart() {
     failReason.clear();
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
+    const ProgressStore* progress = progressStoreOf(world());
+    if (sensitivitybar && progress) sensitivitybar->setValue(storedSensitivity(*progress));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -142,14 +134,15 @@ void General::onFrame() {
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
-        if (store()) store()->writeFloat(keys::kVolume, volumeBar->value());
+        if (ProgressStore* progress = progressStoreOf(world()))
+            progress->writeFloat(keys::kVolume, volumeBar->value());
     }
 
     SetQualityLevel();
 
-    if (store()) {
-        MainMenuFields::sensitivity = storedSensitivity(*store());
-        if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
+    if (ProgressStore* progress = progressStoreOf(world())) {
+        MainMenuFields::sensitivity = storedSensitivity(*progress);
+        if (sensitivitybar) progress->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
     SensitivitySettings();
@@ -262,7 +255,7 @@ void General::FailedFunction() {
 }
 
 void General::PauseFunction() {
-    if (ProgressStore* progress = store()) {
+    if (ProgressStore* progress = progressStoreOf(world())) {
         const int pauses = progress->readInt(keys::kPauseAd);
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
@@ -303,7 +296,7 @@ void General::showPause() {
 }
 
 void General::ShowAds() {
-    showBannerAndInterstitial(advertisingOf(world()), store());
+    showBannerAndInterstitial(advertisingOf(world()), progressStoreOf(world()));
 }
 
 void General::Resumefunction() {
@@ -335,13 +328,13 @@ void chooseQuality(ProgressStore* store, int level) {
 }  // namespace
 
 void General::LowQuality() {
-    chooseQuality(store(), 1);
+    chooseQuality(progressStoreOf(world()), 1);
 }
 void General::MediumQuality() {
-    chooseQuality(store(), 2);
+    chooseQuality(progressStoreOf(world()), 2);
 }
 void General::HighQuality() {
-    chooseQuality(store(), 3);
+    chooseQuality(progressStoreOf(world()), 3);
 }
 
 // The volume slider is copied into the global volume every frame, so the step buttons move the

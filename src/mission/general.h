@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/drag_control.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/slider.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 #include "process_fields/general_fields.h"
 
 namespace longshot {
@@ -140,7 +135,6 @@ private:
     Routine showHeadShotImage();
     Routine EndAudioDelay();
 
-    ProgressStore* store() const;
     int currentMission() const;
     int trainYardLevel() const;
     bool returnsFire() const;

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "mission/general.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
@@ -20,7 +18,7 @@ void General::CompleteFunction() {
         ShowAds();
         CompletionPrefs();
         LevelCompletionRewards();
-        if (ProgressStore* progress = store()) {
+        if (ProgressStore* progress = progressStoreOf(world())) {
             addToBalance(*progress, keys::kGold, totalGold);
             addToBalance(*progress, keys::kCash, totalCash);
             addToBalance(*progress, keys::kXp, overallXp);
@@ -32,7 +30,7 @@ void General::CompleteFunction() {
 }
 
 void General::CompletionPrefs() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     if (!progress) return;
     // A train-yard level writes only train-yard keys: the next level's unlock.
     if (trainYardLevel() != 0) {
@@ -60,17 +58,15 @@ void General::LevelCompletionRewards() {
 }
 
 void General::ShowRewardLabels() {
-    auto write = [](const Ref<Label>& label, const std::string& text) {
-        if (label) label->text = text;
-    };
-    write(basicCash, std::to_string(completionCash));
-    write(basicGold, std::to_string(completionGold));
-    write(cashBonus, std::to_string(bonusCash));
-    write(goldBonus, std::to_string(bonusGold));
-    write(combinedCash, std::to_string(totalCash));
-    write(combinedGold, std::to_string(totalGold));
-    const int level = store() ? store()->readInt(keys::kXpLevel) : 0;
-    write(xpLevel, "Level " + std::to_string(level));
+    setText(basicCash, std::to_string(completionCash));
+    setText(basicGold, std::to_string(completionGold));
+    setText(cashBonus, std::to_string(bonusCash));
+    setText(goldBonus, std::to_string(bonusGold));
+    setText(combinedCash, std::to_string(totalCash));
+    setText(combinedGold, std::to_string(totalGold));
+    const ProgressStore* progress = progressStoreOf(world());
+    const int level = progress ? progress->readInt(keys::kXpLevel) : 0;
+    setText(xpLevel, "Level " + std::to_string(level));
 }
 
 void General::DoubleReward() {
@@ -81,7 +77,7 @@ void General::DoubleReward() {
     adverts->showRewarded();
     totalCash *= 2;
     totalGold *= 2;
-    if (ProgressStore* progress = store()) {
+    if (ProgressStore* progress = progressStoreOf(world())) {
         addToBalance(*progress, keys::kGold, totalGold);
         addToBalance(*progress, keys::kCash, totalCash);
     }
@@ -92,18 +88,19 @@ void General::DoubleReward() {
 void General::NextFunction() {
     // The train yard goes back to its board, which offers the next level.
     if (const int level = trainYardLevel(); level != 0) {
-        if (ProgressStore* progress = store())
+        if (ProgressStore* progress = progressStoreOf(world()))
             progress->writeInt(keys::kLevelNumber, std::min(level + 1, kTrainYardLevels));
         world().loadScene(SceneId::byName("Station"));
         return;
     }
     nextBool = true;
-    if (ProgressStore* progress = store()) progress->writeInt(keys::kContinueButton, 1);
+    if (ProgressStore* progress = progressStoreOf(world()))
+        progress->writeInt(keys::kContinueButton, 1);
     world().loadScene(SceneId::byIndex(0));
 }
 
 void General::StartNextMission() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     // A train-yard level costs what its board's start button takes.
     const int cost = trainYardLevel() != 0 ? kTrainYardLevelEnergy : 1;
     if (!progress || progress->readInt(keys::kEnergy) < cost) return;

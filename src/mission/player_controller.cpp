@@ -3,12 +3,7 @@
 
 #include <optional>
 
-#include "platform/core/log.h"
-#include "platform/core/scene.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/drag_control.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
 

@@ -4,8 +4,6 @@
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
-#include "platform/core/world.h"
-#include "platform/physics/collider.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
 #include "progress/mission_tables.h"

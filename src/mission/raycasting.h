@@ -7,11 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/physics/physics_world.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 #include "process_fields/raycasting_fields.h"
 
 namespace longshot {

@@ -2,9 +2,6 @@
 #include "mission/weapons_controller.h"
 
 #include "mission/player_controller.h"
-#include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/purchases.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
 
@@ -29,8 +26,8 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
-    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+    setText(gold, std::to_string(store->readInt(keys::kGold)));
+    setText(cash, std::to_string(store->readInt(keys::kCash)));
 }
 
 void IAP::GiveCash(int amount) {

@@ -1,6 +1,5 @@
 #include "monetisation/shop_product.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
@@ -23,8 +22,8 @@ std::string packText(int amount, bool gold) {
 }
 
 void ShopProduct::onSceneStart() {
-    if (amountLabel) amountLabel->text = packText(amount, gold);
-    if (priceLabel) priceLabel->text = price;
+    setText(amountLabel, packText(amount, gold));
+    setText(priceLabel, price);
 }
 
 void ShopProduct::Buy() {

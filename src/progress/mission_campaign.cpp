@@ -1,8 +1,7 @@
 // The campaign marker of a mission scene.
 #include "progress/mission_campaign.h"
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 #include "progress/chapter_one_slots.h"
 #include "progress/mission_campaign.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 #include "progress/keys.h"
 #include "progress/mission_campaign.h"
 

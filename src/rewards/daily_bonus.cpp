@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
@@ -114,8 +113,8 @@ void DailyBonus::payStep(ProgressStore& store, int step) {
     addToBalance(store, paid.currency, paid.amount);
     const bool cash = paid.currency == keys::kCash;
     if (rewardImg) rewardImg->sprite = cash ? cashimg : goldimg;
-    if (rewardText) rewardText->text = std::to_string(paid.amount) + (cash ? " CASH" : " GOLD");
-    if (rewardTitle) rewardTitle->text = std::string(paid.title);
+    setText(rewardText, std::to_string(paid.amount) + (cash ? " CASH" : " GOLD"));
+    setText(rewardTitle, paid.title);
 }
 
 void DailyBonus::onFrame() {

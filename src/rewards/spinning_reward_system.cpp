@@ -1,8 +1,5 @@
 #include "rewards/spinning_reward_system.h"
 
-#include "platform/core/object.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/energy.h"
@@ -107,7 +104,7 @@ void SpinningRewardSystem::stopOnPrize(int index) {
                               : sector.kind == WheelPrizeKind::Gold ? goldRewardImage
                                                                     : energyRewardImage;
     }
-    if (rewardText) rewardText->text = std::string(sector.title);
+    setText(rewardText, sector.title);
     rewardIndex = index;
     GiveReward();
 }
@@ -129,7 +126,7 @@ void SpinningRewardSystem::GiveReward() {
                          energyPaid(sector->amount, store->readInt(keys::kEnergy)));
             break;
     }
-    if (rewardText) rewardText->text = std::string(sector->prizeText);
+    setText(rewardText, sector->prizeText);
     re = true;
 }
 

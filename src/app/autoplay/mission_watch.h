@@ -30,7 +30,6 @@ public:
     bool ended() const { return outcome_ != MissionOutcome::Undecided; }
     // An end flag is up or the player is out of health: the panel is on its way.
     bool ending() const;
-    bool hasProtectedPerson() const { return !protectedPersons_.empty(); }
     // Presses of the trigger so far, whether or not a shot followed.
     int triggerPresses() const { return presses_; }
 

@@ -61,7 +61,6 @@ public:
     Object* find(std::string_view path) const;
     std::size_t rootCount() const { return roots_.size(); }
     Object* root(std::size_t index) const { return roots_[index].get(); }
-    std::size_t objectCount() const;
 
     // Grows with every change that can alter what the systems mirror of the scene: a world
     // transform changed after it was last read, an object shown or hidden, a component
@@ -90,7 +89,6 @@ private:
     void activateSubtree(Object& object);
     void attachSubtree(Object& object);
     bool hooksRunning() const { return begun_ && silentDepth_ == 0; }
-    void detachSubtree(Object& object);
     template <class Step>
     void forEachActive(Step step);
 
