@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -38,7 +39,7 @@ const std::string* WeaponSelectionSceneNew::picture(int number) const {
 }
 
 bool WeaponSelectionSceneNew::owned(const ProgressStore& store, int number) const {
-    return number == 1 || store.readInt(keys::rifleBought(number)) == 1;
+    return number == 1 || ownsRifle(store, number);
 }
 
 void WeaponSelectionSceneNew::onFrame() {
@@ -77,8 +78,8 @@ void WeaponSelectionSceneNew::showLocks(const ProgressStore& store) {
 }
 
 void WeaponSelectionSceneNew::showBalance(const ProgressStore& store) {
-    if (cash) cash->text = std::to_string(store.readInt(keys::kCash));
-    if (gold) gold->text = std::to_string(store.readInt(keys::kGold));
+    if (cash) cash->text = std::to_string(balanceOf(store, Currency::kCash));
+    if (gold) gold->text = std::to_string(balanceOf(store, Currency::kGold));
 }
 
 void WeaponSelectionSceneNew::showModel() {
@@ -151,7 +152,7 @@ void WeaponSelectionSceneNew::BackToMain() {
 void WeaponSelectionSceneNew::EquipButton() {
     ProgressStore* store = progressStoreOf(world());
     if (!store || !armory::showroomGun(selectedGun) || !owned(*store, selectedGun)) return;
-    store->writeInt(keys::kInGameSniper, selectedGun);
+    equipRifle(*store, selectedGun);
     store->writeInt(keys::kGunNum, 0);
 }
 

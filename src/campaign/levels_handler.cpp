@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -87,11 +88,11 @@ void LevelsHandler::onSceneStart() {
 void LevelsHandler::onFrame() {
     if (ProgressStore* progress = store()) {
         if (levelNumber <= 5)
-            progress->writeInt(keys::kInGameSniper, 1);
-        else if (levelNumber <= 10 && progress->readInt(keys::rifleBought(2)) == 1)
-            progress->writeInt(keys::kInGameSniper, 2);
-        else if (levelNumber >= 11 && progress->readInt(keys::rifleBought(3)) == 1)
-            progress->writeInt(keys::kInGameSniper, 3);
+            equipRifle(*progress, 1);
+        else if (levelNumber <= 10 && ownsRifle(*progress, 2))
+            equipRifle(*progress, 2);
+        else if (levelNumber >= 11 && ownsRifle(*progress, 3))
+            equipRifle(*progress, 3);
     }
     if (scene().name() == kBoardScene && !lulKam) {
         TrainYardDescriptionAndOtherStuffHandler();
@@ -244,17 +245,17 @@ void LevelsHandler::NextButton() {
     // No level selected (a new process) or none of this region: nothing to start.
     if (levelNumber < 1 || levelNumber > static_cast<int>(regionLevels(1).size())) return;
     if (progress->readInt(keys::kXpLevel) < xpLevelRequired ||
-        progress->readInt(keys::kEnergy) < energyToDeduct) {
+        energyOf(*progress) < energyToDeduct) {
         ShowError(kShortMessage);
         return;
     }
     const int tier = tierOfLevel(levelNumber);
     if (tier == 0) return;
-    if (progress->readInt(keys::kInGameSniper) != tier) {
+    if (equippedRifle(*progress) != tier) {
         ShowError(kTierMessages[tier - 1]);
         return;
     }
-    progress->writeInt(keys::kEnergy, progress->readInt(keys::kEnergy) - energyToDeduct);
+    spendEnergy(*progress, energyToDeduct);
     progress->writeInt(keys::kLevelNumber, levelNumber);
     MainMenuFields::leveltoload = kTrainYardScene;
     world().loadScene(SceneId::byIndex(kTrainYardLoadingScene));

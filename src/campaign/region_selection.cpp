@@ -9,8 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
-#include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -111,11 +111,10 @@ void RegionSelection::StartMissionButton() {
     ProgressStore* store = progressStoreOf(world());
     // Without a selected mission nothing starts, so nothing is spent.
     if (!store || !isChapterOneMission(selectedMission)) return;
-    if (store->readInt(keys::kEnergy) < energyNeeded) {
+    if (energyOf(*store) < energyNeeded || !spendEnergy(*store, 1)) {
         setShown(noEnergyPanel, true);
         return;
     }
-    addToBalance(*store, keys::kEnergy, -1);
     MainMenuFields::leveltoload = kMissionScene;
     start(LoadAsync(kLoadingScene));
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/pop_up.h"
 #include "platform/ui/slider.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -112,7 +112,7 @@ private:
     void setSensitivity(float sensitivity);
     void showWelcomeGiftNotice(const std::string& text);
     // A rewarded advert's bonus: 5 more of `balance`, shown on its label at once.
-    void payAdvertBonus(std::string_view balance, const Ref<Label>& shown);
+    void payAdvertBonus(Currency currency, const Ref<Label>& shown);
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);

@@ -7,9 +7,9 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
 #include "progress/keys.h"
 #include "progress/mission_tables.h"
+#include "progress/player_state.h"
 #include "progress/trainyard_tables.h"
 
 namespace longshot {
@@ -21,9 +21,9 @@ void General::CompleteFunction() {
         CompletionPrefs();
         LevelCompletionRewards();
         if (ProgressStore* progress = store()) {
-            addToBalance(*progress, keys::kGold, totalGold);
-            addToBalance(*progress, keys::kCash, totalCash);
-            addToBalance(*progress, keys::kXp, overallXp);
+            earn(*progress, Currency::kGold, totalGold);
+            earn(*progress, Currency::kCash, totalCash);
+            earnExperience(*progress, overallXp);
         }
         once = true;
     }
@@ -82,8 +82,8 @@ void General::DoubleReward() {
     totalCash *= 2;
     totalGold *= 2;
     if (ProgressStore* progress = store()) {
-        addToBalance(*progress, keys::kGold, totalGold);
-        addToBalance(*progress, keys::kCash, totalCash);
+        earn(*progress, Currency::kGold, totalGold);
+        earn(*progress, Currency::kCash, totalCash);
     }
     doubleRewardPaid = true;
     ShowRewardLabels();
@@ -106,8 +106,7 @@ void General::StartNextMission() {
     ProgressStore* progress = store();
     // A train-yard level costs what its board's start button takes.
     const int cost = trainYardLevel() != 0 ? kTrainYardLevelEnergy : 1;
-    if (!progress || progress->readInt(keys::kEnergy) < cost) return;
-    addToBalance(*progress, keys::kEnergy, -cost);
+    if (!progress || !spendEnergy(*progress, cost)) return;
     reloadActiveScene();
 }
 

@@ -2,8 +2,7 @@
 
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
-#include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -42,7 +41,7 @@ void ShopProduct::Buy() {
                                 else
                                     shop->GiveCash(amount);
                             } else if (store) {
-                                addToBalance(*store, gold ? keys::kGold : keys::kCash, amount);
+                                earn(*store, gold ? Currency::kGold : Currency::kCash, amount);
                             }
                         });
 }
