@@ -15,8 +15,7 @@ namespace longshot {
 
 namespace {
 
-constexpr int kTrainYardLevels = 15;
-constexpr int kShipLevels = 10;
+constexpr int kLevelButtons = 15;
 constexpr std::string_view kBoardScene = "Station";
 constexpr const char* kShortMessage =
     "YOUR <color=orange>EXPERIENCE LEVEL</color> IS NOT HIGH ENOUGH OR YOUR <color=orange>LOW ON "
@@ -60,12 +59,25 @@ int LevelsHandler::selectedRegion() const {
     return store() ? store()->readInt(keys::kSelectedRegion) : 0;
 }
 
+const Campaign* LevelsHandler::region() const {
+    return boardRegion(selectedRegion());
+}
+
+namespace {
+
+int levelCount(Region region) {
+    return static_cast<int>(campaignOf(region).levels.size());
+}
+
+}  // namespace
+
 void LevelsHandler::onSceneStart() {
     lulKam = false;
-    // A won train-yard level offers the next one by moving the level last started one on.
-    if (ProgressStore* progress = store(); progress && selectedRegion() == 1) {
-        const int offered = progress->readInt(keys::kLevelNumber);
-        if (offered == levelNumber + 1 && offered <= kTrainYardLevels) levelNumber = offered;
+    // A won level offers the next one by moving the level last started one on.
+    const Campaign* shown = region();
+    if (ProgressStore* progress = store(); progress && shown && shown->missionScene != 0) {
+        const int offered = progress->readInt(shown->levelKey);
+        if (offered == levelNumber + 1 && levelRules(shown->region, offered)) levelNumber = offered;
     }
     switch (selectedRegion()) {
         case 1:
@@ -103,30 +115,30 @@ void LevelsHandler::onFrame() {
 }
 
 void LevelsHandler::RegionHandler() {
-    const int region = selectedRegion();
-    if (region < 1 || region > 4) return;
-    write(regionTitleText, regionTitle(region));
+    const Campaign* shown = region();
+    if (!shown) return;
+    write(regionTitleText, shown->title);
     const Ref<Object>* backdrops[] = {&area69, &city, &desert, &zombified};
-    for (int i = 0; i < 4; ++i) setShown(*backdrops[i], i + 1 == region);
+    for (int i = 0; i < 4; ++i) setShown(*backdrops[i], i + 1 == static_cast<int>(shown->region));
 }
 
 void LevelsHandler::ApplyLevelOf(Region region) {
     if (selectedRegion() != static_cast<int>(region)) return;
-    const std::span<const RegionLevel> levels = regionLevels(static_cast<int>(region));
-    if (levelNumber < 1 || levelNumber > static_cast<int>(levels.size())) return;
-    const RegionLevel& level = levels[levelNumber - 1];
-    write(numberOfLevels, level.numberOfLevels);
-    write(missionText, level.missionText);
-    write(descriptionText, level.descriptionText);
-    write(mainObjective, level.mainObjective);
-    write(cashReward, level.cashReward);
-    write(goldReward, level.goldReward);
-    write(energyRequired, level.energyRequired);
-    write(xpRequired, level.xpRequired);
-    write(weaponRequired, level.weaponRequired);
-    energyToDeduct = level.energyToDeduct;
-    xpLevelRequired = level.xpLevelRequired;
-    gunsLevelRequired = level.gunsLevelRequired;
+    const LevelRules* level = levelRules(region, levelNumber);
+    if (!level) return;
+    write(numberOfLevels, level->numberOfLevels);
+    write(missionText, level->name);
+    write(descriptionText, level->briefing);
+    write(mainObjective, level->objective);
+    // The rewards shown are what a win pays.
+    write(cashReward, std::to_string(level->pay.cash));
+    write(goldReward, std::to_string(level->pay.gold));
+    write(energyRequired, level->energyRequired);
+    write(xpRequired, level->xpRequired);
+    write(weaponRequired, level->weaponRequired);
+    energyToDeduct = level->energyCost;
+    xpLevelRequired = level->xpLevelRequired;
+    gunsLevelRequired = level->rifleTier;
 }
 
 void LevelsHandler::TrainYardDescriptionAndOtherStuffHandler() {
@@ -147,14 +159,14 @@ void LevelsHandler::ApplySelectedLevel() {
 
 void LevelsHandler::StartingPrefsfunction() {
     ProgressStore* progress = store();
-    for (int level = 2; level <= kTrainYardLevels; ++level)
+    for (int level = 2; level <= levelCount(Region::kTrainYard); ++level)
         if (!progress || progress->readInt(keys::trainyardLevel(level)) != 1)
             setShown(element(region1Locked, level - 1), true);
 }
 
 void LevelsHandler::LockPrefsForTrainStation() {
     ProgressStore* progress = store();
-    for (int level = 1; level <= kTrainYardLevels; ++level) {
+    for (int level = 1; level <= levelCount(Region::kTrainYard); ++level) {
         const int i = level - 1;
         const bool unlocked =
             level == 1 || (progress && progress->readInt(keys::trainyardLevel(level)) == 1);
@@ -198,27 +210,28 @@ void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int 
 }  // namespace
 
 void LevelsHandler::LockPrefsForDestroyedCity() {
-    applyLevelLock(store(), keys::kZombieLevelPrefix, static_cast<int>(regionLevels(3).size()),
+    applyLevelLock(store(), keys::kZombieLevelPrefix, levelCount(Region::kDestroyedCity),
                    levelNumber, nextButton, lockedImage);
 }
 
 void LevelsHandler::LockPrefsForShip() {
-    applyLevelLock(store(), keys::kShipLevelPrefix, kShipLevels, levelNumber, nextButton,
-                   lockedImage);
+    applyLevelLock(store(), keys::kShipLevelPrefix, levelCount(Region::kShip), levelNumber,
+                   nextButton, lockedImage);
 }
 
 void LevelsHandler::SelectLevel(int button) {
     const int region = selectedRegion();
     if (region == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
+    const int shipLevels = levelCount(Region::kShip);
     levelNumber =
-        region == static_cast<int>(Region::kShip) && button > kShipLevels ? kShipLevels : button;
+        region == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
     ApplySelectedLevel();
 }
 
 void LevelsHandler::LevelNextButton() {
-    const std::span<const RegionLevel> levels = regionLevels(selectedRegion());
-    if (levels.empty()) return;
-    if (levelNumber < static_cast<int>(levels.size())) ++levelNumber;
+    const Campaign* shown = region();
+    if (!shown || shown->levels.empty()) return;
+    if (levelNumber < static_cast<int>(shown->levels.size())) ++levelNumber;
     ApplySelectedLevel();
 }
 
@@ -237,13 +250,14 @@ void LevelsHandler::ShowError(const char* text) {
 void LevelsHandler::NextButton() {
     ProgressStore* progress = store();
     if (!progress) return;
-    // Only the train yard has a mission scene: the other regions spend and write nothing.
-    if (selectedRegion() != static_cast<int>(Region::kTrainYard)) {
+    // A region without a mission scene spends and writes nothing.
+    const Campaign* shown = region();
+    if (!shown || shown->missionScene == 0) {
         ShowError(kComingSoon);
         return;
     }
     // No level selected (a new process) or none of this region: nothing to start.
-    if (levelNumber < 1 || levelNumber > static_cast<int>(regionLevels(1).size())) return;
+    if (!levelRules(shown->region, levelNumber)) return;
     if (progress->readInt(keys::kXpLevel) < xpLevelRequired ||
         energyOf(*progress) < energyToDeduct) {
         ShowError(kShortMessage);
@@ -256,9 +270,9 @@ void LevelsHandler::NextButton() {
         return;
     }
     spendEnergy(*progress, energyToDeduct);
-    progress->writeInt(keys::kLevelNumber, levelNumber);
-    MainMenuFields::leveltoload = kTrainYardScene;
-    world().loadScene(SceneId::byIndex(kTrainYardLoadingScene));
+    progress->writeInt(shown->levelKey, levelNumber);
+    MainMenuFields::leveltoload = shown->missionScene;
+    world().loadScene(SceneId::byIndex(shown->loadingScene));
 }
 
 void LevelsHandler::backbutton() {
@@ -329,7 +343,7 @@ void LevelsHandler::describe(ClassTable<LevelsHandler>& t) {
     t.field("getEnergyPanel", &LevelsHandler::getEnergyPanel);
     t.field("progress", &LevelsHandler::progress);
 
-    describeLevelButtons(t, std::make_integer_sequence<int, kTrainYardLevels>{});
+    describeLevelButtons(t, std::make_integer_sequence<int, kLevelButtons>{});
     t.operation("LevelNextButton", &LevelsHandler::LevelNextButton);
     t.operation("LevelPreviousButton", &LevelsHandler::LevelPreviousButton);
     t.operation("NextButton", &LevelsHandler::NextButton);

@@ -10,7 +10,7 @@
 #include "platform/scene/class_table.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "progress/region_catalogue.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -18,8 +18,6 @@ class ProgressStore;
 
 class LevelsHandler : public Behaviour {
 public:
-    static constexpr int kTrainYardScene = 6;
-    static constexpr int kTrainYardLoadingScene = 5;
     static constexpr int kLoadingScene = 1;
     static constexpr int kMainMenuScene = 0;
     static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
@@ -83,6 +81,8 @@ private:
     void ApplyLevelOf(Region region);
     void ShowError(const char* text);
     int selectedRegion() const;
+    // The region the board shows; none for a "selectedregion" outside 1..4.
+    const Campaign* region() const;
     ProgressStore* store() const;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
 #include "progress/player_state.h"
 
@@ -16,8 +17,6 @@ namespace longshot {
 
 namespace {
 
-constexpr int kLoadingScene = 1;
-constexpr int kMissionScene = 2;
 constexpr Color kSelectedTint{255, 255, 255, 255};
 constexpr Color kOtherTint{150, 150, 150, 255};
 
@@ -78,11 +77,11 @@ void RegionSelection::MissionLockPrefs() {
 }
 
 void RegionSelection::MissionHandlerChapter1() {
-    const std::optional<BoardMissionTexts> texts = boardMissionTexts(selectedMission);
+    const LevelRules* texts = levelRules(Region::kChapterOne, selectedMission);
     const std::optional<std::int32_t> slot = chapterOneSlot(selectedMission);
     if (!texts || !slot) return;
     showText(missionName, texts->name);
-    showText(missionDetails, texts->details);
+    showText(missionDetails, texts->briefing);
     showText(mainObjective, texts->objective);
     showText(cashReward, kBoardCashReward);
     showText(goldReward, kBoardGoldReward);
@@ -115,8 +114,9 @@ void RegionSelection::StartMissionButton() {
         setShown(noEnergyPanel, true);
         return;
     }
-    MainMenuFields::leveltoload = kMissionScene;
-    start(LoadAsync(kLoadingScene));
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
+    MainMenuFields::leveltoload = chapterOne.missionScene;
+    start(LoadAsync(chapterOne.loadingScene));
 }
 
 Routine RegionSelection::LoadAsync(int index) {

@@ -3,7 +3,7 @@
 
 #include "characters/character_generic_handler.h"
 #include "process_fields/general_fields.h"
-#include "progress/mission_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -14,8 +14,7 @@ void Mission4::onSceneStart() {
 void Mission4::onFrame() {
     if (!character || character->dead || once) return;
     if (character->thisMover && character->thisMover->enabled()) return;
-    const int mission = storedMission(world());
-    if (mission == 4 || mission == 11)
+    if (rulesOf(scene()).crateTargetRuns)
         start(ChutiyapRoutine());
     else
         start(Explode());

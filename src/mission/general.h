@@ -22,7 +22,7 @@ class ProgressStore;
 
 class General : public Behaviour, public GeneralFields {
 public:
-    // Mission content: element i belongs to mission i + 1 (level i + 1 in the train yard).
+    // Mission content: element i belongs to mission (level) i + 1.
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;
     Ref<Object> scopePanel;
@@ -115,9 +115,6 @@ public:
     void NextFunction();
     void StartNextMission();
 
-    // The chapter-one mission played, or the train-yard level in the train yard's scene.
-    int playedNumber() const;
-
     static void describe(ClassTable<General>& t);
 
 private:
@@ -141,9 +138,6 @@ private:
     Routine EndAudioDelay();
 
     ProgressStore* store() const;
-    int currentMission() const;
-    int trainYardLevel() const;
-    bool returnsFire() const;
     void reloadActiveScene();
     void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);

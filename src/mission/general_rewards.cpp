@@ -1,18 +1,23 @@
 // The level controller's completed panel: the payout, unlocks, the doubled reward and the
 // buttons that continue with the next mission or play the same one again.
-#include <algorithm>
 #include <string>
 
 #include "mission/general.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 #include "progress/player_state.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
+
+namespace {
+
+// The region board, for every region.
+constexpr const char* kRegionBoardScene = "Station";
+
+}  // namespace
 
 void General::CompleteFunction() {
     world().setTimeScale(0.0);
@@ -32,29 +37,17 @@ void General::CompleteFunction() {
 }
 
 void General::CompletionPrefs() {
-    ProgressStore* progress = store();
-    if (!progress) return;
-    // A train-yard level writes only train-yard keys: the next level's unlock.
-    if (trainYardLevel() != 0) {
-        if (const std::optional<std::string> key = trainYardUnlock(trainYardLevel()))
-            progress->writeInt(*key, 1);
-        return;
-    }
-    const std::optional<MissionUnlock> unlock = missionUnlock(currentMission());
-    if (!unlock) return;
-    progress->writeInt(unlock->unlockKey, 1);
-    if (!unlock->followingMissionKey.empty()) progress->writeInt(unlock->followingMissionKey, 1);
-    progress->writeInt(keys::kNextMission, unlock->nextMission);
+    const PlayedLevel level = playedLevel(scene());
+    if (ProgressStore* progress = store()) recordWin(*progress, level.campaign, level.rules);
 }
 
 void General::LevelCompletionRewards() {
-    const MissionReward reward =
-        trainYardLevel() != 0 ? trainYardReward(trainYardLevel()) : missionReward(currentMission());
-    completionCash = reward.cash;
-    completionGold = reward.gold;
-    overallXp = reward.xp;
-    bonusCash = bonus ? reward.headshotCash : 0;
-    bonusGold = bonus ? reward.headshotGold : 0;
+    const LevelPay pay = rulesOf(scene()).pay;
+    completionCash = pay.cash;
+    completionGold = pay.gold;
+    overallXp = pay.xp;
+    bonusCash = bonus ? pay.headshotCash : 0;
+    bonusGold = bonus ? pay.headshotGold : 0;
     totalCash = completionCash + bonusCash;
     totalGold = completionGold + bonusGold;
 }
@@ -90,11 +83,11 @@ void General::DoubleReward() {
 }
 
 void General::NextFunction() {
-    // The train yard goes back to its board, which offers the next level.
-    if (const int level = trainYardLevel(); level != 0) {
+    const PlayedLevel level = playedLevel(scene());
+    if (level.campaign.next == NextLevelOffer::kItsBoardOffersIt) {
         if (ProgressStore* progress = store())
-            progress->writeInt(keys::kLevelNumber, std::min(level + 1, kTrainYardLevels));
-        world().loadScene(SceneId::byName("Station"));
+            progress->writeInt(level.campaign.levelKey, level.rules.nextLevel);
+        world().loadScene(SceneId::byName(kRegionBoardScene));
         return;
     }
     nextBool = true;
@@ -104,9 +97,8 @@ void General::NextFunction() {
 
 void General::StartNextMission() {
     ProgressStore* progress = store();
-    // A train-yard level costs what its board's start button takes.
-    const int cost = trainYardLevel() != 0 ? kTrainYardLevelEnergy : 1;
-    if (!progress || !spendEnergy(*progress, cost)) return;
+    // It costs what starting the level takes.
+    if (!progress || !spendEnergy(*progress, rulesOf(scene()).energyCost)) return;
     reloadActiveScene();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/drag_control.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 

@@ -8,8 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
-#include "progress/mission_tables.h"
-#include "progress/trainyard_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -35,9 +34,7 @@ void Raycasting::onSceneStart() {
 }
 
 void Raycasting::CharactersCheck() {
-    const int level = storedTrainYardLevel(world());
-    numberOfTargets =
-        level != 0 ? trainYardStartingTargets(level) : startingTargets(storedMission(world()));
+    numberOfTargets = rulesOf(scene()).startingTargets;
 }
 
 void Raycasting::setpoint() {
@@ -72,7 +69,7 @@ void Raycasting::onFixedStep() {
 }
 
 void Raycasting::onTargetHit(const RayHit& targetHit) {
-    if (storedMission(world()) == 1) TutorialScriptFields::aimed = TutorialScriptFields::kOnTarget;
+    if (rulesOf(scene()).tutorial) TutorialScriptFields::aimed = TutorialScriptFields::kOnTarget;
     if (numberOfTargets < 2) {
         Player_Controller::detected = 1;
         if (!Player_Controller::shootNow) return;

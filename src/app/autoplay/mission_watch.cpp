@@ -9,8 +9,8 @@
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/store/progress_store.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -25,7 +25,7 @@ constexpr std::string_view kShotFiredLine = "Shoot3";
 MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {
     general_ = levelController(world.scene());
     if (Object* content =
-            general_ ? missionContent(world.scene(), general_->playedNumber()) : nullptr)
+            general_ ? missionContent(world.scene(), rulesOf(world.scene()).number) : nullptr)
         for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
             protectedPersons_.emplace_back(person);
     startTime_ = world.clock().gameTime;
