@@ -3,11 +3,10 @@
 
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
+#include "mission_events/mission_events.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "process_fields/general_fields.h"
 #include "process_fields/player_controller_fields.h"
-#include "process_fields/raycasting_fields.h"
 #include "progress/campaign_rules.h"
 
 namespace longshot {
@@ -66,7 +65,7 @@ void CharacterGenericHandler::destinationRule() {
     if (arrival.what == Arrival::kOpensFire)
         releventState = "shoot";
     else
-        GeneralFields::failWith(fail_reason::kTargetEscaped);
+        missionEventsOf(scene()).tell(MissionFailed{fail_reason::kTargetEscaped});
 }
 
 void CharacterGenericHandler::crateRule() {
@@ -80,7 +79,8 @@ void CharacterGenericHandler::crateRule() {
     }
     if (Mission4::chutiyap) {
         releventState = "running";
-        if (distance <= 1.0f) GeneralFields::failWith(fail_reason::kTargetEscaped);
+        if (distance <= 1.0f)
+            missionEventsOf(scene()).tell(MissionFailed{fail_reason::kTargetEscaped});
     }
 }
 
@@ -156,13 +156,13 @@ void CharacterGenericHandler::death() {
     stopAnimation();
     if (thisRagdoll) spawnRagdoll(scene(), *thisRagdoll, object());
     object().setShown(false);
-    RaycastingFields::numberOfTargets -= 1;
+    missionEventsOf(scene()).tell(TargetDown{&object()});
     once = true;
 }
 
 Routine CharacterGenericHandler::FailingRoutine() {
     co_await seconds(1.0);
-    GeneralFields::failWith(fail_reason::kBombExploded);
+    missionEventsOf(scene()).tell(MissionFailed{fail_reason::kBombExploded});
 }
 
 Routine CharacterGenericHandler::DestinationChanging() {

@@ -2,7 +2,7 @@
 #include "characters/mission4.h"
 
 #include "characters/character_generic_handler.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
 #include "progress/campaign_rules.h"
 
 namespace longshot {
@@ -29,7 +29,7 @@ Routine Mission4::ChutiyapRoutine() {
 Routine Mission4::Explode() {
     co_await seconds(5.0);
     if (!character || character->dead) co_return;
-    GeneralFields::failWith(fail_reason::kBombExploded);
+    missionEventsOf(scene()).tell(MissionFailed{fail_reason::kBombExploded});
     character->dead = true;
     explode = true;
     if (crate) scene().destroy(*crate);

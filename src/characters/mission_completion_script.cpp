@@ -6,7 +6,7 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/mission4.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
 #include "progress/campaign_rules.h"
 
 namespace longshot {
@@ -90,8 +90,7 @@ void MissionCompletionScript::onFrame() {
                                  ? contentWon(rules.number)
                                  : listedTargetsDead(rules.number);
     if (!targetsDead || (rules.crateTargetRuns && Mission4::explode)) return;
-    GeneralFields::complete = true;
-    GeneralFields::damageOff = true;
+    missionEventsOf(scene()).tell(MissionWon{});
 }
 
 void MissionCompletionScript::describe(ClassTable<MissionCompletionScript>& t) {

@@ -31,6 +31,7 @@ void General::playOnEndAudio(const std::string& clip) {
 }
 
 void General::onCreate() {
+    missionEventsOf(scene()).listen(*this, [this](const MissionEvent& e) { onMissionEvent(e); });
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
@@ -41,6 +42,17 @@ void General::onCreate() {
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
+}
+
+void General::onMissionEvent(const MissionEvent& event) {
+    if (const auto* won = std::get_if<MissionWon>(&event)) {
+        complete = true;
+        if (won->endsReturnFire) damageOff = true;
+    } else if (const auto* failed = std::get_if<MissionFailed>(&event)) {
+        failWith(failed->reason);
+    } else if (std::holds_alternative<ProtectedPersonKilled>(event)) {
+        failWith(fail_reason::kCivilianKilled);
+    }
 }
 
 void General::UseFirstRunSettingsWhereMissing() {

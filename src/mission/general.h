@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mission_events/mission_events.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
@@ -128,6 +129,8 @@ private:
     void CompletionPrefs();
     void LevelCompletionRewards();
     void ShowRewardLabels();
+    // The one place where the controller hears the mission's facts.
+    void onMissionEvent(const MissionEvent& event);
 
     Routine StoppingBlood();
     Routine DamagePlayer();

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "mission_events/mission_events.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/space.h"
@@ -168,6 +169,7 @@ Routine Player_Controller::ShootingDelayFunction() {
     logError("Shoot3");
     playGunSound(sniperShoot);
     shootNow = true;
+    missionEventsOf(scene()).tell(ShotFired{});
     start(ChaosRoutine());
     start(MuzzleFlash());
     start(Shoot());

@@ -1,9 +1,10 @@
 // The ray caster: scene start, the detection rule on every physics step, the bullet launch.
 #include "mission/raycasting.h"
 
-#include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
+#include "mission/shot_hit.h"
+#include "mission_events/mission_events.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/runtime.h"
@@ -12,17 +13,13 @@
 
 namespace longshot {
 
-namespace {
-
-// The component on the object or on the nearest of its parents that carries one.
-template <class T>
-T* findUpwards(Object* object) {
-    for (; object; object = object->parent())
-        if (T* found = object->get<T>()) return found;
-    return nullptr;
+void Raycasting::onCreate() {
+    missionEventsOf(scene()).listen(*this, [this](const MissionEvent& event) {
+        // Whichever shot made it, the last hit on a character says whether it was a headshot.
+        if (const auto* hit = std::get_if<CharacterHit>(&event)) headShot = hit->headshot;
+        if (std::holds_alternative<TargetDown>(event)) numberOfTargets -= 1;
+    });
 }
-
-}  // namespace
 
 void Raycasting::onSceneStart() {
     numberOfTargets = 0;
@@ -83,9 +80,7 @@ void Raycasting::onTargetHit(const RayHit& targetHit) {
     } else {
         Player_Controller::detected = 0;
         if (!Player_Controller::shootNow) return;
-        headShot = targetHit.object->tag == "head";
-        if (auto* character = findUpwards<CharacterGenericHandler>(targetHit.object))
-            character->dead = true;
+        landShot(scene(), *targetHit.object, Shot::kInstantKill);
         Player_Controller::shootNow = false;
     }
 }

@@ -40,8 +40,8 @@ enum class Arrival { kNothing, kEscapes, kOpensFire };
 struct ArrivalRule {
     Arrival what = Arrival::kNothing;
     float radius = 1.0f;
-    bool stopsAnimation = false;   // his animation stops as he arrives
-    std::string_view settlesInto;  // or he cross-fades to this clip as he arrives
+    bool stopsAnimation = false;     // his animation stops as he arrives
+    std::string_view settlesInto{};  // or he cross-fades to this clip as he arrives
 };
 
 // How a level is won.
@@ -56,8 +56,9 @@ struct LevelRules {
     // What the boards show, exactly as they always have (misspellings and broken colour markup
     // included). The shown requirements differ from the numbers below on purpose in places; the
     // cash and gold a region board shows are the pay itself.
-    std::string_view name, briefing, objective;  // also the mission's contract card
-    std::string_view numberOfLevels, energyRequired, xpRequired, weaponRequired;  // region board
+    std::string_view name{}, briefing{}, objective{};  // also the mission's contract card
+    std::string_view numberOfLevels{}, energyRequired{}, xpRequired{},
+        weaponRequired{};  // region board
 
     // What starting it takes: the energy spent (also to play it again from the completed panel)
     // and the experience level the board requires. The rifle tier is the one the board shows
@@ -71,7 +72,7 @@ struct LevelRules {
                                     // with the bullet
     float returnFireDamage = 0.0f;  // health lost per hit once the scene turns to chaos; 0: the
                                     // targets never shoot back
-    ArrivalRule arrival;
+    ArrivalRule arrival{};
     // The crate target works at his crate and then runs off instead of blowing it up; the level
     // is won only while the crate is intact.
     bool crateTargetRuns = false;
@@ -80,7 +81,7 @@ struct LevelRules {
     WinRule win = WinRule::kListedTargets;
 
     // Winning it.
-    LevelPay pay;
+    LevelPay pay{};
     std::array<int, 2> unlocks{};  // numbers whose unlock keys a win sets; 0: none
     int nextLevel = 0;             // the level offered next; 0: none
 };
@@ -95,17 +96,17 @@ enum class NextLevelOffer {
 };
 
 struct Campaign {
-    Region region;
-    std::string_view title;         // the region board's title; chapter one has none
-    std::string_view sceneMarker;   // what its mission scene's MissionCampaign says ("" none)
-    std::string_view levelKey;      // the store key of the level played
-    std::string_view unlockPrefix;  // a win's unlock keys: this and each number of `unlocks`
-    NextLevelOffer next;
-    int missionScene = 0;                // build index of its mission scene; 0 while it has none
-    int loadingScene = 0;                // the loading scene shown on the way there
-    std::span<const LevelRules> levels;  // level L is element L - 1
+    Region region = Region::kChapterOne;
+    std::string_view title{};         // the region board's title; chapter one has none
+    std::string_view sceneMarker{};   // what its mission scene's MissionCampaign says ("" none)
+    std::string_view levelKey{};      // the store key of the level played
+    std::string_view unlockPrefix{};  // a win's unlock keys: this and each number of `unlocks`
+    NextLevelOffer next = NextLevelOffer::kItsBoardOffersIt;
+    int missionScene = 0;                  // build index of its mission scene; 0 while it has none
+    int loadingScene = 0;                  // the loading scene shown on the way there
+    std::span<const LevelRules> levels{};  // level L is element L - 1
     // How a stored level outside the table plays: nothing counted, paid or written.
-    LevelRules unknownLevel;
+    LevelRules unknownLevel{};
 };
 
 const Campaign& campaignOf(Region region);
