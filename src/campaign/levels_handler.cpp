@@ -193,15 +193,17 @@ void LevelsHandler::LockPrefsForTrainStation() {
 
 namespace {
 
-// The start button and the lock picture of a region whose level L from 2 is unlocked by the
-// key `prefix` followed by L.
-void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int lastLevel,
-                    int level, const Ref<Button>& start, const Ref<Object>& lockedImage) {
+// The start button and the lock picture of a region whose level L from 2 is unlocked by its
+// unlock key of L.
+void applyLevelLock(const ProgressStore* progress, Region region, int level,
+                    const Ref<Button>& start, const Ref<Object>& lockedImage) {
+    const Campaign& campaign = campaignOf(region);
     if (level == 1) {
         if (start) start->setEnabled(true);
         setShown(lockedImage, false);
-    } else if (level >= 2 && level <= lastLevel) {
-        const bool unlocked = progress && progress->readInt(keys::numberedKey(prefix, level)) == 1;
+    } else if (level >= 2 && level <= static_cast<int>(campaign.levels.size())) {
+        const bool unlocked =
+            progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1;
         if (unlocked && start) start->setEnabled(true);
         if (!unlocked) setShown(lockedImage, true);
     }
@@ -210,21 +212,19 @@ void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int 
 }  // namespace
 
 void LevelsHandler::LockPrefsForDestroyedCity() {
-    applyLevelLock(store(), keys::kZombieLevelPrefix, levelCount(Region::kDestroyedCity),
-                   levelNumber, nextButton, lockedImage);
+    applyLevelLock(store(), Region::kDestroyedCity, levelNumber, nextButton, lockedImage);
 }
 
 void LevelsHandler::LockPrefsForShip() {
-    applyLevelLock(store(), keys::kShipLevelPrefix, levelCount(Region::kShip), levelNumber,
-                   nextButton, lockedImage);
+    applyLevelLock(store(), Region::kShip, levelNumber, nextButton, lockedImage);
 }
 
 void LevelsHandler::SelectLevel(int button) {
-    const int region = selectedRegion();
-    if (region == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
+    const int selected = selectedRegion();
+    if (selected == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
     const int shipLevels = levelCount(Region::kShip);
     levelNumber =
-        region == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
+        selected == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
     ApplySelectedLevel();
 }
 

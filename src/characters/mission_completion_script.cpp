@@ -66,7 +66,7 @@ bool allTargetsDead(const Object& content, bool& anyTarget) {
 
 }  // namespace
 
-bool MissionCompletionScript::contentWon(int level) const {
+bool MissionCompletionScript::contentTargetsDead(int level) const {
     if (level < 1 || level > static_cast<int>(levels.size())) return false;
     const Ref<Object>& content = levels[level - 1];
     bool anyTarget = false;
@@ -87,7 +87,7 @@ bool MissionCompletionScript::listedTargetsDead(int level) const {
 void MissionCompletionScript::onFrame() {
     const LevelRules rules = rulesOf(scene());
     const bool targetsDead = rules.win == WinRule::kEveryTargetInContent
-                                 ? contentWon(rules.number)
+                                 ? contentTargetsDead(rules.number)
                                  : listedTargetsDead(rules.number);
     if (!targetsDead || (rules.crateTargetRuns && Mission4::explode)) return;
     missionEventsOf(scene()).tell(MissionWon{});

@@ -78,7 +78,7 @@ public:
     static void describe(ClassTable<MissionCompletionScript>& t);
 
 private:
-    bool contentWon(int level) const;
+    bool contentTargetsDead(int level) const;
     bool listedTargetsDead(int level) const;
 };
 

@@ -1,6 +1,7 @@
 // The destroyed city's 9 levels as its region board shows them (exactly as it always has) and
 // what it requires: the energy labels show "2" or "3", and starting a level spends 1. The city
-// has no mission scene yet, so its rows hold no mission rules and nothing a win would write.
+// has no mission scene yet, so its rows hold no mission rules and no unlocks; its board's locks
+// read "zombie2" .. "zombie9".
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -141,6 +142,7 @@ const Campaign& destroyedCityCampaign() {
         .region = Region::kDestroyedCity,
         .title = "PATGONIAN CAMP",
         .levelKey = keys::kLevelNumber,
+        .unlockPrefix = keys::kZombieLevelPrefix,
         .next = NextLevelOffer::kItsBoardOffersIt,
         .levels = kLevels,
         .unknownLevel = {},

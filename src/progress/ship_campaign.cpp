@@ -1,6 +1,7 @@
 // The ship's 10 levels as its region board shows them (exactly as it always has) and what it
 // requires: level 3 shows "4" but requires experience level 2. The ship has no mission scene
-// yet, so its rows hold no mission rules and nothing a win would write.
+// yet, so its rows hold no mission rules and no unlocks; its board's locks read "ship2" ..
+// "ship10".
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -166,6 +167,7 @@ const Campaign& shipCampaign() {
         .region = Region::kShip,
         .title = "VODIV UVOZUDU",
         .levelKey = keys::kLevelNumber,
+        .unlockPrefix = keys::kShipLevelPrefix,
         .next = NextLevelOffer::kItsBoardOffersIt,
         .levels = kLevels,
         .unknownLevel = {},

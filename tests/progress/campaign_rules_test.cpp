@@ -171,6 +171,8 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
     expectBoard(Region::kDestroyedCity, kCity, "PATGONIAN CAMP");
     for (Region region : {Region::kShip, Region::kDestroyedCity})
         EXPECT_EQ(campaignOf(region).missionScene, 0) << "no mission scene yet";
+    EXPECT_EQ(campaignOf(Region::kShip).unlockPrefix, keys::kShipLevelPrefix);
+    EXPECT_EQ(campaignOf(Region::kDestroyedCity).unlockPrefix, keys::kZombieLevelPrefix);
     EXPECT_EQ(campaignOf(Region::kAbandonedCity).title, "ABANDONED CITY");
     EXPECT_TRUE(campaignOf(Region::kAbandonedCity).levels.empty());
 }
