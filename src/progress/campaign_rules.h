@@ -56,9 +56,13 @@ struct LevelRules {
     // What the boards show, exactly as they always have (misspellings and broken colour markup
     // included). The shown requirements differ from the numbers below on purpose in places; the
     // cash and gold a region board shows are the pay itself.
-    std::string_view name{}, briefing{}, objective{};  // also the mission's contract card
-    std::string_view numberOfLevels{}, energyRequired{}, xpRequired{},
-        weaponRequired{};  // region board
+    std::string_view name{};  // with the objective, also the mission's contract card
+    std::string_view briefing{};
+    std::string_view objective{};
+    std::string_view numberOfLevels{};  // these four only on a region board
+    std::string_view energyRequired{};
+    std::string_view xpRequired{};
+    std::string_view weaponRequired{};
 
     // What starting it takes: the energy spent (also to play it again from the completed panel)
     // and the experience level the board requires. The rifle tier is the one the board shows
