@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "progress/trainyard_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -209,8 +209,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.trainYard) {
         // The chapter's range by default; a range past the yard's 15 levels is a mistake.
-        if (!missionsGiven) options.lastMission = kTrainYardLevels;
-        if (options.lastMission > kTrainYardLevels) {
+        const int levels = static_cast<int>(campaignOf(Region::kTrainYard).levels.size());
+        if (!missionsGiven) options.lastMission = levels;
+        if (options.lastMission > levels) {
             error = "--missions needs a range within 1-15 for the train yard";
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -46,13 +47,11 @@ void GunSelection::BuyGun() {
     ProgressStore* store = progressStoreOf(world());
     if (!store || GunNumber < 0 || GunNumber >= static_cast<int>(gunStats.size())) return;
     const int price = gunStats[GunNumber].GunPrice;
-    const int cash = store->readInt(keys::kCash);
-    if (cash < price) {
+    if (!spend(*store, Currency::kCash, price)) {
         setShown(NotEnoughCoins, true);
         return;
     }
     store->writeInt(keys::gunEntry(GunNumber), 1);
-    store->writeInt(keys::kCash, cash - price);
     UpdateAfterPurchase();
 }
 

@@ -5,6 +5,7 @@
 #include "armory/weapon_selection_camera_rotate.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -36,7 +37,7 @@ const std::string* WeaponSelectionSceneNew::picture(int number) const {
 }
 
 bool WeaponSelectionSceneNew::owned(const ProgressStore& store, int number) const {
-    return number == 1 || store.readInt(keys::rifleBought(number)) == 1;
+    return number == 1 || ownsRifle(store, number);
 }
 
 void WeaponSelectionSceneNew::onFrame() {
@@ -75,8 +76,8 @@ void WeaponSelectionSceneNew::showLocks(const ProgressStore& store) {
 }
 
 void WeaponSelectionSceneNew::showBalance(const ProgressStore& store) {
-    setText(cash, std::to_string(store.readInt(keys::kCash)));
-    setText(gold, std::to_string(store.readInt(keys::kGold)));
+    setText(cash, std::to_string(balanceOf(store, Currency::kCash)));
+    setText(gold, std::to_string(balanceOf(store, Currency::kGold)));
 }
 
 void WeaponSelectionSceneNew::showModel() {
@@ -149,7 +150,7 @@ void WeaponSelectionSceneNew::BackToMain() {
 void WeaponSelectionSceneNew::EquipButton() {
     ProgressStore* store = progressStoreOf(world());
     if (!store || !armory::showroomGun(selectedGun) || !owned(*store, selectedGun)) return;
-    store->writeInt(keys::kInGameSniper, selectedGun);
+    equipRifle(*store, selectedGun);
     store->writeInt(keys::kGunNum, 0);
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
-#include "progress/region_catalogue.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -15,8 +15,6 @@ class ProgressStore;
 
 class LevelsHandler : public Behaviour {
 public:
-    static constexpr int kTrainYardScene = 6;
-    static constexpr int kTrainYardLoadingScene = 5;
     static constexpr int kLoadingScene = 1;
     static constexpr int kMainMenuScene = 0;
 
@@ -79,6 +77,8 @@ private:
     void ApplyLevelOf(Region region);
     void ShowError(const char* text);
     int selectedRegion() const;
+    // The region the board shows; none for a "selectedregion" outside 1..4.
+    const Campaign* region() const;
 };
 
 }  // namespace longshot

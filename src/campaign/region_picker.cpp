@@ -3,8 +3,8 @@
 
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/region_catalogue.h"
 
 namespace longshot {
 

@@ -8,15 +8,14 @@
 #include "campaign/screen_loading.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
-#include "progress/balance.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 namespace {
 
-constexpr int kLoadingScene = 1;
-constexpr int kMissionScene = 2;
 constexpr Color kSelectedTint{255, 255, 255, 255};
 constexpr Color kOtherTint{150, 150, 150, 255};
 
@@ -73,11 +72,11 @@ void RegionSelection::MissionLockPrefs() {
 }
 
 void RegionSelection::MissionHandlerChapter1() {
-    const std::optional<BoardMissionTexts> texts = boardMissionTexts(selectedMission);
+    const LevelRules* texts = levelRules(Region::kChapterOne, selectedMission);
     const std::optional<std::int32_t> slot = chapterOneSlot(selectedMission);
     if (!texts || !slot) return;
     setText(missionName, texts->name);
-    setText(missionDetails, texts->details);
+    setText(missionDetails, texts->briefing);
     setText(mainObjective, texts->objective);
     setText(cashReward, kBoardCashReward);
     setText(goldReward, kBoardGoldReward);
@@ -106,13 +105,13 @@ void RegionSelection::StartMissionButton() {
     ProgressStore* store = progressStoreOf(world());
     // Without a selected mission nothing starts, so nothing is spent.
     if (!store || !isChapterOneMission(selectedMission)) return;
-    if (store->readInt(keys::kEnergy) < energyNeeded) {
+    if (energyOf(*store) < energyNeeded || !spendEnergy(*store, 1)) {
         setShown(noEnergyPanel, true);
         return;
     }
-    addToBalance(*store, keys::kEnergy, -1);
-    MainMenuFields::leveltoload = kMissionScene;
-    start(LoadAsync(kLoadingScene));
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
+    MainMenuFields::leveltoload = chapterOne.missionScene;
+    start(LoadAsync(chapterOne.loadingScene));
 }
 
 Routine RegionSelection::LoadAsync(int index) {

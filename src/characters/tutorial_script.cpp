@@ -2,12 +2,12 @@
 #include "characters/tutorial_script.h"
 
 #include "platform/runtime/behaviour.h"
-#include "progress/mission_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
 bool TutorialScript::inTutorialMission() const {
-    return storedMission(world()) == kTutorialMission;
+    return rulesOf(scene()).tutorial;
 }
 
 void TutorialScript::onSceneStart() {

@@ -10,7 +10,6 @@ namespace longshot {
 
 class TutorialScript : public Behaviour, public TutorialScriptFields {
 public:
-    static constexpr int kTutorialMission = 1;
     static constexpr double kZoomHintSeconds = 0.25;
     static constexpr double kAimHintSeconds = 1.0;
 

@@ -7,12 +7,12 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/widgets.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -104,7 +104,7 @@ private:
     void setSensitivity(float sensitivity);
     void showWelcomeGiftNotice(const std::string& text);
     // A rewarded advert's bonus: 5 more of `balance`, shown on its label at once.
-    void payAdvertBonus(std::string_view balance, const Ref<Label>& shown);
+    void payAdvertBonus(Currency currency, const Ref<Label>& shown);
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);

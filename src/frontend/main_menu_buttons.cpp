@@ -5,8 +5,8 @@
 #include "frontend/purchases.h"
 #include "platform/runtime/runtime.h"
 #include "progress/adverts.h"
-#include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -40,8 +40,8 @@ void MainMenu::claimRewardFunction() {
     if (!progressStore) return;
     // Added to the balances, not put in their place: a player who played before claiming keeps
     // what the missions paid.
-    addToBalance(*progressStore, keys::kCash, kWelcomeCash);
-    addToBalance(*progressStore, keys::kGold, kWelcomeGold);
+    earn(*progressStore, Currency::kCash, kWelcomeCash);
+    earn(*progressStore, Currency::kGold, kWelcomeGold);
     progressStore->writeInt(keys::kInit, 1);
     showWelcomeGiftNotice("500 CASH, 5 GOLD");
 }
@@ -52,8 +52,8 @@ void MainMenu::DoubleClaimRewardFunction() {
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
     // Paid at once: the advert service reports nothing back when the advert ends.
-    const std::int32_t newCash = addToBalance(*progressStore, keys::kCash, kWelcomeCash);
-    const std::int32_t newGold = addToBalance(*progressStore, keys::kGold, kWelcomeGold);
+    const std::int32_t newCash = earn(*progressStore, Currency::kCash, kWelcomeCash);
+    const std::int32_t newGold = earn(*progressStore, Currency::kGold, kWelcomeGold);
     progressStore->writeInt(keys::kInit, 1);
     showWelcomeGiftNotice(std::to_string(newCash) + " CASH, " + std::to_string(newGold) + " GOLD");
 }
@@ -68,21 +68,21 @@ void MainMenu::EnergyOnGold() {
         buyEnergy(*progressStore, kMainMenuEnergyForGold);
 }
 
-void MainMenu::payAdvertBonus(std::string_view balance, const Ref<Label>& shown) {
+void MainMenu::payAdvertBonus(Currency currency, const Ref<Label>& shown) {
     AdvertisingService* adverts = readyRewardedAdvert(world());
     ProgressStore* progressStore = progressStoreOf(world());
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
-    const std::int32_t now = addToBalance(*progressStore, balance, kAdvertBonus);
+    const std::int32_t now = earn(*progressStore, currency, kAdvertBonus);
     setText(shown, std::to_string(now));
 }
 
 void MainMenu::AddGoldEnergy() {
-    payAdvertBonus(keys::kGold, gold);
+    payAdvertBonus(Currency::kGold, gold);
 }
 
 void MainMenu::AddCashEnergy() {
-    payAdvertBonus(keys::kCash, cash);
+    payAdvertBonus(Currency::kCash, cash);
 }
 
 void MainMenu::RewardedVideoAd() {

@@ -1,5 +1,5 @@
 // The bullet of the last kill: freezes the world, flies with its own camera to the aimed point,
-// kills the character it hits in head or body and shows the impact in slow motion.
+// lands its shot on the character it hits in head or body and shows the impact in slow motion.
 #pragma once
 
 #include <memory>
@@ -20,7 +20,6 @@ public:
     static constexpr double kClosingTimeScale = 0.05;
     static constexpr float kClosingDistance = 5.0f;
     static constexpr float kImpactSeconds = 1.5f;
-    static constexpr float kDamage = 100.0f;
     // The longest flight in game seconds (400 units at launch speed), well past any shot the
     // rooftops give; a bullet that has not hit by then has nothing left to hit.
     static constexpr float kMaxFlightSeconds = 8.0f;
@@ -62,7 +61,6 @@ public:
 private:
     void ChangingBulletColor();
     void faceMarker();
-    void damageCharacter(Object& hitPart);
     void spawnAt(const std::shared_ptr<const Template>& effect, const Object& at);
     // Moves the bullet on along its heading, meeting what it reaches on the way.
     void advance(float step);

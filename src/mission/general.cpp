@@ -11,35 +11,18 @@
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
 #include "progress/adverts.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 #include "progress/settings.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
-
-int General::currentMission() const {
-    return storedMission(world());
-}
-
-int General::trainYardLevel() const {
-    return storedTrainYardLevel(world());
-}
-
-int General::playedNumber() const {
-    const int level = trainYardLevel();
-    return level != 0 ? level : currentMission();
-}
-
-bool General::returnsFire() const {
-    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
-}
 
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
 
 void General::onCreate() {
+    missionEventsOf(scene()).listen(*this, [this](const MissionEvent& e) { onMissionEvent(e); });
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
@@ -50,6 +33,17 @@ void General::onCreate() {
     completionCash = completionGold = overallXp = bonusCash = bonusGold = 0;
     Player_Controller::chaosNow = false;
     LevelStarter();
+}
+
+void General::onMissionEvent(const MissionEvent& event) {
+    if (const auto* won = std::get_if<MissionWon>(&event)) {
+        complete = true;
+        if (won->endsReturnFire) damageOff = true;
+    } else if (const auto* failed = std::get_if<MissionFailed>(&event)) {
+        failWith(failed->reason);
+    } else if (std::holds_alternative<ProtectedPersonKilled>(event)) {
+        failWith(fail_reason::kCivilianKilled);
+    }
 }
 
 void General::UseFirstRunSettingsWhereMissing() {
@@ -64,8 +58,7 @@ void General::UseFirstRunSettingsWhereMissing() {
 }
 
 void General::LevelStarter() {
-    // The chapter-one mission, or the train-yard level in the train yard's scene.
-    const int mission = playedNumber();
+    const int mission = rulesOf(scene()).number;
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
     if (mission >= 1 && mission <= static_cast<int>(levels.size()))
@@ -97,7 +90,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (returnsFire() && Player_Controller::chaosNow && !damage) {
+    if (rulesOf(scene()).returnFireDamage > 0.0f && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -204,8 +197,7 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -=
-        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
+    health -= rulesOf(scene()).returnFireDamage;
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;

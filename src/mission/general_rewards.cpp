@@ -1,16 +1,21 @@
 // The level controller's completed panel: the payout, unlocks, the doubled reward and the
 // buttons that continue with the next mission or play the same one again.
-#include <algorithm>
 #include <string>
 
 #include "mission/general.h"
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
-#include "progress/trainyard_tables.h"
+#include "progress/player_state.h"
 
 namespace longshot {
+
+namespace {
+
+// The region board, for every region.
+constexpr const char* kRegionBoardScene = "Station";
+
+}  // namespace
 
 void General::CompleteFunction() {
     world().setTimeScale(0.0);
@@ -19,9 +24,9 @@ void General::CompleteFunction() {
         CompletionPrefs();
         LevelCompletionRewards();
         if (ProgressStore* progress = progressStoreOf(world())) {
-            addToBalance(*progress, keys::kGold, totalGold);
-            addToBalance(*progress, keys::kCash, totalCash);
-            addToBalance(*progress, keys::kXp, overallXp);
+            earn(*progress, Currency::kGold, totalGold);
+            earn(*progress, Currency::kCash, totalCash);
+            earnExperience(*progress, overallXp);
         }
         once = true;
     }
@@ -30,29 +35,18 @@ void General::CompleteFunction() {
 }
 
 void General::CompletionPrefs() {
-    ProgressStore* progress = progressStoreOf(world());
-    if (!progress) return;
-    // A train-yard level writes only train-yard keys: the next level's unlock.
-    if (trainYardLevel() != 0) {
-        if (const std::optional<std::string> key = trainYardUnlock(trainYardLevel()))
-            progress->writeInt(*key, 1);
-        return;
-    }
-    const std::optional<MissionUnlock> unlock = missionUnlock(currentMission());
-    if (!unlock) return;
-    progress->writeInt(unlock->unlockKey, 1);
-    if (!unlock->followingMissionKey.empty()) progress->writeInt(unlock->followingMissionKey, 1);
-    progress->writeInt(keys::kNextMission, unlock->nextMission);
+    const PlayedLevel level = playedLevel(scene());
+    if (ProgressStore* progress = progressStoreOf(world()))
+        recordWin(*progress, level.campaign, level.rules);
 }
 
 void General::LevelCompletionRewards() {
-    const MissionReward reward =
-        trainYardLevel() != 0 ? trainYardReward(trainYardLevel()) : missionReward(currentMission());
-    completionCash = reward.cash;
-    completionGold = reward.gold;
-    overallXp = reward.xp;
-    bonusCash = bonus ? reward.headshotCash : 0;
-    bonusGold = bonus ? reward.headshotGold : 0;
+    const LevelPay pay = rulesOf(scene()).pay;
+    completionCash = pay.cash;
+    completionGold = pay.gold;
+    overallXp = pay.xp;
+    bonusCash = bonus ? pay.headshotCash : 0;
+    bonusGold = bonus ? pay.headshotGold : 0;
     totalCash = completionCash + bonusCash;
     totalGold = completionGold + bonusGold;
 }
@@ -78,19 +72,19 @@ void General::DoubleReward() {
     totalCash *= 2;
     totalGold *= 2;
     if (ProgressStore* progress = progressStoreOf(world())) {
-        addToBalance(*progress, keys::kGold, totalGold);
-        addToBalance(*progress, keys::kCash, totalCash);
+        earn(*progress, Currency::kGold, totalGold);
+        earn(*progress, Currency::kCash, totalCash);
     }
     doubleRewardPaid = true;
     ShowRewardLabels();
 }
 
 void General::NextFunction() {
-    // The train yard goes back to its board, which offers the next level.
-    if (const int level = trainYardLevel(); level != 0) {
+    const PlayedLevel level = playedLevel(scene());
+    if (level.campaign.next == NextLevelOffer::kItsBoardOffersIt) {
         if (ProgressStore* progress = progressStoreOf(world()))
-            progress->writeInt(keys::kLevelNumber, std::min(level + 1, kTrainYardLevels));
-        world().loadScene(SceneId::byName("Station"));
+            progress->writeInt(level.campaign.levelKey, level.rules.nextLevel);
+        world().loadScene(SceneId::byName(kRegionBoardScene));
         return;
     }
     nextBool = true;
@@ -101,10 +95,8 @@ void General::NextFunction() {
 
 void General::StartNextMission() {
     ProgressStore* progress = progressStoreOf(world());
-    // A train-yard level costs what its board's start button takes.
-    const int cost = trainYardLevel() != 0 ? kTrainYardLevelEnergy : 1;
-    if (!progress || progress->readInt(keys::kEnergy) < cost) return;
-    addToBalance(*progress, keys::kEnergy, -cost);
+    // It costs what starting the level takes.
+    if (!progress || !spendEnergy(*progress, rulesOf(scene()).energyCost)) return;
     reloadActiveScene();
 }
 

@@ -1,7 +1,6 @@
 // The mission's objective as the player sees it: the contract card's name and objective, and
-// the HUD chip with the objective and the targets still alive. Chapter-one missions and
-// train-yard levels take their texts from their boards; a mission without them keeps the texts
-// its scene was made with.
+// the HUD chip with the objective and the targets still alive, as the level's board shows them;
+// a level without texts of its own keeps those its scene was made with.
 #pragma once
 
 #include "platform/runtime/behaviour.h"

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "mission_events/mission_events.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -164,6 +164,7 @@ Routine Player_Controller::ShootingDelayFunction() {
     logError("Shoot3");
     playGunSound(sniperShoot);
     shootNow = true;
+    missionEventsOf(scene()).tell(ShotFired{});
     start(ChaosRoutine());
     start(MuzzleFlash());
     start(Shoot());

@@ -24,6 +24,7 @@ public:
     Ref<Object> instantiationPoint;
     float waitForChaos = 0.0f;
 
+    void onCreate() override;
     void onSceneStart() override;
     void onFixedStep() override;
     void onFrame() override;

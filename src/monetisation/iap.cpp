@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
-#include "progress/keys.h"
+#include "platform/runtime/services.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -26,16 +26,16 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    setText(gold, std::to_string(store->readInt(keys::kGold)));
-    setText(cash, std::to_string(store->readInt(keys::kCash)));
+    setText(gold, std::to_string(balanceOf(*store, Currency::kGold)));
+    setText(cash, std::to_string(balanceOf(*store, Currency::kCash)));
 }
 
 void IAP::GiveCash(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kCash, amount);
+    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kCash, amount);
 }
 
 void IAP::GiveGold(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kGold, amount);
+    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kGold, amount);
 }
 
 }  // namespace longshot

@@ -1,8 +1,7 @@
 #include "monetisation/shop_product.h"
 
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
-#include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -41,7 +40,7 @@ void ShopProduct::Buy() {
                                 else
                                     shop->GiveCash(amount);
                             } else if (store) {
-                                addToBalance(*store, gold ? keys::kGold : keys::kCash, amount);
+                                earn(*store, gold ? Currency::kGold : Currency::kCash, amount);
                             }
                         });
 }

@@ -1,9 +1,9 @@
 #include "rewards/spinning_reward_system.h"
 
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 #include "rewards/wheel_of_fortune.h"
 #include "rewards/wheel_sectors.h"
 
@@ -64,8 +64,7 @@ void SpinningRewardSystem::VipSpin() {
     // A press while the wheel turns would take the gold and give nothing for it.
     if (spin) return;
     ProgressStore* store = progressStoreOf(world());
-    if (!store || store->readInt(keys::kGold) < kPaidSpinGold) return;
-    addToBalance(*store, keys::kGold, -kPaidSpinGold);
+    if (!store || !spend(*store, Currency::kGold, kPaidSpinGold)) return;
     startSpin();
 }
 
@@ -116,14 +115,13 @@ void SpinningRewardSystem::GiveReward() {
     if (!sector || !store) return;
     switch (sector->kind) {
         case WheelPrizeKind::Cash:
-            addToBalance(*store, keys::kCash, sector->amount);
+            earn(*store, Currency::kCash, sector->amount);
             break;
         case WheelPrizeKind::Gold:
-            addToBalance(*store, keys::kGold, sector->amount);
+            earn(*store, Currency::kGold, sector->amount);
             break;
         case WheelPrizeKind::Energy:
-            addToBalance(*store, keys::kEnergy,
-                         energyPaid(sector->amount, store->readInt(keys::kEnergy)));
+            addEnergy(*store, energyPaid(sector->amount, energyOf(*store)));
             break;
     }
     setText(rewardText, sector->prizeText);

@@ -13,6 +13,7 @@
 #include "platform/store/progress_store.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -49,10 +50,10 @@ bool enterTrainYardLevel(ScriptedGame& game, int level) {
     ProgressStore& store = game.store();
     store.writeInt(keys::kSelectedRegion, 1);
     store.writeInt(keys::kXpLevel, std::max(store.readInt(keys::kXpLevel), 2));
-    store.writeInt(keys::kEnergy, std::max(store.readInt(keys::kEnergy), 2));
+    addEnergy(store, std::max(2 - energyOf(store), 0));
     // The board picks the owned rifle of the level's tier.
-    store.writeInt(keys::rifleBought(2), 1);
-    store.writeInt(keys::rifleBought(3), 1);
+    ownRifle(store, 2);
+    ownRifle(store, 3);
     for (int unlocked = 2; unlocked <= level; ++unlocked)
         store.writeInt(keys::trainyardLevel(unlocked), 1);
     if (!game.loadScene(SceneId::byName("Station"))) return false;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -71,6 +73,15 @@ public:
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
+    // State that the game keeps for this scene alone, beside its objects: made on first use and
+    // destroyed with the scene, after its objects.
+    template <class T>
+    T& state() {
+        std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // The world's frame steps over this scene's behaviours, in scene order.
     void startPending();
     void runFixedStep();
@@ -95,6 +106,8 @@ private:
     World* world_;
     std::string name_;
     int buildIndex_;
+    // Before the objects, so that it outlives them.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Behaviour*> behaviours_;  // scene order; null where one was removed
     std::vector<Behaviour*> pendingStart_;
