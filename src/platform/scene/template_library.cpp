@@ -44,8 +44,8 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& nam
             handKept, "",
             "template \"" + name + "\" is both hand-kept and generated (" + generated + ")");
     const std::string file = isHandKept ? handKept : generated;
-    return check(name,
-                 std::make_shared<JsonTemplate>(name, file, readJsonFile(file), registry_, *this));
+    return check(name, std::make_shared<JsonTemplate>(name, file, readJsonFile(file, folder_),
+                                                      registry_, *this));
 }
 
 std::shared_ptr<const JsonTemplate> TemplateLibrary::check(
