@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -274,7 +275,7 @@ private:
                                                "inf",
                                                "-inf",
                                                "nan"};
-        switch (below(9)) {
+        switch (below(10)) {
             case 0:  // flip a bit
                 if (!bytes.empty()) bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
                 break;
@@ -331,6 +332,25 @@ private:
             case 8: {  // swap two bytes
                 if (bytes.size() < 2) break;
                 std::swap(bytes[below(bytes.size())], bytes[below(bytes.size())]);
+                break;
+            }
+            case 9: {  // an interesting integer over 1, 2 or 4 bytes: counts and indices of files
+                static const std::int64_t kIntegers[] = {
+                    0,      1,      -1,     2,       7,    0x7f,  0x80,       0xff,
+                    0x7fff, 0x8000, 0xffff, 0x10000, 1000, 65535, 0x7fffffff, INT32_MIN};
+                const std::size_t width = std::size_t(1) << below(3);
+                if (bytes.size() < width) break;
+                std::int64_t value = kIntegers[below(std::size(kIntegers))];
+                // Now and then a count moved by a little instead.
+                if (below(3) == 0) {
+                    std::int64_t old = 0;
+                    const std::size_t at = below(bytes.size() - width + 1);
+                    std::memcpy(&old, bytes.data() + at, width);
+                    value = old + static_cast<std::int64_t>(below(9)) - 4;
+                    std::memcpy(bytes.data() + at, &value, width);
+                    break;
+                }
+                std::memcpy(bytes.data() + below(bytes.size() - width + 1), &value, width);
                 break;
             }
         }
