@@ -98,9 +98,9 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         state = file->open(filePath_, load, problem, rowNotes);
     }
     if (state == StoreFileState::ReadOnly) {
-        logError("progress store: cannot write " + where + " (" + problem + "); loaded " +
-                 std::to_string(entries_.size()) +
-                 " keys, play goes on in memory and nothing is saved");
+        logError("progress store: cannot write " + where + " (" + problem +
+                 "): progress will not be saved; loaded " + std::to_string(entries_.size()) +
+                 " keys, play goes on in memory");
         return;
     }
     if (state != StoreFileState::Ready) {

@@ -32,9 +32,11 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
 
     // Opens or creates the file and hands every saved value to `sink`, on Ready and on ReadOnly
-    // only. On any state but Ready the file is closed again and `problem` says why. A row edited
-    // outside the game is read as well as it can be, and `rowNotes` gets a line for each: an
-    // integer beyond 32 bits is clamped, a value of the wrong storage type reads as the default.
+    // only. On any state but Ready the file is closed again and `problem` says why. A file the
+    // disk will not let us write is read with its journal's committed changes where they can be
+    // read at all. A row edited outside the game is read as well as it can be (readStoredCell),
+    // a row of a type this game does not know is left in the file unread, and `rowNotes` gets a
+    // line for each.
     StoreFileState open(const std::filesystem::path& file, const EntrySink& sink,
                         std::string& problem, std::vector<std::string>& rowNotes);
 
