@@ -45,6 +45,7 @@ bool parseRange(const std::string& text, int& first, int& last) {
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
     bool missionsGiven = false;
+    std::vector<std::string> usedOnlyByScreenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -52,8 +53,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = arg + " needs " + what;
                 return nullptr;
             }
+            // An empty text would read as the option left out: `--script ""` as the autoplay,
+            // `--data-dir ""` as the player's own folder.
+            if (*argv[i + 1] == '\0') {
+                error = arg + " needs " + what + ", not an empty text";
+                return nullptr;
+            }
             return argv[++i];
         };
+        bool screenshotOnly = false;  // set by the options only a screenshot reads
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {
@@ -88,6 +96,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value("an object path");
             if (!v) return std::nullopt;
             options.shown.emplace_back(v);
+            screenshotOnly = true;
         } else if (arg == "--size") {
             const char* v = value("a size like 1280x720");
             if (!v) return std::nullopt;
@@ -99,6 +108,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--size needs a size like 1280x720, at most 8192 on each side";
                 return std::nullopt;
             }
+            screenshotOnly = true;
         } else if (arg == "--frames") {
             const char* v = value("a number of frames");
             if (!v) return std::nullopt;
@@ -106,6 +116,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--frames needs a whole number of at least 1";
                 return std::nullopt;
             }
+            screenshotOnly = true;
         } else if (arg == "--missions") {
             const char* v = value("a range like 1-21");
             if (!v) return std::nullopt;
@@ -190,6 +201,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
         }
+        if (screenshotOnly) usedOnlyByScreenshot.push_back(arg);
+    }
+    // What a run would not read is refused, not left out without a word.
+    if (options.screenshot.empty() && !usedOnlyByScreenshot.empty()) {
+        error = usedOnlyByScreenshot.front() + " goes with --screenshot";
+        return std::nullopt;
+    }
+    if (!options.scene.empty() && options.screenshot.empty() &&
+        (options.headless || options.autoplay || !options.script.empty())) {
+        error =
+            "--scene opens a scene in the window or for --screenshot; a headless run, the "
+            "autoplay and a scenario choose their own scenes";
+        return std::nullopt;
     }
     if (options.trainYard && !options.autoplay) {
         error = "--region goes with --autoplay";
