@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -349,7 +350,12 @@ bool StoreFile::save(std::string_view key, const StoredValue& value, std::string
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int(saveStatement_, 3, *integer);
     } else if (const auto* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(saveStatement_, 3, *real);
+        // SQLite keeps a NaN as no value at all, which the table refuses, and the save would fail
+        // every frame: it is kept as its text, which reads back as no number.
+        if (std::isnan(*real))
+            sqlite3_bind_text(saveStatement_, 3, "NaN", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_double(saveStatement_, 3, *real);
     } else {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(saveStatement_, 3, text.data(), static_cast<int>(text.size()),

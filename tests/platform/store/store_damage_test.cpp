@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include <fstream>
@@ -265,6 +266,23 @@ TEST(StoreRows, EditedOutsideTheGameAreConvertedWherePlainClampedOrDefaultedWith
             << row.key << "\n"
             << log.all();
     }
+}
+
+TEST(StoreRows, AFloatThatIsNoNumberIsSavedAndReadsBackAsTheDefault) {
+    TempFolder folder;
+    LogCapture log;
+    {
+        ProgressStore store(folder.path());
+        store.writeFloat("spinAngle", std::nanf(""));
+        store.writeInt("cash", 5);
+        store.flush();
+        EXPECT_TRUE(std::isnan(store.readFloat("spinAngle"))) << "as written, until the next start";
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 0) << log.all();
+    ProgressStore reopened(folder.path());
+    EXPECT_EQ(reopened.readFloat("spinAngle"), 0.0f);
+    EXPECT_EQ(reopened.readInt("cash"), 5);
+    EXPECT_EQ(log.count(LogLevel::Warning, "\"spinAngle\" holds"), 1) << log.all();
 }
 
 TEST(StoreRows, ARowOfATypeThisGameDoesNotKnowIsLeftInTheFileAndTheRestIsRead) {
