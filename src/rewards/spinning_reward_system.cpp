@@ -1,31 +1,19 @@
 #include "rewards/spinning_reward_system.h"
 
 #include "platform/core/object.h"
-#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
-#include "progress/energy.h"
 #include "progress/keys.h"
 #include "rewards/wheel_of_fortune.h"
 #include "rewards/wheel_sectors.h"
+#include "rewards/wheel_spin.h"
 
 namespace longshot {
 
 namespace {
 
 constexpr float kSpinTimerAfterWin = 250.0f;
-
-// A whole number of seconds from 4 to 11.
-float drawTimer() {
-    return static_cast<float>(randomRange(4, 12));
-}
-
-// What an energy prize adds without passing the maximum: nothing once energy is full.
-int energyPaid(int prize, int energy) {
-    if (energy >= kMaxEnergy) return 0;
-    return energy + prize > kMaxEnergy ? kMaxEnergy - energy : prize;
-}
 
 }  // namespace
 
@@ -51,7 +39,7 @@ void SpinningRewardSystem::describe(ClassTable<SpinningRewardSystem>& t) {
 void SpinningRewardSystem::onSceneStart() {
     rewardIndex = 0;
     re = false;
-    timer = drawTimer();
+    timer = drawSpinTimer();
 }
 
 void SpinningRewardSystem::SpinFunction() {
@@ -75,22 +63,35 @@ void SpinningRewardSystem::VipSpin() {
 void SpinningRewardSystem::startSpin() {
     spin = true;
     re = false;  // every spin pays its own prize
+    angle_ = object().localEulerAngles().z;
+    // In the frame of the charge: whatever ends the process before the wheel stops, the spin is
+    // finished at the next start.
+    if (ProgressStore* store = progressStoreOf(world()))
+        recordSpin(*store, deviceClockOf(world()), {angle_, timer});
 }
 
 void SpinningRewardSystem::onFixedStep() {
     if (!spin) return;
-    if (timer > 0.0f) {
-        timer -= static_cast<float>(frameTime());
-        object().rotate({0.0f, 0.0f, timer * kTurnPerTimerSecond});
+    WheelTurn turn{angle_, timer};
+    const WheelStep step = stepWheel(turn, static_cast<float>(frameTime()));
+    angle_ = turn.angle;
+    timer = turn.timer;
+    // The picture shows the angle the rest is decided on.
+    glm::vec3 angles = object().localEulerAngles();
+    angles.z = angle_;
+    object().setLocalEulerAngles(angles);
+    if (!step.rested) return;
+    ProgressStore* store = progressStoreOf(world());
+    if (!step.sector) {
+        // A gap: the wheel turns on with the new timer, and the record follows it.
+        if (store) recordSpin(*store, deviceClockOf(world()), turn);
+        return;
     }
-    if (timer > 0.0f) return;
-    if (const std::optional<WheelSector> sector = sectorAt(object().localEulerAngles().z)) {
-        if (sector->index == 0)
-            spin = false;
-        else
-            stopOnPrize(sector->index);
-    }
-    timer = drawTimer();
+    if (store) clearSpinRecord(*store);
+    if (step.sector->index == 0)
+        spin = false;
+    else
+        stopOnPrize(step.sector->index);
 }
 
 void SpinningRewardSystem::stopOnPrize(int index) {
@@ -117,18 +118,7 @@ void SpinningRewardSystem::GiveReward() {
     const std::optional<WheelSector> sector = prizeSector(rewardIndex);
     ProgressStore* store = progressStoreOf(world());
     if (!sector || !store) return;
-    switch (sector->kind) {
-        case WheelPrizeKind::Cash:
-            addToBalance(*store, keys::kCash, sector->amount);
-            break;
-        case WheelPrizeKind::Gold:
-            addToBalance(*store, keys::kGold, sector->amount);
-            break;
-        case WheelPrizeKind::Energy:
-            addToBalance(*store, keys::kEnergy,
-                         energyPaid(sector->amount, store->readInt(keys::kEnergy)));
-            break;
-    }
+    payWheelPrize(*store, *sector);
     if (rewardText) rewardText->text = std::string(sector->prizeText);
     re = true;
 }

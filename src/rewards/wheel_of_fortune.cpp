@@ -7,6 +7,7 @@
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 #include "progress/wait_stamp.h"
+#include "rewards/wheel_spin.h"
 
 namespace longshot {
 
@@ -50,7 +51,10 @@ void WheelOfFortune::onSceneStart() {
     LetsSpin = false;
     ProgressStore* store;
     DeviceClock* clock;
-    if (!services(store, clock) || store->readInt(keys::kFirst) == 1) return;
+    if (!services(store, clock)) return;
+    // A spin the last run did not live to finish pays now what it would have paid then.
+    finishRecordedSpin(*store, clock);
+    if (store->readInt(keys::kFirst) == 1) return;
     const std::string now = clock->nowText();
     store->writeText(keys::kPlayDate, now);
     store->writeText(keys::kTime, now);
