@@ -111,6 +111,20 @@ std::vector<Case> readCorpus(const std::filesystem::path& folder) {
     return corpus;
 }
 
+// How deep the structural mutations walk a document; dump() still writes out twice as deep.
+constexpr int kDeepestWalked = 200;
+
+// A JSON case as a value to mutate, with what nests deeper than the mutations walk left out:
+// a deep seed (a crash fixture) would otherwise be copied down the stack here.
+nlohmann::json parseShallow(const std::string& text) {
+    return nlohmann::json::parse(
+        text,
+        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            return depth <= kDeepestWalked;
+        },
+        false);
+}
+
 class Mutator {
 public:
     Mutator(unsigned seed, const std::vector<std::string>& dictionary)
@@ -119,7 +133,7 @@ public:
     std::string mutate(std::string bytes, const std::vector<Case>& corpus) {
         // Half the cases of a JSON seed change its structure, so they get past the parser.
         if (below(2) == 0) {
-            nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
+            nlohmann::json document = parseShallow(bytes);
             if (!document.is_discarded() && mutateJson(document, corpus)) {
                 bytes = document.dump();
                 if (below(4) != 0) return bytes;
@@ -146,7 +160,7 @@ private:
             auto [value, depth] = pending.back();
             pending.pop_back();
             values.push_back(value);
-            if (depth > 200) {
+            if (depth > kDeepestWalked) {
                 tooDeep = true;
                 return values;
             }
@@ -208,8 +222,7 @@ private:
             case 2: {  // a value of elsewhere in the document, or of another seed
                 nlohmann::json source = *values[below(values.size())];
                 if (below(2) == 0) {
-                    const nlohmann::json other =
-                        nlohmann::json::parse(corpus[below(corpus.size())].bytes, nullptr, false);
+                    const nlohmann::json other = parseShallow(corpus[below(corpus.size())].bytes);
                     if (!other.is_discarded()) source = other;
                 }
                 value = std::move(source);
