@@ -11,12 +11,6 @@
 
 namespace longshot {
 
-namespace {
-
-constexpr float kSpinTimerAfterWin = 250.0f;
-
-}  // namespace
-
 void SpinningRewardSystem::describe(ClassTable<SpinningRewardSystem>& t) {
     t.field("timer", &SpinningRewardSystem::timer);
     t.field("spin", &SpinningRewardSystem::spin);
@@ -95,11 +89,8 @@ void SpinningRewardSystem::onFixedStep() {
 }
 
 void SpinningRewardSystem::stopOnPrize(int index) {
-    ProgressStore* store = progressStoreOf(world());
-    const DeviceClock* clock = deviceClockOf(world());
-    if (store) store->writeFloat(keys::kSpinTimer, kSpinTimerAfterWin);
+    if (ProgressStore* store = progressStoreOf(world())) stampWin(*store, deviceClockOf(world()));
     spin = false;
-    if (store && clock) store->writeText(keys::kTimeHr, clock->nowText());
     WheelOfFortune::LetsSpin = false;
     setShown(CashReward_Panel, true);
     const WheelSector sector = *prizeSector(index);

@@ -72,6 +72,12 @@ void payWheelPrize(ProgressStore& store, const WheelSector& prize) {
     }
 }
 
+void stampWin(ProgressStore& store, const DeviceClock* clock, std::optional<LocalTime> stoppedAt) {
+    store.writeFloat(keys::kSpinTimer, kSpinTimerAfterWin);
+    if (clock)
+        store.writeText(keys::kTimeHr, clock->formatDateTimeText(stoppedAt.value_or(clock->now())));
+}
+
 void recordSpin(ProgressStore& store, const DeviceClock* clock, const WheelTurn& turn) {
     store.writeInt(keys::kWheelSpinUnderWay, 1);
     store.writeFloat(keys::kWheelSpinAngle, turn.angle);
@@ -101,16 +107,16 @@ std::optional<WheelSector> finishRecordedSpin(ProgressStore& store, const Device
         return sector;
     }
     payWheelPrize(store, sector);
-    store.writeFloat(keys::kSpinTimer, kSpinTimerAfterWin);
+    // The free spin's wait runs from when the wheel would have stopped, never from later than now.
+    std::optional<LocalTime> stopped;
     if (clock) {
-        // When the wheel would have stopped: the free spin's wait runs from then.
-        const std::optional<LocalTime> began =
-            clock->readStoredDateText(store.readText(keys::kWheelSpinStarted));
-        const LocalTime stopped =
-            began ? *began + std::chrono::seconds(std::llround(steps * World::kFixedStep))
-                  : clock->now();
-        store.writeText(keys::kTimeHr, clock->formatDateTimeText(std::min(stopped, clock->now())));
+        if (const std::optional<LocalTime> began =
+                clock->readStoredDateText(store.readText(keys::kWheelSpinStarted)))
+            stopped =
+                std::min(*began + std::chrono::seconds(std::llround(steps * World::kFixedStep)),
+                         clock->now());
     }
+    stampWin(store, clock, stopped);
     logInfo("wheel: the spin the last run did not finish stopped on " + std::string(sector.title) +
             " and paid " + std::string(sector.prizeText));
     return sector;

@@ -36,6 +36,10 @@ WheelStep stepWheel(WheelTurn& turn, float stepSeconds);
 
 // Pays a prize sector's cash, gold or energy (energy only up to the maximum).
 void payWheelPrize(ProgressStore& store, const WheelSector& prize);
+// What a win writes besides its prize: "spintimer" 250, and with a clock "timeHr", the start of
+// the free spin's wait, at `stoppedAt` (by default now).
+void stampWin(ProgressStore& store, const DeviceClock* clock,
+              std::optional<LocalTime> stoppedAt = std::nullopt);
 
 // The record of a spin under way: written with its charge, and again when the wheel turns on
 // from a gap with a new timer; `clock` stamps when this turn began.
