@@ -155,7 +155,7 @@ SceneFiles::SceneFiles(std::string contentFolder, const ClassRegistry& registry)
     : folder_(std::move(contentFolder)),
       registry_(registry),
       table_(SceneTable::read(folder_ + "/scenes/table.json")),
-      templates_(folder_ + "/templates", registry) {}
+      templates_(folder_ + "/templates", registry, folder_) {}
 
 std::string SceneFiles::sceneFile(const SceneEntry& entry) const {
     return folder_ + "/scenes/" + entry.file;

@@ -247,13 +247,18 @@ TEST(SceneFileErrors, WhatIsNotAFileInTheContentFolderIsRefused) {
 TEST(SceneFileErrors, LinksLeadingOutOfTheContentFolderAreRefusedLinksWithinItAreFollowed) {
     const FixtureFolder folder;
     const FixtureFolder::Outside outside;
-    std::ofstream(outside.path / "system.json") << R"({"name": "Elsewhere"})";
-    folder.write("templates/generated/real.json", R"({"name": "Real"})");
+    std::filesystem::create_directories(outside.path / "generated");
+    for (const char* file : {"system.json", "generated/system.json"})
+        std::ofstream(outside.path / file) << R"({"name": "Elsewhere"})";
+    folder.write("templates/real.json", R"({"name": "Real"})");
+    // A file linked within the content, a file linked out of it, and folders linked out of it.
+    std::filesystem::create_symlink(folder.path / "templates" / "real.json",
+                                    folder.path / "templates" / "alias.json");
     std::filesystem::create_symlink(outside.path / "system.json",
                                     folder.path / "templates" / "leak.json");
-    std::filesystem::create_symlink(folder.path / "templates" / "generated" / "real.json",
-                                    folder.path / "templates" / "alias.json");
-    std::filesystem::create_symlink(outside.path, folder.path / "scenes" / "far");
+    std::filesystem::create_directory_symlink(outside.path / "generated",
+                                              folder.path / "templates" / "generated");
+    std::filesystem::create_directory_symlink(outside.path, folder.path / "scenes" / "far");
     folder.write("scenes/table.json", R"({"scenes": []})");
     World world;
     SceneFiles files(folder.path.string(), probeRegistry());
@@ -268,7 +273,8 @@ TEST(SceneFileErrors, LinksLeadingOutOfTheContentFolderAreRefusedLinksWithinItAr
         return std::string("accepted");
     };
     for (const std::string& message :
-         {messageOf([&] { files.templates().find("leak"); }), messageOf([&] {
+         {messageOf([&] { files.templates().find("leak"); }),
+          messageOf([&] { files.templates().find("system"); }), messageOf([&] {
               files.buildFile(world, (folder.path / "scenes/far/system.json").string(), "far", 0);
           })})
         EXPECT_NE(message.find("leads out of its folder"), std::string::npos) << message;
