@@ -270,10 +270,38 @@ StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::st
         if (int rc =
                 sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
             rc != SQLITE_OK) {
+            // A "progress" that is a view, say: read, but no write can ever land.
+            if ((rc & 0xff) == SQLITE_ERROR) {
+                problem = "its table refuses the game's values (" + describeError(rc) + ")";
+                return StoreFileState::Unfit;
+            }
             return failure(rc);
         }
     }
-    return StoreFileState::Ready;
+    // A table edited to refuse a type, or with a trigger that refuses writes, would fail every
+    // save from now on.
+    return tryEveryType(problem);
+}
+
+StoreFileState StoreFile::tryEveryType(std::string& problem) {
+    std::string refused;
+    if (!begin(refused)) {
+        problem = refused;
+        return StoreFileState::Unavailable;
+    }
+    bool taken = true;
+    for (const StoredValue& value : {StoredValue(0), StoredValue(0.0f), StoredValue(std::string())})
+        taken = taken && save("\x01 a value of every type", value, refused);
+    const int resultCode = sqlite3_errcode(db_);
+    rollback();
+    if (taken) return StoreFileState::Ready;
+    const int primary = resultCode & 0xff;
+    if (primary != SQLITE_CONSTRAINT && primary != SQLITE_ERROR && primary != SQLITE_MISMATCH) {
+        problem = refused;
+        return StoreFileState::Unavailable;
+    }
+    problem = "its table refuses the game's values (" + refused + ")";
+    return StoreFileState::Unfit;
 }
 
 bool StoreFile::loadRows(std::vector<Row>& rows, std::vector<std::string>& rowNotes,

@@ -268,6 +268,43 @@ TEST(StoreRows, EditedOutsideTheGameAreConvertedWherePlainClampedOrDefaultedWith
     }
 }
 
+TEST(StoreRows, AFileWhoseTableRefusesTheGamesValuesIsMovedAsideWithWhatItHeldKept) {
+    const char* const refusals[] = {
+        // The type check edited to refuse integers.
+        "CREATE TABLE edited (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN "
+        "(2, 1, 2)), value NOT NULL) WITHOUT ROWID; INSERT INTO edited SELECT * FROM progress;"
+        " DROP TABLE progress; ALTER TABLE edited RENAME TO progress",
+        // A trigger that refuses every new row.
+        "CREATE TRIGGER refuse BEFORE INSERT ON progress BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // The table replaced by a view of its rows.
+        "CREATE TABLE kept AS SELECT * FROM progress; DROP TABLE progress;"
+        " CREATE VIEW progress AS SELECT * FROM kept",
+    };
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        TempFolder folder;
+        {
+            ProgressStore store(folder.path());
+            store.writeFloat("volume", 0.5f);
+            store.writeText("name", "Kim");
+        }
+        runSql(folder.file("progress.db"), refusal);
+        LogCapture log;
+        {
+            ProgressStore store(folder.path());
+            EXPECT_TRUE(store.savesToDisk());
+            store.writeInt("cash", 5);
+        }
+        EXPECT_EQ(log.count(LogLevel::Error, "cannot be saved to"), 1) << log.all();
+        EXPECT_EQ(log.count(LogLevel::Error, "cannot save"), 0) << log.all();
+        EXPECT_EQ(damagedCopies(folder.path()).size(), 1u);
+        ProgressStore reopened(folder.path());
+        EXPECT_EQ(reopened.readInt("cash"), 5);
+        EXPECT_EQ(reopened.readFloat("volume"), 0.5f);
+        EXPECT_EQ(reopened.readText("name"), "Kim");
+    }
+}
+
 TEST(StoreRows, AFloatThatIsNoNumberIsSavedAndReadsBackAsTheDefault) {
     TempFolder folder;
     LogCapture log;
