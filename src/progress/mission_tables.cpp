@@ -26,7 +26,7 @@ int storedMission(const World& world) {
 
 bool isReturnFireMission(int mission) {
     constexpr std::array kReturnFire = {3, 6, 7, 8, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21};
-    return std::ranges::find(kReturnFire, mission) != kReturnFire.end();
+    return std::find(kReturnFire.begin(), kReturnFire.end(), mission) != kReturnFire.end();
 }
 
 float returnFireDamage(int mission) {

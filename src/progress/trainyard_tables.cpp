@@ -27,7 +27,7 @@ int storedTrainYardLevel(const World& world) {
 bool isReturnFireLevel(int level) {
     // The armed men on the roof, the thugs, the patrol and the tunnel's snipers.
     constexpr std::array kReturnFire = {2, 3, 9, 14};
-    return std::ranges::find(kReturnFire, level) != kReturnFire.end();
+    return std::find(kReturnFire.begin(), kReturnFire.end(), level) != kReturnFire.end();
 }
 
 int trainYardStartingTargets(int level) {

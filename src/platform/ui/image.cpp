@@ -55,7 +55,8 @@ std::vector<std::string_view> spriteNames() {
 }
 
 bool isKnownSprite(std::string_view name) {
-    return std::ranges::find(kSprites, name) != kSprites.end() || registeredIcons().contains(name);
+    return std::find(kSprites.begin(), kSprites.end(), name) != kSprites.end() ||
+           registeredIcons().contains(name);
 }
 
 }  // namespace longshot
