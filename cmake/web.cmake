@@ -7,13 +7,15 @@ set(LONGSHOT_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix"
 if(NOT EXISTS "${LONGSHOT_WEB_DEPS}/lib/libSDL2.a")
     message(FATAL_ERROR "no browser libraries in ${LONGSHOT_WEB_DEPS}: run scripts/web-deps")
 endif()
-list(APPEND CMAKE_FIND_ROOT_PATH "${LONGSHOT_WEB_DEPS}")
+# First, before the compiler's own root, whose SDL2 files stand for a port it would download.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${LONGSHOT_WEB_DEPS}")
 set(ENV{PKG_CONFIG_PATH} "${LONGSHOT_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_LIBDIR} "${LONGSHOT_WEB_DEPS}/lib/pkgconfig")
 
 # The runtime reports bad content with exceptions. The compiler's coroutines live in
-# <experimental/coroutine> (platform/core/coroutine.h), which it warns is going away.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# <experimental/coroutine> (platform/core/coroutine.h), which it warns is going away, and it
+# takes a timed routine that starts its own next run for one that calls itself forever.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
 add_link_options(-fexceptions)
 
 # Makes TARGET the page's program: longshot.js and longshot.wasm, with the content folder and
@@ -22,6 +24,10 @@ add_link_options(-fexceptions)
 function(longshot_web_page target)
     set(font "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
     set(page_script "${PROJECT_SOURCE_DIR}/src/platform/window/browser_page.js")
+    # SDL2's browser sound calls these runtime helpers, which the compiler adds only for its own
+    # SDL2 port; a file names them, since a "$" does not survive the build tool's quoting.
+    set(sdl_helpers "${CMAKE_BINARY_DIR}/sdl_runtime_helpers.txt")
+    file(WRITE "${sdl_helpers}" "$autoResumeAudioContext\n$dynCall\n")
     target_link_options(${target} PRIVATE
         "SHELL:-s MIN_WEBGL_VERSION=2"
         "SHELL:-s MAX_WEBGL_VERSION=2"
@@ -29,8 +35,10 @@ function(longshot_web_page target)
         "SHELL:-s INITIAL_MEMORY=134217728"
         "SHELL:-s FETCH=1"
         "SHELL:-s ENVIRONMENT=web"
-        "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','IDBFS']"
+        "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','IDBFS','addFunction']"
+        "SHELL:-s ALLOW_TABLE_GROWTH=1"
         "SHELL:-s EXPORTED_FUNCTIONS=['_main','_longshot_widget_centre','_longshot_stored_text']"
+        "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_helpers}"
         "SHELL:--pre-js ${page_script}"
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
         "SHELL:--preload-file ${font}@${font}"

@@ -3,7 +3,8 @@
 //   starts, so the first scene already sees the saved progress, and copied back whenever the
 //   store saved something (Module.keepDataFolder, called by platform/store/browser_storage.cpp);
 // - sound starts on the player's first touch, click or key, since browsers keep it off until
-//   the page is used.
+//   the page is used (SDL's own listener waits for touchstart, which a phone's browser does not
+//   count as use; touchend it does).
 
 // Where the data folder's parent is mounted; XDG_DATA_HOME points the game's data folder there.
 var longshotStorageFolder = '/persistent';
