@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -50,33 +49,21 @@ void onAnimationFrame() {
 }  // namespace
 
 // The browser leaves the caller of emscripten_set_main_loop by throwing through every frame up
-// to main, and each frame that could meet a C++ exception gives its stack back on the way out.
-// The callers' objects stay in memory, but the next frames would be built over them. So every
-// animation frame runs below the stack as it stood here, and what the callers hold stays whole.
-// `step` is the table index of a C function, as a function pointer is in WebAssembly.
-EM_JS(int, frameCallbackBelowStack, (int step), {
+// to main, and each frame that could meet a C++ exception gives its stack back on the way out:
+// the callers' objects stay in memory, but whatever the page calls next (the animation frames,
+// the input events, the page's questions) would be built over them. So once main has been left,
+// the stack starts where it stood here, below everything the callers hold.
+EM_JS(void, keepCallersStack, (), {
     var kept = stackSave();
-    return addFunction(
-        function() {
-            var outer = stackSave();
-            stackRestore(kept);
-            try {
-                getWasmTableEntry(step)();
-            } finally {
-                stackRestore(outer);
-            }
-        },
-        "v");
+    addOnPostRun(function() { stackRestore(kept); });
 });
 
 void playInAnimationFrames(World& world, std::function<bool()> step) {
     playing = &world;
     animationStep = std::move(step);
+    keepCallersStack();
     // Frames on the display's beat; the step decides which of them the game plays.
-    const auto callback =
-        reinterpret_cast<em_callback_func>(static_cast<std::uintptr_t>(frameCallbackBelowStack(
-            static_cast<int>(reinterpret_cast<std::uintptr_t>(&onAnimationFrame)))));
-    emscripten_set_main_loop(callback, 0, true);
+    emscripten_set_main_loop(onAnimationFrame, 0, true);
     __builtin_unreachable();
 }
 
