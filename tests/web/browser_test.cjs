@@ -2,7 +2,8 @@
 // in headless Chromium at a phone's landscape size with touch, driven over the DevTools protocol
 // (puppeteer-core). The first visit taps through the main menu into mission 1 and fires; a
 // reload finds what it saved; a visit with the server gone still starts the game from the
-// service worker's copy. scripts/web-test installs puppeteer-core and runs this file.
+// service worker's copy; the canvas follows the page when the phone turns. scripts/web-test
+// installs puppeteer-core and runs this file.
 'use strict';
 
 const {test, before, after} = require('node:test');
@@ -223,5 +224,19 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
     await openGame(server.url);
     assert.equal(await storedText('cash'), saved.cash);
     assert.ok(await coloursOnScreen() > 20, 'the menu is drawn');
+  });
+
+  await t.test('the canvas follows the page when the phone turns', async () => {
+    for (const size of [{width: 390, height: 844}, {width: 844, height: 390}]) {
+      await page.setViewport({...phone, ...size, isLandscape: size.width > size.height});
+      await page.waitForFunction((w, h) => {
+        const canvas = document.getElementById('canvas');
+        return canvas.width === w && canvas.height === h;
+      }, {timeout: widgetLimitMs}, size.width, size.height);
+      // The menu is laid out anew for the canvas: its play button lies on it.
+      const play = await widgetShown('Canvas/Main/MissionCard/Play');
+      assert.ok(play.x > 0 && play.x < size.width && play.y > 0 && play.y < size.height,
+                `the play button at ${play.x}, ${play.y} on ${size.width}x${size.height}`);
+    }
   });
 });

@@ -138,55 +138,21 @@ std::from_chars_result fromChars(const char* first, const char* last, Real& valu
 
 }  // namespace
 
-std::to_chars_result numberToChars(char* first, char* last, float value) {
+template <typename Real>
+std::to_chars_result numberToChars(char* first, char* last, Real value) {
     return toChars(first, last, value);
 }
-std::to_chars_result numberToChars(char* first, char* last, double value) {
-    return toChars(first, last, value);
-}
-std::from_chars_result numberFromChars(const char* first, const char* last, float& value) {
+
+template <typename Real>
+std::from_chars_result numberFromChars(const char* first, const char* last, Real& value) {
     return fromChars(first, last, value);
 }
-std::from_chars_result numberFromChars(const char* first, const char* last, double& value) {
-    return fromChars(first, last, value);
-}
+
+template std::to_chars_result numberToChars(char*, char*, float);
+template std::to_chars_result numberToChars(char*, char*, double);
+template std::from_chars_result numberFromChars(const char*, const char*, float&);
+template std::from_chars_result numberFromChars(const char*, const char*, double&);
 
 }  // namespace portable
-
-namespace {
-
-// The library's own where it has them for floating point.
-template <typename Real>
-std::to_chars_result chosenToChars(char* first, char* last, Real value) {
-#if defined(__cpp_lib_to_chars)
-    return std::to_chars(first, last, value);
-#else
-    return portable::numberToChars(first, last, value);
-#endif
-}
-
-template <typename Real>
-std::from_chars_result chosenFromChars(const char* first, const char* last, Real& value) {
-#if defined(__cpp_lib_to_chars)
-    return std::from_chars(first, last, value);
-#else
-    return portable::numberFromChars(first, last, value);
-#endif
-}
-
-}  // namespace
-
-std::to_chars_result numberToChars(char* first, char* last, float value) {
-    return chosenToChars(first, last, value);
-}
-std::to_chars_result numberToChars(char* first, char* last, double value) {
-    return chosenToChars(first, last, value);
-}
-std::from_chars_result numberFromChars(const char* first, const char* last, float& value) {
-    return chosenFromChars(first, last, value);
-}
-std::from_chars_result numberFromChars(const char* first, const char* last, double& value) {
-    return chosenFromChars(first, last, value);
-}
 
 }  // namespace longshot
