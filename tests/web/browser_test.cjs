@@ -63,10 +63,10 @@ async function storedText(key) {
       Module.ccall('longshot_stored_text', 'string', ['string'], [storeKey]), key);
 }
 
-// With $LONGSHOT_WEB_TEST_SHOTS set, what the page showed when a step failed, to look at.
-async function keepPicture() {
+// With $LONGSHOT_WEB_TEST_SHOTS set, pictures of the steps and of a step that failed, to look at.
+async function keepPicture(name = 'failed-step') {
   const folder = process.env.LONGSHOT_WEB_TEST_SHOTS;
-  if (folder) await page.screenshot({path: path.join(folder, 'failed-step.png')});
+  if (folder) await page.screenshot({path: path.join(folder, `${name}.png`)});
 }
 
 // Resolves with the widget's centre once it is on the screen.
@@ -179,9 +179,11 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
                    'the welcome gift is not claimed');
     await tapUntil('Canvas/Reward/Card/Ok', () => gone('Canvas/Reward/Card/Ok'),
                    'the reward notice stays');
+    await keepPicture('main-menu');
     await tapUntil('Canvas/Main/MissionCard/Play',
                    async () => (await widgetCentre('Canvas/Board/Details/Start')) !== null,
                    'the board does not open');
+    await keepPicture('board');
     await tapUntil('Canvas/Board/Strip/Content/Slot1',
                    async () => lines.some((line) => /Mission Selected 1/.test(line)),
                    'mission 1 is not selected');
@@ -192,9 +194,11 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
                    'the mission does not start');
     await waitForLine(/scene chapter_one \(2\) is on the screen/);
     await waitForLine(/Mission Selected 1/);
+    await keepPicture('mission-1');
     await tapUntil('Canvas/Controls/Fire',
                    async () => lines.some((line) => /Shoot1/.test(line)), 'the rifle is not fired');
     assert.ok(await coloursOnScreen() > 20, 'the mission is drawn on the canvas');
+    await keepPicture('mission-1-shot');
     // The mission logs each step of a shot at the error level, as its rules say; nothing else
     // may come at that level.
     const errors = lines.filter((line) => /page error|\[error\]/.test(line) &&
@@ -224,6 +228,7 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
     await openGame(server.url);
     assert.equal(await storedText('cash'), saved.cash);
     assert.ok(await coloursOnScreen() > 20, 'the menu is drawn');
+    await keepPicture('offline-main-menu');
   });
 
   await t.test('the canvas follows the page when the phone turns', async () => {
@@ -237,6 +242,7 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
       const play = await widgetShown('Canvas/Main/MissionCard/Play');
       assert.ok(play.x > 0 && play.x < size.width && play.y > 0 && play.y < size.height,
                 `the play button at ${play.x}, ${play.y} on ${size.width}x${size.height}`);
+      await keepPicture(`main-menu-${size.width}x${size.height}`);
     }
   });
 });
