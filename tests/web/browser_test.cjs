@@ -145,6 +145,14 @@ async function savedToBrowser() {
   }
 }
 
+// What the first tap is to change: the full screen and the browser's sound.
+async function firstTapState() {
+  return page.evaluate(() => ({
+    fullScreen: document.fullscreenElement !== null,
+    sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
+  }));
+}
+
 async function openGame(url) {
   lines.length = 0;
   await page.goto(url);
@@ -172,11 +180,15 @@ after(async () => {
 test('the browser build from the main menu to a shot in mission 1, saved and offline', async (t) => {
   let saved;
 
-  await t.test('a first visit taps through the main menu into mission 1 and fires', async () => {
+  await t.test('a first visit: the first tap takes the full screen and starts the sound, taps ' +
+               'through the main menu into mission 1 and fires', async () => {
     await openGame(server.url);
     assert.match(await storedText('cash'), /^(missing|int 0)$/, 'a new player');
+    assert.deepEqual(await firstTapState(), {fullScreen: false, sound: 'suspended'});
     await tapUntil('Canvas/Welcome/Card/Claim', () => gone('Canvas/Welcome/Card/Claim'),
                    'the welcome gift is not claimed');
+    assert.deepEqual(await firstTapState(), {fullScreen: true, sound: 'running'},
+                     'the first tap takes the full screen and starts the sound');
     await tapUntil('Canvas/Reward/Card/Ok', () => gone('Canvas/Reward/Card/Ok'),
                    'the reward notice stays');
     await keepPicture('main-menu');
@@ -211,13 +223,17 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
     await savedToBrowser();
   });
 
-  await t.test('a reload keeps what the first visit saved', async () => {
+  await t.test('a reload keeps what the first visit saved; the page can be installed', async () => {
     await openGame(server.url);
     await waitForLine(/progress store: .* holds [1-9]\d* keys/);
     assert.deepEqual({cash: await storedText('cash'), gold: await storedText('gold'),
                       energy: await storedText('energy'),
                       mission: await storedText('currentmission')}, saved);
     assert.ok(await gone('Canvas/Welcome/Card/Claim'), 'no second welcome gift');
+    const session = await page.createCDPSession();
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'the page can be added to a home screen');
+    await session.detach();
   });
 
   await t.test('a second visit with the server gone still starts the game', async () => {
@@ -238,8 +254,14 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
         const canvas = document.getElementById('canvas');
         return canvas.width === w && canvas.height === h;
       }, {timeout: widgetLimitMs}, size.width, size.height);
-      // The menu is laid out anew for the canvas: its play button lies on it.
-      const play = await widgetShown('Canvas/Main/MissionCard/Play');
+      // The menu is laid out anew for the canvas on the next frame: its play button lies on it.
+      const started = Date.now();
+      let play;
+      do {
+        play = await widgetShown('Canvas/Main/MissionCard/Play');
+        if (play.x < size.width && play.y < size.height) break;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      } while (Date.now() - started < widgetLimitMs);
       assert.ok(play.x > 0 && play.x < size.width && play.y > 0 && play.y < size.height,
                 `the play button at ${play.x}, ${play.y} on ${size.width}x${size.height}`);
       await keepPicture(`main-menu-${size.width}x${size.height}`);
