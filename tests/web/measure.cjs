@@ -1,8 +1,8 @@
 // Measures the browser build in headless Chromium and takes pictures of it: the download
 // (longshot.wasm and longshot.data, as sent and gzip-compressed), the time from opening the
 // page to the game's first frame (first visit and a visit from the service worker's copy), and
-// the frame rate readout of mission 1 (the game's own --show-fps). `scripts/web-test --measure
-// FOLDER` runs it.
+// the frame rate readout of mission 1 (the game's own --show-fps) with the CPU the browser
+// used for it. `scripts/web-test --measure FOLDER` runs it.
 //
 //     node tests/web/measure.cjs [PICTURE_FOLDER]
 'use strict';
@@ -36,6 +36,35 @@ function downloadSizes() {
   }
 }
 
+// CPU seconds the browser's processes (the page's renderer, the GPU process that rasterises in
+// software, the browser itself) have used so far, from /proc.
+function browserCpuSeconds(browser) {
+  const ticksPerSecond = 100;  // USER_HZ on Linux
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // a process that ended while it was read
+    }
+  }
+  const root = browser.process().pid;
+  let total = 0;
+  for (const [pid, used] of ticks) {
+    for (let at = pid; at > 1; at = parents.get(at) || 0)
+      if (at === root) {
+        total += used;
+        break;
+      }
+  }
+  return total / ticksPerSecond;
+}
+
 async function withPage(browser, size, visit) {
   const page = await browser.newPage();
   await page.emulate({viewport: {...size, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
@@ -59,11 +88,18 @@ async function firstFrameMs(page, url) {
 
 // The game's frame-rate lines in mission 1 after `readoutSeconds` of it, the first dropped (it
 // holds the scene's start).
-async function missionReadout(page, url, lines) {
+// and the CPU the browser used meanwhile, in cores.
+async function missionReadout(browser, page, url, lines) {
   await page.goto(url + '?arg=--show-fps&arg=--scene&arg=chapter_one');
   const started = Date.now();
-  while (Date.now() - started < readoutSeconds * 1000) await new Promise((r) => setTimeout(r, 250));
-  return lines.filter((line) => /fps, frame work/.test(line)).slice(1);
+  let cpuStart = null;
+  while (Date.now() - started < readoutSeconds * 1000) {
+    await new Promise((r) => setTimeout(r, 250));
+    if (cpuStart === null && Date.now() - started > 2000)
+      cpuStart = {cpu: browserCpuSeconds(browser), at: Date.now()};
+  }
+  const cores = (browserCpuSeconds(browser) - cpuStart.cpu) / ((Date.now() - cpuStart.at) / 1000);
+  return {lines: lines.filter((line) => /fps, frame work/.test(line)).slice(1), cores};
 }
 
 async function main() {
@@ -90,9 +126,10 @@ async function main() {
     });
     for (const size of [phone, {width: 1280, height: 720}]) {
       await withPage(browser, size, async (page, lines) => {
-        const readout = await missionReadout(page, server.url, lines);
-        console.log(`mission 1 at ${size.width}x${size.height}:`);
-        for (const line of readout) console.log('  ' + line);
+        const readout = await missionReadout(browser, page, server.url, lines);
+        console.log(`mission 1 at ${size.width}x${size.height}, the browser using ` +
+                    `${readout.cores.toFixed(2)} cores:`);
+        for (const line of readout.lines) console.log('  ' + line);
         if (pictures)
           await page.screenshot({path: path.join(pictures,
                                                  `browser-mission-1-${size.width}x${size.height}.png`)});
