@@ -1,6 +1,7 @@
 // The page around the game: the Module the game's script reads (its canvas, the game's
-// command-line options from the address, the loading text), the first tap that asks for the
-// full screen and a landscape lock, and the service worker that keeps the game for offline play.
+// command-line options from the address, the loading text, what the page shows once the game
+// is quit), the first tap that asks for the full screen and a landscape lock, and the service
+// worker that keeps the game for offline play.
 'use strict';
 
 (function () {
@@ -25,6 +26,15 @@
     firstFrameShown: function () {
       status.style.display = 'none';
       if (window.performance && performance.mark) performance.mark('longshot-first-frame');
+    },
+    // The game was quit (the menu's close button): a tap starts it again.
+    gameEnded: function () {
+      status.style.display = 'flex';
+      status.innerHTML = 'LONGSHOT<br>Tap to play again';
+      canvas.style.visibility = 'hidden';
+      window.addEventListener('pointerup', function () {
+        window.location.reload();
+      });
     },
     onAbort: function (what) {
       status.style.display = 'flex';

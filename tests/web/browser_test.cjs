@@ -2,8 +2,8 @@
 // in headless Chromium at a phone's landscape size with touch, driven over the DevTools protocol
 // (puppeteer-core). The first visit taps through the main menu into mission 1 and fires; a
 // reload finds what it saved; a visit with the server gone still starts the game from the
-// service worker's copy; the canvas follows the page when the phone turns. scripts/web-test
-// installs puppeteer-core and runs this file.
+// service worker's copy; the canvas follows the page when the phone turns; a quit game leaves
+// a page that starts it again. scripts/web-test installs puppeteer-core and runs this file.
 'use strict';
 
 const {test, before, after} = require('node:test');
@@ -266,5 +266,18 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
                 `the play button at ${play.x}, ${play.y} on ${size.width}x${size.height}`);
       await keepPicture(`main-menu-${size.width}x${size.height}`);
     }
+  });
+
+  await t.test('quitting from the menu leaves a page that starts the game again', async () => {
+    await tapUntil('Canvas/Main/BottomRow/Quit',
+                   async () => (await widgetCentre('Canvas/Quit/Card/Yes')) !== null,
+                   'the quit question does not come');
+    const pageText = () => page.evaluate(() => document.getElementById('status').innerText);
+    await tapUntil('Canvas/Quit/Card/Yes', async () => /play again/i.test(await pageText()),
+                   'the game does not end');
+    await keepPicture('quit');
+    lines.length = 0;
+    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await waitForLine(/scene UI_MainMenu \(0\) is on the screen/);
   });
 });

@@ -20,8 +20,8 @@ bool firstFrame = true;
 const Scene* sceneShown = nullptr;
 std::string sceneShownName;
 
-// The page's console hears of each scene as it comes on the screen, since nobody can watch a
-// browser's standard error.
+// Each scene is named in the page's console as it comes on the screen: where the game is, for
+// whoever looks at the page from outside (the browser test waits for these lines).
 void reportScene() {
     const Scene& scene = playing->scene();
     if (&scene == sceneShown && scene.name() == sceneShownName) return;
@@ -42,8 +42,12 @@ void onAnimationFrame() {
         });
     }
     if (goesOn) return;
+    // The game was quit: a page cannot close itself, so it offers to play again.
     emscripten_cancel_main_loop();
     playing = nullptr;
+    EM_ASM({
+        if (Module["gameEnded"]) Module["gameEnded"]();
+    });
 }
 
 }  // namespace
