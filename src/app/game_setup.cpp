@@ -54,6 +54,7 @@ ScriptedGameSetup scriptedSetup(const Options& options) {
     setup.adverts = options.adverts;
     if (options.advertCooldownSeconds) setup.advertCooldownSeconds = *options.advertCooldownSeconds;
     setup.testPurchases = options.testPurchases;
+    setup.soundFile = options.soundOut;
     return setup;
 }
 

@@ -17,8 +17,8 @@ std::filesystem::path gameContentFolder(const Options& options);
 // for, developer keys only with `--dev-keys`, the services the command line names.
 GameSetup playerSetup(const Options& options);
 
-// A data folder of its own unless `--data-dir` names one, a standing clock, recorded sound,
-// scripted input and the developer keys on.
+// A data folder of its own unless `--data-dir` names one, a standing clock, recorded sound
+// (also written to `--sound-out`), scripted input and the developer keys on.
 ScriptedGameSetup scriptedSetup(const Options& options);
 
 // Rewarded adverts of the local stand-in show the house card of the content folder, if it has

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     registerGameClasses(classRegistry());
+    if (options->describeClasses) {
+        std::cout << classRegistry().listing().dump(1) << '\n';
+        return 0;
+    }
     if (options->seed) setRandomSeed(*options->seed);
 
     // Every failure ends here, so that what the run made (its data folder) is cleaned up.

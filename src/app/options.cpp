@@ -2,22 +2,26 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
-#include "progress/trainyard_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian] [--via-menu] [--region trainyard]\n"
-           "                [--jobs N] [--watch]]\n"
+           "                [--lose idle|civilian] [--via-menu]\n"
+           "                [--region trainyard|ship|city] [--jobs N] [--watch]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
            "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
            "                [--data-dir DIR] [--content DIR] [--locale en-US] [--dev-keys]\n"
            "                [--fullscreen] [--show-fps] [--scene NAME] [--adverts house|none]\n"
            "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
-           "       longshot --bake-navigation [--content DIR]\n";
+           "                [--sound-out FILE.wav]\n"
+           "       longshot --bake-navigation [--content DIR]\n"
+           "       longshot --describe-classes\n";
 }
 
 namespace {
@@ -38,6 +42,16 @@ bool parseRange(const std::string& text, int& first, int& last) {
         return false;
     }
     return first >= 1 && last <= 21 && first <= last;
+}
+
+// The regions the autoplay plays, by their names on the command line.
+std::optional<Region> regionNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Region> kNames[] = {{"trainyard", Region::kTrainYard},
+                                                              {"ship", Region::kShip},
+                                                              {"city", Region::kDestroyedCity}};
+    for (const auto& [named, region] : kNames)
+        if (name == named) return region;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,6 +80,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             options.devKeys = true;
         } else if (arg == "--bake-navigation") {
             options.bakeNavigation = true;
+        } else if (arg == "--describe-classes") {
+            options.describeClasses = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--show-fps") {
@@ -115,13 +131,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             }
             missionsGiven = true;
         } else if (arg == "--region") {
-            const char* v = value("trainyard");
+            const char* v = value("trainyard, ship or city");
             if (!v) return std::nullopt;
-            if (std::strcmp(v, "trainyard") != 0) {
-                error = "--region needs trainyard";
+            const std::optional<Region> region = regionNamed(v);
+            if (!region) {
+                error = "--region needs trainyard, ship or city";
                 return std::nullopt;
             }
-            options.trainYard = true;
+            options.region = *region;
         } else if (arg == "--seed") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
@@ -174,6 +191,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--jobs needs a whole number of processes from 1 to 256";
                 return std::nullopt;
             }
+        } else if (arg == "--sound-out") {
+            const char* v = value("a WAV file to write");
+            if (!v) return std::nullopt;
+            options.soundOut = v;
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -191,19 +212,22 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return std::nullopt;
         }
     }
-    if (options.trainYard && !options.autoplay) {
+    const bool regionGiven = options.region != Region::kChapterOne;
+    if (regionGiven && !options.autoplay) {
         error = "--region goes with --autoplay";
         return std::nullopt;
     }
-    if (options.trainYard && options.viaMenu) {
-        error = "--region trainyard enters the levels through the region board, not --via-menu";
+    if (regionGiven && options.viaMenu) {
+        error = "--region enters the levels through the region board, not --via-menu";
         return std::nullopt;
     }
-    if (options.trainYard) {
-        // The chapter's range by default; a range past the yard's 15 levels is a mistake.
-        if (!missionsGiven) options.lastMission = kTrainYardLevels;
-        if (options.lastMission > kTrainYardLevels) {
-            error = "--missions needs a range within 1-15 for the train yard";
+    if (regionGiven) {
+        // The region's levels by default; a range past its last level is a mistake.
+        const int levels = static_cast<int>(campaignOf(options.region).levels.size());
+        if (!missionsGiven) options.lastMission = levels;
+        if (options.lastMission > levels) {
+            error =
+                "--missions needs a range within 1-" + std::to_string(levels) + " for that region";
             return std::nullopt;
         }
     }
@@ -231,6 +255,16 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     }
     if (options.jobs > 0 && !options.dataFolder.empty()) {
         error = "--jobs plays every mission in a data folder of its own; leave out --data-dir";
+        return std::nullopt;
+    }
+    if (!options.soundOut.empty() &&
+        ((options.script.empty() && !options.autoplay && !options.headless) ||
+         options.bakeNavigation)) {
+        error = "--sound-out records a scripted run; it goes with --script or --autoplay";
+        return std::nullopt;
+    }
+    if (!options.soundOut.empty() && options.jobs > 0) {
+        error = "--sound-out records the sound of one game; leave out --jobs";
         return std::nullopt;
     }
     return options;

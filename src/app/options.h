@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/mission_report.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -22,8 +23,9 @@ struct Options {
     int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
-    // `--region trainyard`: the autoplay plays the train yard's levels (1-15) instead.
-    bool trainYard = false;
+    // `--region trainyard|ship|city`: the autoplay plays that region's levels instead, entered
+    // through its board; chapter one while none is given.
+    Region region = Region::kChapterOne;
     std::optional<unsigned> seed;
     // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
     AutoplayGoal goal = AutoplayGoal::Win;
@@ -44,11 +46,16 @@ struct Options {
     // `--purchases test`: every purchase completes at once (development and tests only).
     bool testPurchases = false;
     bool help = false;
+    // `--sound-out FILE.wav`: a scripted run or the autoplay writes the sound it mixes there.
+    std::string soundOut;
     // `--jobs N`: the autoplay plays each mission in a process of its own, N at a time;
     // 0 plays them all in this one.
     int jobs = 0;
     // Bake the walkable mesh of every scene into the content's navigation folder, then stop.
     bool bakeNavigation = false;
+    // `--describe-classes`: print every registered class's fields and operations as JSON, then
+    // stop (the content generator checks what it writes against it).
+    bool describeClasses = false;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.

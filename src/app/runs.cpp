@@ -80,7 +80,7 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     // The bot plays on the device's clock, and spends nothing through the developer keys.
     setup.systemClock = true;
     setup.developerKeys = options.devKeys;
-    setup.recordSamples = false;  // nobody listens to the bot's game
+    setup.recordSamples = false;  // nobody listens to the bot's game but through --sound-out
     setup.watched = options.watch;
     ScriptedGame game(setup);
     std::optional<WatchedWorld> watched;
@@ -97,7 +97,7 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
     autoplay.viaMenu = options.viaMenu;
-    autoplay.trainYard = options.trainYard;
+    autoplay.region = options.region;
     return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
                             : runAutoplay(game, autoplay, out);
 }

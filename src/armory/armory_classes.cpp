@@ -8,7 +8,7 @@
 #include "armory/weapon_selection_camera_rotate.h"
 #include "armory/weapon_selection_scene_new.h"
 #include "armory/weapons_upgras_handler.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

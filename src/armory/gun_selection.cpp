@@ -1,9 +1,9 @@
 // The gun list's start, selection, purchase and the way back to the main menu.
 #include "armory/gun_selection.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -22,8 +22,8 @@ void GunSelection::SelectGun(int gunNum) {
     for (const GunStats& entry : gunStats) setShown(entry.GunModel, false);
     const GunStats& shown = gunStats[GunNumber];
     setShown(shown.GunModel, true);
-    if (PriceText) PriceText->text = std::to_string(shown.GunPrice);
-    if (GunNameText) GunNameText->text = shown.GunName;
+    setText(PriceText, std::to_string(shown.GunPrice));
+    setText(GunNameText, shown.GunName);
     const float stats[] = {shown.Damage, shown.Stability, shown.Magazine, shown.Range};
     for (std::size_t i = 0; i < bars.size() && i < 4; ++i)
         if (bars[i]) bars[i]->setFillAmount(stats[i] / 100.0f);
@@ -47,13 +47,11 @@ void GunSelection::BuyGun() {
     ProgressStore* store = progressStoreOf(world());
     if (!store || GunNumber < 0 || GunNumber >= static_cast<int>(gunStats.size())) return;
     const int price = gunStats[GunNumber].GunPrice;
-    const int cash = store->readInt(keys::kCash);
-    if (cash < price) {
+    if (!spend(*store, Currency::kCash, price)) {
         setShown(NotEnoughCoins, true);
         return;
     }
     store->writeInt(keys::gunEntry(GunNumber), 1);
-    store->writeInt(keys::kCash, cash - price);
     UpdateAfterPurchase();
 }
 
@@ -70,14 +68,6 @@ void GunSelection::StartMissionButton() {
 
 void GunSelection::Backbttn() {
     world().loadScene(SceneId::byName("UI_MainMenu"));
-}
-
-Routine GunSelection::levelscreen() {
-    co_await seconds(1.0);
-    clicked = false;
-    setShown(LevelSelection, true);
-    object().setShown(false);
-    setShown(GunModelsParent, false);
 }
 
 void GunSelection::describe(ClassTable<GunSelection>& t) {

@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/scene/field_codec.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
@@ -54,7 +50,6 @@ public:
 
 private:
     void showPriceAndBuy(bool shown);
-    Routine levelscreen();
 };
 
 template <>

@@ -3,7 +3,7 @@
 
 #include "armory/upgrade_tracks.h"
 #include "armory/weapons_upgras_handler.h"
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

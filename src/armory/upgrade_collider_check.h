@@ -2,10 +2,8 @@
 // volumes report their contacts by themselves, so it needs no physics body of its own.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

@@ -3,7 +3,7 @@
 
 #include "armory/showroom_guns.h"
 #include "armory/weapon_selection_scene_new.h"
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,10 +1,8 @@
 // A trigger volume of the showroom: the gun whose object it touches becomes the selected one.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/physics/collider.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

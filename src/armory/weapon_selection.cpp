@@ -1,27 +1,20 @@
 // The rifle shop's start, its every-frame steps in order, the purchases and the equip button.
 #include "armory/weapon_selection.h"
 
-#include "armory/rifle_table.h"
+#include "armory/rifle_strip.h"
 #include "armory/weapon_collider_check.h"
-#include "platform/core/log.h"
-#include "platform/core/world.h"
+#include "campaign/screen_loading.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
+#include "progress/rifles.h"
 
 namespace longshot {
 
-using armory::Rifle;
-
 namespace {
 
-bool bought(const ProgressStore& store, int rifle) {
-    return store.readInt(keys::rifleBought(rifle)) == 1;
-}
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
-}
+constexpr std::string_view kShortGoldMessage = "NOT ENOUGH GOLD!!!";
 
 void setFill(const Ref<Image>& bar, float fill) {
     if (bar) bar->setFillAmount(fill);
@@ -74,7 +67,7 @@ void WeaponSelection::onFrame() {
     showStats();
     glideStrip();
     applyGlideRequest(*store);
-    if (loadingImage) loadingImage->rotate({0.0f, 0.0f, kLoadingTurnDegrees});
+    spinLoadingImage(loadingImage);
     showRifle();
     if (isShown(weaponPanel)) refreshLocks(*store);
     countDownMessage();
@@ -82,8 +75,8 @@ void WeaponSelection::onFrame() {
 
 void WeaponSelection::refreshMarkers(const ProgressStore& store) {
     const int n = selectedGun;
-    const bool equipped = store.readInt(keys::kInGameSniper) == n;
-    const bool owned = !equipped && bought(store, n);
+    const bool equipped = equippedRifle(store) == n;
+    const bool owned = !equipped && ownsRifle(store, n);
     longshot::setShown(equippedImage, equipped);
     longshot::setShown(unlockedImage, owned);
     longshot::setShown(lockedImage, !equipped && !owned);
@@ -91,7 +84,7 @@ void WeaponSelection::refreshMarkers(const ProgressStore& store) {
 }
 
 void WeaponSelection::showStats() {
-    const Rifle* shown = armory::rifle(selectedGun);
+    const Rifle* shown = rifleNumbered(selectedGun);
     if (!shown) return;
     setFill(damage, shown->damage);
     setFill(range, shown->range);
@@ -126,7 +119,7 @@ void WeaponSelection::applyGlideRequest(ProgressStore& store) {
 }
 
 void WeaponSelection::showRifle() {
-    const Rifle* shown = armory::rifle(selectedGun);
+    const Rifle* shown = rifleNumbered(selectedGun);
     if (shown && shown->onSale) {
         longshot::setShown(comingSoonImage, false);
         longshot::setShown(gunNextButton, true);
@@ -141,9 +134,9 @@ void WeaponSelection::showRifle() {
 
 void WeaponSelection::refreshLocks(const ProgressStore& store) {
     const int n = selectedGun;
-    if (armory::rifle(n)) {
-        const bool owned = bought(store, n);
-        const bool equipped = store.readInt(keys::kInGameSniper) == n;
+    if (rifleNumbered(n)) {
+        const bool owned = ownsRifle(store, n);
+        const bool equipped = equippedRifle(store) == n;
         if (owned && !equipped) {
             longshot::setShown(nextButton, true);
             longshot::setShown(buyGunButton, false);
@@ -152,8 +145,8 @@ void WeaponSelection::refreshLocks(const ProgressStore& store) {
             longshot::setShown(buyGunButton, true);
         }
     }
-    for (int k = 1; k <= armory::kRifleCount; ++k)
-        if (bought(store, k)) longshot::setShown(lock(k), false);
+    for (int k = 1; k <= kRifleCount; ++k)
+        if (ownsRifle(store, k)) longshot::setShown(lock(k), false);
 }
 
 void WeaponSelection::countDownMessage() {
@@ -167,7 +160,7 @@ void WeaponSelection::countDownMessage() {
 
 void WeaponSelection::NextGunFunction() {
     tempValue = scroll();
-    selectedGun = std::min(selectedGun + 1, armory::kRifleCount);
+    selectedGun = std::min(selectedGun + 1, kRifleCount);
     moveForward = true;
     moveBackward = false;
     // The buy panel belongs to the rifle it was opened for.
@@ -185,8 +178,8 @@ void WeaponSelection::PreviousGunFunction() {
 void WeaponSelection::BuyGunGenericButton() {
     index = 1;
     const ProgressStore* store = progressStoreOf(world());
-    const Rifle* shown = armory::rifle(selectedGun);
-    if (!store || !shown || bought(*store, shown->number)) return;
+    const Rifle* shown = rifleNumbered(selectedGun);
+    if (!store || !shown || ownsRifle(*store, shown->number)) return;
     longshot::setShown(buyPanel, true);
     if (buyGunImage) buyGunImage->sprite = picture(shown->number);
     setText(buyGunName, shown->name);
@@ -209,27 +202,24 @@ void WeaponSelection::BuyMainFunctionGold() {
 
 void WeaponSelection::buy(bool gold) {
     ProgressStore* store = progressStoreOf(world());
-    const Rifle* shown = armory::rifle(selectedGun);
+    const Rifle* shown = rifleNumbered(selectedGun);
     if (index != 1 || !store || !shown || !shown->onSale) return;
     // A rifle already bought is never charged again.
-    if (bought(*store, shown->number)) return;
-    const std::string_view balanceKey = gold ? keys::kGold : keys::kCash;
+    if (ownsRifle(*store, shown->number)) return;
     const int price = gold ? shown->goldPrice : shown->cashPrice;
-    const int balance = store->readInt(balanceKey);
-    if (balance < price) {
+    if (!spend(*store, gold ? Currency::kGold : Currency::kCash, price)) {
         longshot::setShown(cantBuyPanel, true);
-        setText(cantBuyText, gold ? armory::kShortGoldMessage : shown->shortCashMessage);
+        setText(cantBuyText, gold ? kShortGoldMessage : shown->shortCashMessage);
         return;
     }
-    store->writeInt(keys::rifleBought(shown->number), 1);
-    store->writeInt(balanceKey, balance - price);
+    ownRifle(*store, shown->number);
     longshot::setShown(buyPanel, false);
 }
 
 void WeaponSelection::NextButton() {
     ProgressStore* store = progressStoreOf(world());
-    if (!store || !armory::rifle(selectedGun) || !bought(*store, selectedGun)) return;
-    store->writeInt(keys::kInGameSniper, selectedGun);
+    if (!store || !rifleNumbered(selectedGun) || !ownsRifle(*store, selectedGun)) return;
+    equipRifle(*store, selectedGun);
     // The rifle shop's choice is the rifle in hand: no gun of the gun list overrides it.
     store->writeInt(keys::kGunNum, 0);
     longshot::setShown(nextButton, false);
@@ -254,22 +244,8 @@ Routine WeaponSelection::clearWeaponRequestLater() {
     store->writeInt(keys::kWeapon, 0);
 }
 
-Routine WeaponSelection::clearScFlagLater() {
-    ProgressStore* store = progressStoreOf(world());
-    if (!store || store->readInt(keys::kSc) == 0) co_return;
-    co_await seconds(kRequestSeconds);
-    store->writeInt(keys::kSc, 0);
-}
-
 Routine WeaponSelection::LoadAsync(int level) {
-    longshot::setShown(loadingPanel, true);
-    longshot::setShown(loadingImage, true);
-    const std::shared_ptr<const AsyncSceneLoad> load =
-        world().loadSceneAsync(SceneId::byIndex(level));
-    while (!load->isDone() && !load->failed()) {
-        progress = load->progress();
-        co_await nextFrame();
-    }
+    return loadSceneBehind(world(), level, loadingPanel, loadingImage, progress);
 }
 
 void WeaponSelection::describe(ClassTable<WeaponSelection>& t) {

@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/scroll_bar.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
@@ -22,11 +18,10 @@ public:
     // The strip's snap: a position above the limit goes back to the rest position.
     static constexpr float kSnapLimit = 0.3f;
     static constexpr float kSnapPosition = 0.222f;
-    static constexpr float kGlideStep = 0.01f;           // scroll units per gliding frame
-    static constexpr double kGlideSeconds = 0.25;        // an arrow glides this long
-    static constexpr double kRequestSeconds = 0.5;       // "weapon" and "sc" clear after this
-    static constexpr float kShortMoneySeconds = 2.0f;    // the short-money message stays this long
-    static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
+    static constexpr float kGlideStep = 0.01f;         // scroll units per gliding frame
+    static constexpr double kGlideSeconds = 0.25;      // an arrow glides this long
+    static constexpr double kRequestSeconds = 0.5;     // "weapon" and "sc" clear after this
+    static constexpr float kShortMoneySeconds = 2.0f;  // the short-money message stays this long
 
     // Process-wide: the rifle the strip shows (1..9); set to 1 by every start of the shop.
     static inline int selectedGun = 1;
@@ -102,7 +97,6 @@ private:
 
     Routine clearGlideFlagsLater();
     Routine clearWeaponRequestLater();
-    Routine clearScFlagLater();
     Routine LoadAsync(int level);
 };
 

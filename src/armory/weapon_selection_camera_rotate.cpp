@@ -1,10 +1,7 @@
 // The inspection view's turn.
 #include "armory/weapon_selection_camera_rotate.h"
 
-#include "platform/core/object.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/drag_control.h"
 
 namespace longshot {
 

@@ -3,10 +3,9 @@
 
 #include "armory/showroom_guns.h"
 #include "armory/weapon_selection_camera_rotate.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -38,7 +37,7 @@ const std::string* WeaponSelectionSceneNew::picture(int number) const {
 }
 
 bool WeaponSelectionSceneNew::owned(const ProgressStore& store, int number) const {
-    return number == 1 || store.readInt(keys::rifleBought(number)) == 1;
+    return number == 1 || ownsRifle(store, number);
 }
 
 void WeaponSelectionSceneNew::onFrame() {
@@ -77,8 +76,8 @@ void WeaponSelectionSceneNew::showLocks(const ProgressStore& store) {
 }
 
 void WeaponSelectionSceneNew::showBalance(const ProgressStore& store) {
-    if (cash) cash->text = std::to_string(store.readInt(keys::kCash));
-    if (gold) gold->text = std::to_string(store.readInt(keys::kGold));
+    setText(cash, std::to_string(balanceOf(store, Currency::kCash)));
+    setText(gold, std::to_string(balanceOf(store, Currency::kGold)));
 }
 
 void WeaponSelectionSceneNew::showModel() {
@@ -139,9 +138,9 @@ void WeaponSelectionSceneNew::BuyButtonFunction() {
     if (!gun || gun->buyTitle.empty()) return;
     showPopUp(buyPanel);
     if (buyImage) buyImage->sprite = *picture(gun->number);
-    if (cashPrice) cashPrice->text = std::string(armory::kShowroomPrice);
-    if (goldPrice) goldPrice->text = std::string(armory::kShowroomPrice);
-    if (BuyTitleText) BuyTitleText->text = std::string(gun->buyTitle);
+    setText(cashPrice, armory::kShowroomPrice);
+    setText(goldPrice, armory::kShowroomPrice);
+    setText(BuyTitleText, gun->buyTitle);
 }
 
 void WeaponSelectionSceneNew::BackToMain() {
@@ -151,7 +150,7 @@ void WeaponSelectionSceneNew::BackToMain() {
 void WeaponSelectionSceneNew::EquipButton() {
     ProgressStore* store = progressStoreOf(world());
     if (!store || !armory::showroomGun(selectedGun) || !owned(*store, selectedGun)) return;
-    store->writeInt(keys::kInGameSniper, selectedGun);
+    equipRifle(*store, selectedGun);
     store->writeInt(keys::kGunNum, 0);
 }
 

@@ -4,8 +4,6 @@
 #include <glm/glm.hpp>
 
 #include "armory/upgrade_tracks.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 

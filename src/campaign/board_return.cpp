@@ -1,7 +1,7 @@
 // The way back to the region board.
 #include "campaign/board_return.h"
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -2,8 +2,7 @@
 // keeps the level that was played selected.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

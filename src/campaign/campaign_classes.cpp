@@ -8,7 +8,7 @@
 #include "campaign/region_picker.h"
 #include "campaign/region_selection.h"
 #include "campaign/temporary_level_script.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

@@ -1,12 +1,10 @@
 // The chapter-one board's fixed texts and strip positions, by mission number; the missions'
-// own texts are in progress/chapter_one_texts.h.
+// own texts are in their rows of chapter one's campaign (progress/campaign_rules.h).
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "progress/chapter_one_texts.h"
 
 namespace longshot {
 

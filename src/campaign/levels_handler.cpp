@@ -4,18 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
+#include "campaign/screen_loading.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 namespace {
 
-constexpr int kTrainYardLevels = 15;
-constexpr int kShipLevels = 10;
+constexpr int kLevelButtons = 15;
 constexpr std::string_view kBoardScene = "Station";
 constexpr const char* kShortMessage =
     "YOUR <color=orange>EXPERIENCE LEVEL</color> IS NOT HIGH ENOUGH OR YOUR <color=orange>LOW ON "
@@ -34,10 +33,6 @@ int tierOfLevel(int level) {
     return 0;
 }
 
-void write(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
-}
-
 Ref<Object> element(const std::vector<Ref<Object>>& icons, int index) {
     return index < static_cast<int>(icons.size()) ? icons[index] : Ref<Object>{};
 }
@@ -51,20 +46,31 @@ void describeLevelButtons(ClassTable<LevelsHandler>& t, std::integer_sequence<in
 
 }  // namespace
 
-ProgressStore* LevelsHandler::store() const {
-    return progressStoreOf(world());
+int LevelsHandler::selectedRegion() const {
+    const ProgressStore* progress = progressStoreOf(world());
+    return progress ? progress->readInt(keys::kSelectedRegion) : 0;
 }
 
-int LevelsHandler::selectedRegion() const {
-    return store() ? store()->readInt(keys::kSelectedRegion) : 0;
+const Campaign* LevelsHandler::region() const {
+    return boardRegion(selectedRegion());
 }
+
+namespace {
+
+int levelCount(Region region) {
+    return static_cast<int>(campaignOf(region).levels.size());
+}
+
+}  // namespace
 
 void LevelsHandler::onSceneStart() {
     lulKam = false;
-    // A won train-yard level offers the next one by moving the level last started one on.
-    if (ProgressStore* progress = store(); progress && selectedRegion() == 1) {
-        const int offered = progress->readInt(keys::kLevelNumber);
-        if (offered == levelNumber + 1 && offered <= kTrainYardLevels) levelNumber = offered;
+    // A won level offers the next one by moving the level last started one on.
+    const Campaign* shown = region();
+    if (ProgressStore* progress = progressStoreOf(world());
+        progress && shown && shown->missionScene != 0) {
+        const int offered = progress->readInt(shown->levelKey);
+        if (offered == levelNumber + 1 && levelRules(shown->region, offered)) levelNumber = offered;
     }
     switch (selectedRegion()) {
         case 1:
@@ -85,47 +91,47 @@ void LevelsHandler::onSceneStart() {
 }
 
 void LevelsHandler::onFrame() {
-    if (ProgressStore* progress = store()) {
+    if (ProgressStore* progress = progressStoreOf(world())) {
         if (levelNumber <= 5)
-            progress->writeInt(keys::kInGameSniper, 1);
-        else if (levelNumber <= 10 && progress->readInt(keys::rifleBought(2)) == 1)
-            progress->writeInt(keys::kInGameSniper, 2);
-        else if (levelNumber >= 11 && progress->readInt(keys::rifleBought(3)) == 1)
-            progress->writeInt(keys::kInGameSniper, 3);
+            equipRifle(*progress, 1);
+        else if (levelNumber <= 10 && ownsRifle(*progress, 2))
+            equipRifle(*progress, 2);
+        else if (levelNumber >= 11 && ownsRifle(*progress, 3))
+            equipRifle(*progress, 3);
     }
     if (scene().name() == kBoardScene && !lulKam) {
         TrainYardDescriptionAndOtherStuffHandler();
         lulKam = true;
     }
     if (selectedRegion() == 1) LockPrefsForTrainStation();
-    if (loadingImage) loadingImage->rotate({0.0f, 0.0f, kLoadingTurnDegrees});
+    spinLoadingImage(loadingImage);
 }
 
 void LevelsHandler::RegionHandler() {
-    const int region = selectedRegion();
-    if (region < 1 || region > 4) return;
-    write(regionTitleText, regionTitle(region));
+    const Campaign* shown = region();
+    if (!shown) return;
+    setText(regionTitleText, shown->title);
     const Ref<Object>* backdrops[] = {&area69, &city, &desert, &zombified};
-    for (int i = 0; i < 4; ++i) setShown(*backdrops[i], i + 1 == region);
+    for (int i = 0; i < 4; ++i) setShown(*backdrops[i], i + 1 == static_cast<int>(shown->region));
 }
 
 void LevelsHandler::ApplyLevelOf(Region region) {
     if (selectedRegion() != static_cast<int>(region)) return;
-    const std::span<const RegionLevel> levels = regionLevels(static_cast<int>(region));
-    if (levelNumber < 1 || levelNumber > static_cast<int>(levels.size())) return;
-    const RegionLevel& level = levels[levelNumber - 1];
-    write(numberOfLevels, level.numberOfLevels);
-    write(missionText, level.missionText);
-    write(descriptionText, level.descriptionText);
-    write(mainObjective, level.mainObjective);
-    write(cashReward, level.cashReward);
-    write(goldReward, level.goldReward);
-    write(energyRequired, level.energyRequired);
-    write(xpRequired, level.xpRequired);
-    write(weaponRequired, level.weaponRequired);
-    energyToDeduct = level.energyToDeduct;
-    xpLevelRequired = level.xpLevelRequired;
-    gunsLevelRequired = level.gunsLevelRequired;
+    const LevelRules* level = levelRules(region, levelNumber);
+    if (!level) return;
+    setText(numberOfLevels, level->numberOfLevels);
+    setText(missionText, level->name);
+    setText(descriptionText, level->briefing);
+    setText(mainObjective, level->objective);
+    // The rewards shown are what a win pays.
+    setText(cashReward, std::to_string(level->pay.cash));
+    setText(goldReward, std::to_string(level->pay.gold));
+    setText(energyRequired, level->energyRequired);
+    setText(xpRequired, level->xpRequired);
+    setText(weaponRequired, level->weaponRequired);
+    energyToDeduct = level->energyCost;
+    xpLevelRequired = level->xpLevelRequired;
+    gunsLevelRequired = level->rifleTier;
 }
 
 void LevelsHandler::TrainYardDescriptionAndOtherStuffHandler() {
@@ -145,15 +151,15 @@ void LevelsHandler::ApplySelectedLevel() {
 }
 
 void LevelsHandler::StartingPrefsfunction() {
-    ProgressStore* progress = store();
-    for (int level = 2; level <= kTrainYardLevels; ++level)
+    ProgressStore* progress = progressStoreOf(world());
+    for (int level = 2; level <= levelCount(Region::kTrainYard); ++level)
         if (!progress || progress->readInt(keys::trainyardLevel(level)) != 1)
             setShown(element(region1Locked, level - 1), true);
 }
 
 void LevelsHandler::LockPrefsForTrainStation() {
-    ProgressStore* progress = store();
-    for (int level = 1; level <= kTrainYardLevels; ++level) {
+    ProgressStore* progress = progressStoreOf(world());
+    for (int level = 1; level <= levelCount(Region::kTrainYard); ++level) {
         const int i = level - 1;
         const bool unlocked =
             level == 1 || (progress && progress->readInt(keys::trainyardLevel(level)) == 1);
@@ -180,15 +186,17 @@ void LevelsHandler::LockPrefsForTrainStation() {
 
 namespace {
 
-// The start button and the lock picture of a region whose level L from 2 is unlocked by the
-// key `prefix` followed by L.
-void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int lastLevel,
-                    int level, const Ref<Button>& start, const Ref<Object>& lockedImage) {
+// The start button and the lock picture of a region whose level L from 2 is unlocked by its
+// unlock key of L.
+void applyLevelLock(const ProgressStore* progress, Region region, int level,
+                    const Ref<Button>& start, const Ref<Object>& lockedImage) {
+    const Campaign& campaign = campaignOf(region);
     if (level == 1) {
         if (start) start->setEnabled(true);
         setShown(lockedImage, false);
-    } else if (level >= 2 && level <= lastLevel) {
-        const bool unlocked = progress && progress->readInt(keys::numberedKey(prefix, level)) == 1;
+    } else if (level >= 2 && level <= static_cast<int>(campaign.levels.size())) {
+        const bool unlocked =
+            progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1;
         if (unlocked && start) start->setEnabled(true);
         if (!unlocked) setShown(lockedImage, true);
     }
@@ -197,27 +205,27 @@ void applyLevelLock(const ProgressStore* progress, std::string_view prefix, int 
 }  // namespace
 
 void LevelsHandler::LockPrefsForDestroyedCity() {
-    applyLevelLock(store(), keys::kZombieLevelPrefix, static_cast<int>(regionLevels(3).size()),
-                   levelNumber, nextButton, lockedImage);
-}
-
-void LevelsHandler::LockPrefsForShip() {
-    applyLevelLock(store(), keys::kShipLevelPrefix, kShipLevels, levelNumber, nextButton,
+    applyLevelLock(progressStoreOf(world()), Region::kDestroyedCity, levelNumber, nextButton,
                    lockedImage);
 }
 
+void LevelsHandler::LockPrefsForShip() {
+    applyLevelLock(progressStoreOf(world()), Region::kShip, levelNumber, nextButton, lockedImage);
+}
+
 void LevelsHandler::SelectLevel(int button) {
-    const int region = selectedRegion();
-    if (region == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
+    const int selected = selectedRegion();
+    if (selected == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
+    const int shipLevels = levelCount(Region::kShip);
     levelNumber =
-        region == static_cast<int>(Region::kShip) && button > kShipLevels ? kShipLevels : button;
+        selected == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
     ApplySelectedLevel();
 }
 
 void LevelsHandler::LevelNextButton() {
-    const std::span<const RegionLevel> levels = regionLevels(selectedRegion());
-    if (levels.empty()) return;
-    if (levelNumber < static_cast<int>(levels.size())) ++levelNumber;
+    const Campaign* shown = region();
+    if (!shown || shown->levels.empty()) return;
+    if (levelNumber < static_cast<int>(shown->levels.size())) ++levelNumber;
     ApplySelectedLevel();
 }
 
@@ -230,34 +238,35 @@ void LevelsHandler::LevelPreviousButton() {
 
 void LevelsHandler::ShowError(const char* text) {
     setShown(errorPanel, true);
-    write(errorText, text);
+    setText(errorText, text);
 }
 
 void LevelsHandler::NextButton() {
-    ProgressStore* progress = store();
+    ProgressStore* progress = progressStoreOf(world());
     if (!progress) return;
-    // Only the train yard has a mission scene: the other regions spend and write nothing.
-    if (selectedRegion() != static_cast<int>(Region::kTrainYard)) {
+    // A region without a mission scene spends and writes nothing.
+    const Campaign* shown = region();
+    if (!shown || shown->missionScene == 0) {
         ShowError(kComingSoon);
         return;
     }
     // No level selected (a new process) or none of this region: nothing to start.
-    if (levelNumber < 1 || levelNumber > static_cast<int>(regionLevels(1).size())) return;
+    if (!levelRules(shown->region, levelNumber)) return;
     if (progress->readInt(keys::kXpLevel) < xpLevelRequired ||
-        progress->readInt(keys::kEnergy) < energyToDeduct) {
+        energyOf(*progress) < energyToDeduct) {
         ShowError(kShortMessage);
         return;
     }
     const int tier = tierOfLevel(levelNumber);
     if (tier == 0) return;
-    if (progress->readInt(keys::kInGameSniper) != tier) {
+    if (equippedRifle(*progress) != tier) {
         ShowError(kTierMessages[tier - 1]);
         return;
     }
-    progress->writeInt(keys::kEnergy, progress->readInt(keys::kEnergy) - energyToDeduct);
-    progress->writeInt(keys::kLevelNumber, levelNumber);
-    MainMenuFields::leveltoload = kTrainYardScene;
-    world().loadScene(SceneId::byIndex(kTrainYardLoadingScene));
+    spendEnergy(*progress, energyToDeduct);
+    progress->writeInt(shown->levelKey, levelNumber);
+    MainMenuFields::leveltoload = shown->missionScene;
+    world().loadScene(SceneId::byIndex(shown->loadingScene));
 }
 
 void LevelsHandler::backbutton() {
@@ -269,14 +278,7 @@ void LevelsHandler::backbutton() {
 }
 
 Routine LevelsHandler::LoadAsync(int index) {
-    setShown(loadingPanel, true);
-    setShown(loadingImage, true);
-    const std::shared_ptr<const AsyncSceneLoad> load =
-        world().loadSceneAsync(SceneId::byIndex(index));
-    while (!load->isDone() && !load->failed()) {
-        progress = load->progress();
-        co_await nextFrame();
-    }
+    return loadSceneBehind(world(), index, loadingPanel, loadingImage, progress);
 }
 
 void LevelsHandler::CloseError() {
@@ -328,7 +330,7 @@ void LevelsHandler::describe(ClassTable<LevelsHandler>& t) {
     t.field("getEnergyPanel", &LevelsHandler::getEnergyPanel);
     t.field("progress", &LevelsHandler::progress);
 
-    describeLevelButtons(t, std::make_integer_sequence<int, kTrainYardLevels>{});
+    describeLevelButtons(t, std::make_integer_sequence<int, kLevelButtons>{});
     t.operation("LevelNextButton", &LevelsHandler::LevelNextButton);
     t.operation("LevelPreviousButton", &LevelsHandler::LevelPreviousButton);
     t.operation("NextButton", &LevelsHandler::NextButton);

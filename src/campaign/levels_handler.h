@@ -5,12 +5,9 @@
 
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
-#include "progress/region_catalogue.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -18,11 +15,8 @@ class ProgressStore;
 
 class LevelsHandler : public Behaviour {
 public:
-    static constexpr int kTrainYardScene = 6;
-    static constexpr int kTrainYardLoadingScene = 5;
     static constexpr int kLoadingScene = 1;
     static constexpr int kMainMenuScene = 0;
-    static constexpr float kLoadingTurnDegrees = -5.0f;  // per frame, not scaled by time
 
     // Process-wide: the selected level, 0 in a new process (none selected).
     static inline int levelNumber = 0;
@@ -83,7 +77,8 @@ private:
     void ApplyLevelOf(Region region);
     void ShowError(const char* text);
     int selectedRegion() const;
-    ProgressStore* store() const;
+    // The region the board shows; none for a "selectedregion" outside 1..4.
+    const Campaign* region() const;
 };
 
 }  // namespace longshot

@@ -1,7 +1,7 @@
 // The delayed start.
 #include "campaign/load_scene.h"
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

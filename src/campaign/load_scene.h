@@ -1,8 +1,7 @@
 // The delayed start: 3 s after its scene starts it goes to the loading scene.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,7 +1,8 @@
 // The loading scene's routine and its bar.
 #include "campaign/loading.h"
 
-#include "platform/core/world.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/scene_loading.h"
 #include "process_fields/main_menu_fields.h"
 
 namespace longshot {
@@ -13,14 +14,8 @@ void Loading::onSceneStart() {
 }
 
 Routine Loading::LoadAsync(int index) {
-    const std::shared_ptr<const AsyncSceneLoad> load =
-        world().loadSceneAsync(SceneId::byIndex(index));
-    // The new scene replaces this one, and this routine with it, as soon as it is built; a
-    // load that failed (the world has logged why) leaves the player here.
-    while (!load->isDone() && !load->failed()) {
-        progress = load->progress();
-        co_await nextFrame();
-    }
+    // The loading scene is itself the screen: it has no overlay to show.
+    return loadSceneBehind(world(), index, nullptr, nullptr, progress);
 }
 
 void Loading::onFixedStep() {

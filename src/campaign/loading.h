@@ -2,10 +2,8 @@
 // bar that shows how far the load has come.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/image.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

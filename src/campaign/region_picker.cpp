@@ -1,11 +1,10 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/region_catalogue.h"
 
 namespace longshot {
 

@@ -6,27 +6,21 @@
 
 #include "campaign/chapter_one_board.h"
 #include "campaign/screen_loading.h"
-#include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
-#include "progress/balance.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 namespace {
 
-constexpr int kLoadingScene = 1;
-constexpr int kMissionScene = 2;
 constexpr Color kSelectedTint{255, 255, 255, 255};
 constexpr Color kOtherTint{150, 150, 150, 255};
 
 bool isChapterOneMission(std::int32_t mission) {
     return chapterOneSlot(mission).has_value();
-}
-
-void showText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
 }
 
 // "Mission01" .. "Mission21".
@@ -78,16 +72,16 @@ void RegionSelection::MissionLockPrefs() {
 }
 
 void RegionSelection::MissionHandlerChapter1() {
-    const std::optional<BoardMissionTexts> texts = boardMissionTexts(selectedMission);
+    const LevelRules* texts = levelRules(Region::kChapterOne, selectedMission);
     const std::optional<std::int32_t> slot = chapterOneSlot(selectedMission);
     if (!texts || !slot) return;
-    showText(missionName, texts->name);
-    showText(missionDetails, texts->details);
-    showText(mainObjective, texts->objective);
-    showText(cashReward, kBoardCashReward);
-    showText(goldReward, kBoardGoldReward);
-    showText(energyRequired, kBoardEnergyRequired);
-    showText(weaponRequired, kBoardWeaponRequired);
+    setText(missionName, texts->name);
+    setText(missionDetails, texts->briefing);
+    setText(mainObjective, texts->objective);
+    setText(cashReward, kBoardCashReward);
+    setText(goldReward, kBoardGoldReward);
+    setText(energyRequired, kBoardEnergyRequired);
+    setText(weaponRequired, kBoardWeaponRequired);
 
     for (std::int32_t k = 1; k <= kChapterOneSlots; ++k)
         if (const Ref<Image>& image = missionImages[k - 1])
@@ -111,17 +105,17 @@ void RegionSelection::StartMissionButton() {
     ProgressStore* store = progressStoreOf(world());
     // Without a selected mission nothing starts, so nothing is spent.
     if (!store || !isChapterOneMission(selectedMission)) return;
-    if (store->readInt(keys::kEnergy) < energyNeeded) {
+    if (energyOf(*store) < energyNeeded || !spendEnergy(*store, 1)) {
         setShown(noEnergyPanel, true);
         return;
     }
-    addToBalance(*store, keys::kEnergy, -1);
-    MainMenuFields::leveltoload = kMissionScene;
-    start(LoadAsync(kLoadingScene));
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
+    MainMenuFields::leveltoload = chapterOne.missionScene;
+    start(LoadAsync(chapterOne.loadingScene));
 }
 
 Routine RegionSelection::LoadAsync(int index) {
-    return loadBehindOverlay(*this, index, loadingPanel, loadingImge, progress);
+    return loadSceneBehind(world(), index, loadingPanel, loadingImge, progress);
 }
 
 void RegionSelection::Backbutton() {

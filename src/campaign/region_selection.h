@@ -7,14 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/scroll_bar.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 #include "progress/chapter_one_slots.h"
 
 namespace longshot {

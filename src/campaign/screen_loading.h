@@ -1,23 +1,16 @@
-// The loading routine that the boards and menus share: the screen's overlay goes up and the
-// scene loads in the background, its progress copied into the screen's `progress` every frame.
-// The overlay's image spins a fixed step every frame, shown or not.
+// The loading image that every screen with a loading overlay spins (the boards, the main menu,
+// the rifle shop); the overlay itself goes up with the door's `loadSceneBehind`.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 
 // Degrees about the depth axis that a loading image turns each frame.
 inline constexpr float kLoadingImageTurn = -5.0f;
 
-// Turns the loading image by its per-frame step.
+// Turns the loading image by its per-frame step: a fixed step, not scaled by the frame time,
+// shown or not, so the image spins while the overlay is up.
 void spinLoadingImage(const Ref<Object>& loadingImage);
-
-// Runs as a timed routine of `screen`, which owns `panel`, `image` and `progress`: it ends with
-// the screen when the new scene replaces it.
-Routine loadBehindOverlay(Behaviour& screen, int buildIndex, const Ref<Object>& panel,
-                          const Ref<Object>& image, float& progress);
 
 }  // namespace longshot

@@ -4,17 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
-#include "progress/keys.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
 namespace {
-
-constexpr int kMissionScene = 2;
-constexpr int kLoadingScene = 1;
 
 template <int... Index>
 void describeShortcuts(ClassTable<TemporaryLevelScript>& t, std::integer_sequence<int, Index...>) {
@@ -25,10 +21,11 @@ void describeShortcuts(ClassTable<TemporaryLevelScript>& t, std::integer_sequenc
 }  // namespace
 
 void TemporaryLevelScript::StartMission(int mission) {
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
     if (ProgressStore* store = progressStoreOf(world()))
-        store->writeInt(keys::kCurrentMission, mission);
-    MainMenuFields::leveltoload = kMissionScene;
-    world().loadScene(SceneId::byIndex(kLoadingScene));
+        store->writeInt(chapterOne.levelKey, mission);
+    MainMenuFields::leveltoload = chapterOne.missionScene;
+    world().loadScene(SceneId::byIndex(chapterOne.loadingScene));
 }
 
 void TemporaryLevelScript::describe(ClassTable<TemporaryLevelScript>& t) {

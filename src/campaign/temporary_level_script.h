@@ -2,8 +2,7 @@
 // scene, with no board, energy check or energy cost.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -5,8 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "characters/bezier_mover.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
 
 namespace longshot {
 
@@ -18,7 +18,7 @@ void ArrivalFailure::onFrame() {
     if (glm::distance(traveller->position(), destination->position()) > radius) return;
     arrived = true;
     if (auto* mover = traveller->get<BezierMover>()) mover->setEnabled(false);
-    GeneralFields::fail = true;
+    missionEventsOf(scene()).tell(MissionFailed{});
 }
 
 void ArrivalFailure::describe(ClassTable<ArrivalFailure>& t) {

@@ -5,9 +5,7 @@
 #pragma once
 
 #include "characters/character_generic_handler.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

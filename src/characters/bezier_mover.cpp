@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/ai_way_points.h"
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

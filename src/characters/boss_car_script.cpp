@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,10 +1,8 @@
 // A car with a navigation agent that drives to a stop and lets its passenger out there.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/navigation/nav_agent.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/navigation.h"
 
 namespace longshot {
 

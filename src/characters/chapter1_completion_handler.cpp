@@ -2,7 +2,7 @@
 #include "characters/chapter1_completion_handler.h"
 
 #include "characters/character_generic_handler.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
 
 namespace longshot {
 
@@ -10,7 +10,7 @@ void Chapter1CompletionHandler::onFrame() {
     for (const auto* target : {&level1Target, &level2Target, &level3Target, &level4Target,
                                &level5Target, &level6Target}) {
         if (*target && (*target)->dead) {
-            GeneralFields::complete = true;
+            missionEventsOf(scene()).tell(MissionWon{.endsReturnFire = false});
             return;
         }
     }

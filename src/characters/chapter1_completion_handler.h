@@ -1,9 +1,7 @@
 // The simpler completion check: the mission is won as soon as any one of six targets is dead.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

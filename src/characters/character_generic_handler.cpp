@@ -3,12 +3,10 @@
 
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/player_controller_fields.h"
-#include "process_fields/raycasting_fields.h"
-#include "progress/mission_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -52,54 +50,21 @@ void CharacterGenericHandler::startOnce(RoutineHandle& handle, Routine routine) 
 void CharacterGenericHandler::destinationRule() {
     const Object& current = destination2 ? *destination2 : *destination;
     distance = glm::distance(object().position(), current.position());
-    switch (storedMission(world())) {
-        case 1:
-        case 2:
-        case 5:
-        case 7:
-        case 9:
-            if (distance <= 1.0f) {
-                setMoverOn(false);
-                GeneralFields::failWith(fail_reason::kTargetEscaped);
-            }
-            break;
-        case 3:
-        case 8:
-        case 10:
-        case 13:
-            if (distance <= 1.0f) {
-                setMoverOn(false);
-                releventState = "shoot";
-            }
-            break;
-        case 4:
-        case 11:
-            crateRule();
-            break;
-        case 6:
-            if (distance <= 3.0f) {
-                stopAnimation();
-                setMoverOn(false);
-                GeneralFields::failWith(fail_reason::kTargetEscaped);
-            }
-            break;
-        case 14:
-            if (distance <= 2.0f) {
-                crossFade("rifleidle", AnimationPlayer::kDefaultFadeSeconds);
-                setMoverOn(false);
-                GeneralFields::failWith(fail_reason::kTargetEscaped);
-            }
-            break;
-        case 15:
-            if (distance <= 2.0f) {
-                crossFade("idle", AnimationPlayer::kDefaultFadeSeconds);
-                setMoverOn(false);
-                GeneralFields::failWith(fail_reason::kTargetEscaped);
-            }
-            break;
-        default:
-            break;
+    const LevelRules rules = rulesOf(scene());
+    if (rules.crateTargetRuns) {
+        crateRule();
+        return;
     }
+    const ArrivalRule& arrival = rules.arrival;
+    if (arrival.what == Arrival::kNothing || distance > arrival.radius) return;
+    if (arrival.stopsAnimation) stopAnimation();
+    if (!arrival.settlesInto.empty())
+        crossFade(std::string(arrival.settlesInto), AnimationPlayer::kDefaultFadeSeconds);
+    setMoverOn(false);
+    if (arrival.what == Arrival::kOpensFire)
+        releventState = "shoot";
+    else
+        missionEventsOf(scene()).tell(MissionFailed{fail_reason::kTargetEscaped});
 }
 
 void CharacterGenericHandler::crateRule() {
@@ -113,7 +78,8 @@ void CharacterGenericHandler::crateRule() {
     }
     if (Mission4::chutiyap) {
         releventState = "running";
-        if (distance <= 1.0f) GeneralFields::failWith(fail_reason::kTargetEscaped);
+        if (distance <= 1.0f)
+            missionEventsOf(scene()).tell(MissionFailed{fail_reason::kTargetEscaped});
     }
 }
 
@@ -128,7 +94,7 @@ void CharacterGenericHandler::applyUnarmedState() {
     if (state == "talking") crossFade("talking");
     if (state == "running") {
         setMoverOn(true);
-        setMoverSpeed(storedMission(world()) == 15 ? 3.0f : 2.0f);
+        setMoverSpeed(rulesOf(scene()).unarmedRunSpeed);
         crossFade("run");
     }
     if (state == "walking") {
@@ -189,13 +155,13 @@ void CharacterGenericHandler::death() {
     stopAnimation();
     if (thisRagdoll) spawnRagdoll(scene(), *thisRagdoll, object());
     object().setShown(false);
-    RaycastingFields::numberOfTargets -= 1;
+    missionEventsOf(scene()).tell(TargetDown{&object()});
     once = true;
 }
 
 Routine CharacterGenericHandler::FailingRoutine() {
     co_await seconds(1.0);
-    GeneralFields::failWith(fail_reason::kBombExploded);
+    missionEventsOf(scene()).tell(MissionFailed{fail_reason::kBombExploded});
 }
 
 Routine CharacterGenericHandler::DestinationChanging() {

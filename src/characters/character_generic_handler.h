@@ -7,11 +7,8 @@
 #include <string>
 
 #include "characters/bezier_mover.h"
-#include "platform/animation/animation_player.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/animation.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,9 +1,6 @@
 // The wanderer's interval, his next destination and the random walkable point it is drawn from.
 #include "characters/characters_ai.h"
 
-#include "platform/core/object.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 
 namespace longshot {

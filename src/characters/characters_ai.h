@@ -6,10 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/navigation/nav_agent.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/navigation.h"
 
 namespace longshot {
 

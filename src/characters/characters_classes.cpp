@@ -17,7 +17,7 @@
 #include "characters/ragdoll.h"
 #include "characters/tough_target.h"
 #include "characters/tutorial_script.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

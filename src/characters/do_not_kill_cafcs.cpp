@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "characters/ragdoll.h"
-#include "process_fields/general_fields.h"
+#include "mission_events/mission_events.h"
 #include "process_fields/player_controller_fields.h"
 
 namespace longshot {
@@ -42,7 +42,7 @@ void DoNotKillCafcs::applyState() {
 }
 
 void DoNotKillCafcs::die() {
-    GeneralFields::failWith(fail_reason::kCivilianKilled);
+    missionEventsOf(scene()).tell(ProtectedPersonKilled{&object()});
     currentState = "dead";
     if (thisMover) thisMover->setEnabled(false);
     if (ralaventRagdoll) spawnRagdoll(scene(), *ralaventRagdoll, object());

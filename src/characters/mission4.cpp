@@ -2,8 +2,8 @@
 #include "characters/mission4.h"
 
 #include "characters/character_generic_handler.h"
-#include "process_fields/general_fields.h"
-#include "progress/mission_tables.h"
+#include "mission_events/mission_events.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -14,8 +14,7 @@ void Mission4::onSceneStart() {
 void Mission4::onFrame() {
     if (!character || character->dead || once) return;
     if (character->thisMover && character->thisMover->enabled()) return;
-    const int mission = storedMission(world());
-    if (mission == 4 || mission == 11)
+    if (rulesOf(scene()).crateTargetRuns)
         start(ChutiyapRoutine());
     else
         start(Explode());
@@ -30,7 +29,7 @@ Routine Mission4::ChutiyapRoutine() {
 Routine Mission4::Explode() {
     co_await seconds(5.0);
     if (!character || character->dead) co_return;
-    GeneralFields::failWith(fail_reason::kBombExploded);
+    missionEventsOf(scene()).tell(MissionFailed{fail_reason::kBombExploded});
     character->dead = true;
     explode = true;
     if (crate) scene().destroy(*crate);

@@ -4,10 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/mission4_fields.h"
 
 namespace longshot {

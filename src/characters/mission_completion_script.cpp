@@ -6,9 +6,8 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/mission4.h"
-#include "process_fields/general_fields.h"
-#include "progress/mission_tables.h"
-#include "progress/trainyard_tables.h"
+#include "mission_events/mission_events.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -16,7 +15,9 @@ namespace {
 
 using Script = MissionCompletionScript;
 
-const std::array<std::vector<Script::TargetField>, kChapterOneMissions> kTargets = {{
+constexpr int kListedMissions = 21;
+
+const std::array<std::vector<Script::TargetField>, kListedMissions> kTargets = {{
     {&Script::mission1Char},
     {&Script::mission2Char},
     {&Script::mission3Char1, &Script::mission3Char2, &Script::mission3Char3},
@@ -46,7 +47,7 @@ const std::array<std::vector<Script::TargetField>, kChapterOneMissions> kTargets
 
 std::span<const MissionCompletionScript::TargetField> MissionCompletionScript::targetsOf(
     int mission) {
-    if (mission < 1 || mission > kChapterOneMissions) return {};
+    if (mission < 1 || mission > kListedMissions) return {};
     return kTargets[mission - 1];
 }
 
@@ -65,31 +66,31 @@ bool allTargetsDead(const Object& content, bool& anyTarget) {
 
 }  // namespace
 
-bool MissionCompletionScript::trainYardLevelWon(int level) const {
-    if (level < 1 || level > static_cast<int>(trainYardLevels.size())) return false;
-    const Ref<Object>& content = trainYardLevels[level - 1];
+bool MissionCompletionScript::contentTargetsDead(int level) const {
+    if (level < 1 || level > static_cast<int>(levels.size())) return false;
+    const Ref<Object>& content = levels[level - 1];
     bool anyTarget = false;
     return content && allTargetsDead(*content, anyTarget) && anyTarget;
 }
 
-void MissionCompletionScript::onFrame() {
-    if (const int level = storedTrainYardLevel(world()); level != 0) {
-        if (!trainYardLevelWon(level)) return;
-        GeneralFields::complete = true;
-        GeneralFields::damageOff = true;
-        return;
-    }
-    const int mission = storedMission(world());
-    const std::span<const TargetField> targets = targetsOf(mission);
-    if (targets.empty()) return;
+bool MissionCompletionScript::listedTargetsDead(int level) const {
+    const std::span<const TargetField> targets = targetsOf(level);
+    if (targets.empty()) return false;
     for (TargetField field : targets) {
         const Ref<CharacterGenericHandler>& target = this->*field;
-        // A target that is not wired for the mission being played keeps it from being won.
-        if (!target || !target->dead) return;
+        // A target that is not wired for the level being played keeps it from being won.
+        if (!target || !target->dead) return false;
     }
-    if ((mission == 4 || mission == 11) && Mission4::explode) return;
-    GeneralFields::complete = true;
-    GeneralFields::damageOff = true;
+    return true;
+}
+
+void MissionCompletionScript::onFrame() {
+    const LevelRules rules = rulesOf(scene());
+    const bool targetsDead = rules.win == WinRule::kEveryTargetInContent
+                                 ? contentTargetsDead(rules.number)
+                                 : listedTargetsDead(rules.number);
+    if (!targetsDead || (rules.crateTargetRuns && Mission4::explode)) return;
+    missionEventsOf(scene()).tell(MissionWon{});
 }
 
 void MissionCompletionScript::describe(ClassTable<MissionCompletionScript>& t) {
@@ -141,7 +142,7 @@ void MissionCompletionScript::describe(ClassTable<MissionCompletionScript>& t) {
     t.field("mission20Char3", &Script::mission20Char3);
     t.field("mission21Char1", &Script::mission21Char1);
     t.field("mission21Char2", &Script::mission21Char2);
-    t.field("trainYardLevels", &Script::trainYardLevels);
+    t.field("levels", &Script::levels);
 }
 
 }  // namespace longshot

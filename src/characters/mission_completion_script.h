@@ -1,14 +1,13 @@
-// The per-mission completion check: the mission is won on the first frame on which every
-// target listed for the stored mission is dead (in missions 4 and 11, with the crate intact).
-// In the train yard, a level is won when every target of the level's content is dead.
+// The per-mission completion check: the level is won on the first frame on which its targets
+// are dead, as its campaign's rules say: every target listed for it among the fields below
+// (chapter one's missions), or every target under its content; where the crate target runs,
+// with the crate intact.
 #pragma once
 
 #include <span>
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 
@@ -66,8 +65,8 @@ public:
     Ref<CharacterGenericHandler> mission20Char3;
     Ref<CharacterGenericHandler> mission21Char1;
     Ref<CharacterGenericHandler> mission21Char2;
-    // The train-yard levels' content: element i belongs to level i + 1.
-    std::vector<Ref<Object>> trainYardLevels;
+    // The levels' content: element i belongs to level i + 1.
+    std::vector<Ref<Object>> levels;
 
     void onFrame() override;
 
@@ -77,7 +76,8 @@ public:
     static void describe(ClassTable<MissionCompletionScript>& t);
 
 private:
-    bool trainYardLevelWon(int level) const;
+    bool contentTargetsDead(int level) const;
+    bool listedTargetsDead(int level) const;
 };
 
 }  // namespace longshot

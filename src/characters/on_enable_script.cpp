@@ -1,9 +1,9 @@
 // Scripted scene events.
 #include "characters/on_enable_script.h"
 
-#include "platform/animation/animation_player.h"
-#include "platform/core/object.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/runtime/animation.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

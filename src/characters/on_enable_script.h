@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/operation_binding.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

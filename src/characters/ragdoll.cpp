@@ -1,10 +1,9 @@
 // Spawning a dying person's ragdoll and laying its blood pool.
 #include "characters/ragdoll.h"
 
-#include "platform/core/object.h"
-#include "platform/core/space.h"
-#include "platform/physics/ragdoll_rig.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
+#include "platform/runtime/render.h"
 
 namespace longshot {
 

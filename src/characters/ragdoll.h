@@ -2,10 +2,7 @@
 // ragdoll templates that lay its blood pool under the body a moment after it is spawned.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,13 +1,13 @@
 // The tutorial's hint steps; they act in the first mission only.
 #include "characters/tutorial_script.h"
 
-#include "platform/core/object.h"
-#include "progress/mission_tables.h"
+#include "platform/runtime/behaviour.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
 bool TutorialScript::inTutorialMission() const {
-    return storedMission(world()) == kTutorialMission;
+    return rulesOf(scene()).tutorial;
 }
 
 void TutorialScript::onSceneStart() {

@@ -3,16 +3,13 @@
 // raises the process-wide progress when the crosshair rests on the target.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 #include "process_fields/tutorial_script_fields.h"
 
 namespace longshot {
 
 class TutorialScript : public Behaviour, public TutorialScriptFields {
 public:
-    static constexpr int kTutorialMission = 1;
     static constexpr double kZoomHintSeconds = 0.25;
     static constexpr double kAimHintSeconds = 1.0;
 

@@ -1,6 +1,5 @@
 #include "frontend/developer_shortcuts.h"
 
-#include "platform/core/object.h"
 #include "platform/runtime/runtime.h"
 
 namespace longshot {

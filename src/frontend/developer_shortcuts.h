@@ -2,8 +2,7 @@
 // developer keys on (`--dev-keys`), and it leads to the shortcuts' scene and back to the menu.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

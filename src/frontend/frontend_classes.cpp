@@ -4,7 +4,8 @@
 #include "frontend/developer_shortcuts.h"
 #include "frontend/main_menu.h"
 #include "frontend/top_bar.h"
-#include "platform/scene/class_registry.h"
+#include "frontend/turn_device_card.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 
@@ -12,6 +13,7 @@ void registerFrontendClasses(ClassRegistry& registry) {
     registry.add<MainMenu>("MainMenu");
     registry.add<TopBar>("TopBar");
     registry.add<DeveloperShortcuts>("DeveloperShortcuts");
+    registerTurnDeviceCard();
 }
 
 }  // namespace longshot

@@ -5,12 +5,12 @@
 
 #include "campaign/screen_loading.h"
 #include "frontend/mission_panel.h"
+#include "frontend/player_strip.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/general_fields.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
 #include "progress/main_menu_progress.h"
-#include "progress/player_level.h"
 #include "progress/settings.h"
 
 namespace longshot {
@@ -23,10 +23,6 @@ constexpr int kArmoryScene = 8;
 constexpr const char* kGunListScene = "Gunselection";
 constexpr int kFrameRate = 40;
 
-void showText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
-}
-
 void setDisplayPace() {
     displaySettings().setVerticalSync(false);
     displaySettings().setTargetFrameRate(kFrameRate);
@@ -34,12 +30,8 @@ void setDisplayPace() {
 
 }  // namespace
 
-ProgressStore* MainMenu::store() const {
-    return progressStoreOf(world());
-}
-
 void MainMenu::onSceneStart() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     setGlobalAudioPause(world(), false);
     if (progressStore) {
         const float volume = progressStore->readFloat(keys::kVolume);
@@ -80,7 +72,7 @@ void MainMenu::onSceneStart() {
 }
 
 void MainMenu::onFrame() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!progressStore) return;
     MissionPanel(*progressStore);
     if (developerKeysOn(world()) && inputOf(world()).keyPressed(Key::H))
@@ -89,13 +81,7 @@ void MainMenu::onFrame() {
         getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
     spinLoadingImage(loadingImge);
 
-    levelUpStep(*progressStore, maxXpPoints);
-    const ExperienceDisplay experience = experienceDisplay(*progressStore, maxXpPoints);
-    showText(experienceText, experience.levelText);
-    temp = experience.barFill;
-    if (xpBar) xpBar->setFillAmount(temp);
-    showText(gold, std::to_string(progressStore->readInt(keys::kGold)));
-    showText(cash, std::to_string(progressStore->readInt(keys::kCash)));
+    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash);
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
@@ -112,11 +98,11 @@ void MainMenu::MissionPanel(const ProgressStore& progressStore) {
     const std::optional<MissionPanelRow> row =
         missionPanelRow(progressStore.readInt(keys::kNextMission));
     if (!row) return;
-    showText(primaryTitle, row->title);
-    showText(missionNumber, row->number);
-    showText(ObjectiveText, row->objective);
-    showText(cashReward, kPanelCashReward);
-    showText(goldReward, kPanelGoldReward);
+    setText(primaryTitle, row->title);
+    setText(missionNumber, row->number);
+    setText(ObjectiveText, row->objective);
+    setText(cashReward, kPanelCashReward);
+    setText(goldReward, kPanelGoldReward);
     if (missionBar) missionBar->setFillAmount(row->barFill);
 }
 
@@ -137,7 +123,8 @@ void MainMenu::SetQualityLevel() {
 
 void MainMenu::chooseQuality(std::int32_t choice) {
     qualityLevel = choice;
-    if (ProgressStore* progressStore = store()) progressStore->writeInt(keys::kQuality, choice);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        progressStore->writeInt(keys::kQuality, choice);
 }
 
 void MainMenu::LowQuality() {
@@ -198,7 +185,7 @@ void MainMenu::ShopBttn() {
 }
 
 Routine MainMenu::LoadAsync(int index) {
-    return loadBehindOverlay(*this, index, loadingPanel, loadingImge, progress);
+    return loadSceneBehind(world(), index, loadingPanel, loadingImge, progress);
 }
 
 }  // namespace longshot

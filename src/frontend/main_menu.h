@@ -7,19 +7,12 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/pop_up.h"
-#include "platform/ui/slider.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -104,7 +97,6 @@ public:
     static void describe(ClassTable<MainMenu>& t);
 
 private:
-    ProgressStore* store() const;
     void MissionPanel(const ProgressStore& store);
     void SetQualityLevel();
     void chooseQuality(std::int32_t choice);
@@ -112,7 +104,7 @@ private:
     void setSensitivity(float sensitivity);
     void showWelcomeGiftNotice(const std::string& text);
     // A rewarded advert's bonus: 5 more of `balance`, shown on its label at once.
-    void payAdvertBonus(std::string_view balance, const Ref<Label>& shown);
+    void payAdvertBonus(Currency currency, const Ref<Label>& shown);
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);

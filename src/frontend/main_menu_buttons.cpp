@@ -5,8 +5,8 @@
 #include "frontend/purchases.h"
 #include "platform/runtime/runtime.h"
 #include "progress/adverts.h"
-#include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -29,58 +29,60 @@ AdvertisingService* readyRewardedAdvert(const World& world) {
 
 void MainMenu::showWelcomeGiftNotice(const std::string& text) {
     if (rewardImg) rewardImg->sprite = welcomeRewardImage;
-    if (rewardtext) rewardtext->text = text;
-    if (rewardTitle) rewardTitle->text = kWelcomeGiftTitle;
+    setText(rewardtext, text);
+    setText(rewardTitle, kWelcomeGiftTitle);
     if (rewardPanel) rewardPanel->show();
     if (welcomePanel) welcomePanel->hide();
 }
 
 void MainMenu::claimRewardFunction() {
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!progressStore) return;
     // Added to the balances, not put in their place: a player who played before claiming keeps
     // what the missions paid.
-    addToBalance(*progressStore, keys::kCash, kWelcomeCash);
-    addToBalance(*progressStore, keys::kGold, kWelcomeGold);
+    earn(*progressStore, Currency::kCash, kWelcomeCash);
+    earn(*progressStore, Currency::kGold, kWelcomeGold);
     progressStore->writeInt(keys::kInit, 1);
     showWelcomeGiftNotice("500 CASH, 5 GOLD");
 }
 
 void MainMenu::DoubleClaimRewardFunction() {
     AdvertisingService* adverts = readyRewardedAdvert(world());
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
     // Paid at once: the advert service reports nothing back when the advert ends.
-    const std::int32_t newCash = addToBalance(*progressStore, keys::kCash, kWelcomeCash);
-    const std::int32_t newGold = addToBalance(*progressStore, keys::kGold, kWelcomeGold);
+    const std::int32_t newCash = earn(*progressStore, Currency::kCash, kWelcomeCash);
+    const std::int32_t newGold = earn(*progressStore, Currency::kGold, kWelcomeGold);
     progressStore->writeInt(keys::kInit, 1);
     showWelcomeGiftNotice(std::to_string(newCash) + " CASH, " + std::to_string(newGold) + " GOLD");
 }
 
 void MainMenu::EnergyOnCash() {
-    if (ProgressStore* progressStore = store()) buyEnergy(*progressStore, kMainMenuEnergyForCash);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        buyEnergy(*progressStore, kMainMenuEnergyForCash);
 }
 
 void MainMenu::EnergyOnGold() {
-    if (ProgressStore* progressStore = store()) buyEnergy(*progressStore, kMainMenuEnergyForGold);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        buyEnergy(*progressStore, kMainMenuEnergyForGold);
 }
 
-void MainMenu::payAdvertBonus(std::string_view balance, const Ref<Label>& shown) {
+void MainMenu::payAdvertBonus(Currency currency, const Ref<Label>& shown) {
     AdvertisingService* adverts = readyRewardedAdvert(world());
-    ProgressStore* progressStore = store();
+    ProgressStore* progressStore = progressStoreOf(world());
     if (!adverts || !progressStore) return;
     adverts->showRewarded();
-    const std::int32_t now = addToBalance(*progressStore, balance, kAdvertBonus);
-    if (shown) shown->text = std::to_string(now);
+    const std::int32_t now = earn(*progressStore, currency, kAdvertBonus);
+    setText(shown, std::to_string(now));
 }
 
 void MainMenu::AddGoldEnergy() {
-    payAdvertBonus(keys::kGold, gold);
+    payAdvertBonus(Currency::kGold, gold);
 }
 
 void MainMenu::AddCashEnergy() {
-    payAdvertBonus(keys::kCash, cash);
+    payAdvertBonus(Currency::kCash, cash);
 }
 
 void MainMenu::RewardedVideoAd() {
@@ -88,7 +90,7 @@ void MainMenu::RewardedVideoAd() {
 }
 
 void MainMenu::ShowAds() {
-    showBannerAndInterstitial(advertisingOf(world()), store());
+    showBannerAndInterstitial(advertisingOf(world()), progressStoreOf(world()));
 }
 
 void MainMenu::QuitYesbutton() {
@@ -126,7 +128,8 @@ void MainMenu::PlayButtonSound() {
 }
 
 void MainMenu::GetInput(const std::string& name) {
-    if (ProgressStore* progressStore = store()) progressStore->writeText(keys::kName, name);
+    if (ProgressStore* progressStore = progressStoreOf(world()))
+        progressStore->writeText(keys::kName, name);
 }
 
 void MainMenu::describe(ClassTable<MainMenu>& t) {

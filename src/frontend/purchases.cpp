@@ -1,15 +1,14 @@
 #include "frontend/purchases.h"
 
-#include "progress/balance.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
-    if (store.readInt(purchase.currency) < purchase.price ||
-        store.readInt(keys::kEnergy) > purchase.highestEnergy)
+    if (energyOf(store) > purchase.highestEnergy ||
+        !spend(store, purchase.currency, purchase.price))
         return false;
-    addToBalance(store, keys::kEnergy, purchase.units);
-    addToBalance(store, purchase.currency, -purchase.price);
+    addEnergy(store, purchase.units);
     return true;
 }
 

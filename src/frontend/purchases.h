@@ -3,24 +3,23 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "platform/store/progress_store.h"
-#include "progress/keys.h"
+#include "platform/runtime/store.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 struct EnergyPurchase {
-    std::string_view currency;  // the balance key paid from
+    Currency currency;  // paid from
     std::int32_t price;
     std::int32_t highestEnergy;  // sold only while "energy" is at most this
     std::int32_t units;
 };
 
-inline constexpr EnergyPurchase kMainMenuEnergyForCash{keys::kCash, 1500, 8, 1};
-inline constexpr EnergyPurchase kMainMenuEnergyForGold{keys::kGold, 200, 9, 1};
-inline constexpr EnergyPurchase kTopBarEnergyForCash{keys::kCash, 1500, 8, 2};
-inline constexpr EnergyPurchase kTopBarEnergyForGold{keys::kGold, 200, 8, 2};
+inline constexpr EnergyPurchase kMainMenuEnergyForCash{Currency::kCash, 1500, 8, 1};
+inline constexpr EnergyPurchase kMainMenuEnergyForGold{Currency::kGold, 200, 9, 1};
+inline constexpr EnergyPurchase kTopBarEnergyForCash{Currency::kCash, 1500, 8, 2};
+inline constexpr EnergyPurchase kTopBarEnergyForGold{Currency::kGold, 200, 8, 2};
 
 // Pays and adds the energy when the balance and the energy allow it; otherwise does nothing and
 // gives false.

@@ -1,10 +1,10 @@
 #include "frontend/top_bar.h"
 
+#include "frontend/player_strip.h"
 #include "frontend/purchases.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
-#include "progress/player_level.h"
 #include "progress/settings.h"
 
 namespace longshot {
@@ -17,13 +17,7 @@ void TopBar::onSceneStart() {
 void TopBar::onFrame() {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    levelUpStep(*store, maxXpPoints);
-    const ExperienceDisplay experience = experienceDisplay(*store, maxXpPoints);
-    if (experienceText) experienceText->text = experience.levelText;
-    temp = experience.barFill;
-    if (xpBar) xpBar->setFillAmount(temp);
-    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
-    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+    showPlayerStrip(*store, maxXpPoints, temp, experienceText, xpBar, gold, cash);
 }
 
 // The top bar's quality choice is applied by the next screen that applies quality; it is not

@@ -5,15 +5,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "characters/character_generic_handler.h"
 #include "mission/impact_view.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
-#include "platform/core/random.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/rigid_body.h"
+#include "mission/shot_hit.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 
@@ -163,15 +160,6 @@ void Action_Bullet::placeImpactCamera(const Object& touched) {
     effectCam->object().lookAt(touched.position());
 }
 
-void Action_Bullet::damageCharacter(Object& hitPart) {
-    for (Object* part = &hitPart; part; part = part->parent()) {
-        if (auto* character = part->get<CharacterGenericHandler>()) {
-            character->health -= kDamage;
-            return;
-        }
-    }
-}
-
 void Action_Bullet::spawnAt(const std::shared_ptr<const Template>& effect, const Object& at) {
     if (effect) scene().spawn(*effect, at.position(), at.rotation());
 }
@@ -184,15 +172,8 @@ void Action_Bullet::onContact(const Contact& contact) {
     placeImpactCamera(touched);
     if (effectCam) effectCam->object().setShown(true);
     hitGameObject = contact.other;
-    if (touched.tag == "head") {
-        Raycasting::headShot = true;
-        damageCharacter(touched);
-        if (headShot) headShot->play();
-    }
-    if (touched.tag == "body") {
-        Raycasting::headShot = false;
-        damageCharacter(touched);
-    }
+    if (touched.tag == "head" || touched.tag == "body") landShot(scene(), touched, Shot::kBullet);
+    if (touched.tag == "head" && headShot) headShot->play();
     if (thisCol) thisCol->setEnabled(false);
     Player_Controller::detected = 2;
     if (travelingSound) travelingSound->stop();

@@ -1,18 +1,13 @@
 // The bullet of the last kill: freezes the world, flies with its own camera to the aimed point,
-// kills the character it hits in head or body and shows the impact in slow motion.
+// lands its shot on the character it hits in head or body and shows the impact in slow motion.
 #pragma once
 
 #include <memory>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/color.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/physics/collider.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/sound.h"
 #include "process_fields/action_bullet_fields.h"
 
 namespace longshot {
@@ -25,7 +20,6 @@ public:
     static constexpr double kClosingTimeScale = 0.05;
     static constexpr float kClosingDistance = 5.0f;
     static constexpr float kImpactSeconds = 1.5f;
-    static constexpr float kDamage = 100.0f;
     // The longest flight in game seconds (400 units at launch speed), well past any shot the
     // rooftops give; a bullet that has not hit by then has nothing left to hit.
     static constexpr float kMaxFlightSeconds = 8.0f;
@@ -67,7 +61,6 @@ public:
 private:
     void ChangingBulletColor();
     void faceMarker();
-    void damageCharacter(Object& hitPart);
     void spawnAt(const std::shared_ptr<const Template>& effect, const Object& at);
     // Moves the bullet on along its heading, meeting what it reaches on the way.
     void advance(float step);

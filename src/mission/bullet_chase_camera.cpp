@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/object.h"
-#include "platform/core/world.h"
-#include "platform/physics/physics_world.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

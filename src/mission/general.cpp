@@ -7,48 +7,22 @@
 
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
-#include "platform/input/input_system.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
 #include "progress/adverts.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 #include "progress/settings.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
-
-ProgressStore* General::store() const {
-    return progressStoreOf(world());
-}
-
-int General::currentMission() const {
-    return storedMission(world());
-}
-
-int General::trainYardLevel() const {
-    return storedTrainYardLevel(world());
-}
-
-int General::playedNumber() const {
-    const int level = trainYardLevel();
-    return level != 0 ? level : currentMission();
-}
-
-bool General::returnsFire() const {
-    return isReturnFireMission(currentMission()) || isReturnFireLevel(trainYardLevel());
-}
 
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
 
 void General::onCreate() {
+    missionEventsOf(scene()).listen(*this, [this](const MissionEvent& e) { onMissionEvent(e); });
     bg = false;
     damageDelay = 4.0f;
     setGlobalAudioPause(world(), false);
@@ -61,11 +35,22 @@ void General::onCreate() {
     LevelStarter();
 }
 
+void General::onMissionEvent(const MissionEvent& event) {
+    if (const auto* won = std::get_if<MissionWon>(&event)) {
+        complete = true;
+        if (won->endsReturnFire) damageOff = true;
+    } else if (const auto* failed = std::get_if<MissionFailed>(&event)) {
+        failWith(failed->reason);
+    } else if (std::holds_alternative<ProtectedPersonKilled>(event)) {
+        failWith(fail_reason::kCivilianKilled);
+    }
+}
+
 void General::UseFirstRunSettingsWhereMissing() {
     // A mission started before any main menu of this process set the settings (the developer
     // shortcuts, a fresh store) plays with the stored ones, or the first-run values where a key
     // is missing: never with sensitivity 0 or no quality at all.
-    const ProgressStore* progress = store();
+    const ProgressStore* progress = progressStoreOf(world());
     if (!progress) return;
     if (!progress->hasKey(keys::kVolume)) setGlobalVolume(world(), kFirstRunVolume);
     if (!platformQualityLevel(MainMenuFields::qualityLevel))
@@ -73,8 +58,7 @@ void General::UseFirstRunSettingsWhereMissing() {
 }
 
 void General::LevelStarter() {
-    // The chapter-one mission, or the train-yard level in the train yard's scene.
-    const int mission = playedNumber();
+    const int mission = rulesOf(scene()).number;
     logInfo("Mission Selected " + std::to_string(mission));
     // Mission 21 has content of its own too (element 20); without it it could never be won.
     if (mission >= 1 && mission <= static_cast<int>(levels.size()))
@@ -94,7 +78,8 @@ void General::onSceneStart() {
     failReason.clear();
     pause = false;
     once = false;
-    if (sensitivitybar && store()) sensitivitybar->setValue(storedSensitivity(*store()));
+    const ProgressStore* progress = progressStoreOf(world());
+    if (sensitivitybar && progress) sensitivitybar->setValue(storedSensitivity(*progress));
     audio = false;
     if (!player) {
         if (Object* tagged = scene().findWithTag("Player"))
@@ -105,7 +90,7 @@ void General::onSceneStart() {
 void General::onFrame() {
     if (isShown(bloodUi)) start(StoppingBlood());
 
-    if (returnsFire() && Player_Controller::chaosNow && !damage) {
+    if (rulesOf(scene()).returnFireDamage > 0.0f && Player_Controller::chaosNow && !damage) {
         damageRoutine_ = start(DamagePlayer());
         start(ShootingDealy());
         playOnEndAudio(attackClip);
@@ -142,14 +127,15 @@ void General::onFrame() {
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
-        if (store()) store()->writeFloat(keys::kVolume, volumeBar->value());
+        if (ProgressStore* progress = progressStoreOf(world()))
+            progress->writeFloat(keys::kVolume, volumeBar->value());
     }
 
     SetQualityLevel();
 
-    if (store()) {
-        MainMenuFields::sensitivity = storedSensitivity(*store());
-        if (sensitivitybar) store()->writeFloat(keys::kSensitivity, sensitivitybar->value());
+    if (ProgressStore* progress = progressStoreOf(world())) {
+        MainMenuFields::sensitivity = storedSensitivity(*progress);
+        if (sensitivitybar) progress->writeFloat(keys::kSensitivity, sensitivitybar->value());
     }
 
     SensitivitySettings();
@@ -211,8 +197,7 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -=
-        trainYardLevel() != 0 ? kTrainYardReturnFireDamage : returnFireDamage(currentMission());
+    health -= rulesOf(scene()).returnFireDamage;
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;
@@ -262,7 +247,7 @@ void General::FailedFunction() {
 }
 
 void General::PauseFunction() {
-    if (ProgressStore* progress = store()) {
+    if (ProgressStore* progress = progressStoreOf(world())) {
         const int pauses = progress->readInt(keys::kPauseAd);
         progress->writeInt(keys::kPauseAd, pauses + 1);
         if (pauses % 2 == 0) ShowAds();
@@ -303,7 +288,7 @@ void General::showPause() {
 }
 
 void General::ShowAds() {
-    showBannerAndInterstitial(advertisingOf(world()), store());
+    showBannerAndInterstitial(advertisingOf(world()), progressStoreOf(world()));
 }
 
 void General::Resumefunction() {
@@ -335,13 +320,13 @@ void chooseQuality(ProgressStore* store, int level) {
 }  // namespace
 
 void General::LowQuality() {
-    chooseQuality(store(), 1);
+    chooseQuality(progressStoreOf(world()), 1);
 }
 void General::MediumQuality() {
-    chooseQuality(store(), 2);
+    chooseQuality(progressStoreOf(world()), 2);
 }
 void General::HighQuality() {
-    chooseQuality(store(), 3);
+    chooseQuality(progressStoreOf(world()), 3);
 }
 
 // The volume slider is copied into the global volume every frame, so the step buttons move the

@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/drag_control.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/slider.h"
+#include "mission_events/mission_events.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 #include "process_fields/general_fields.h"
 
 namespace longshot {
@@ -22,7 +18,7 @@ class ProgressStore;
 
 class General : public Behaviour, public GeneralFields {
 public:
-    // Mission content: element i belongs to mission i + 1 (level i + 1 in the train yard).
+    // Mission content: element i belongs to mission (level) i + 1.
     std::vector<Ref<Object>> levels;
     Ref<Object> crosshairPanel;
     Ref<Object> scopePanel;
@@ -115,9 +111,6 @@ public:
     void NextFunction();
     void StartNextMission();
 
-    // The chapter-one mission played, or the train-yard level in the train yard's scene.
-    int playedNumber() const;
-
     static void describe(ClassTable<General>& t);
 
 private:
@@ -131,6 +124,8 @@ private:
     void CompletionPrefs();
     void LevelCompletionRewards();
     void ShowRewardLabels();
+    // The one place where the controller hears the mission's facts.
+    void onMissionEvent(const MissionEvent& event);
 
     Routine StoppingBlood();
     Routine DamagePlayer();
@@ -140,10 +135,6 @@ private:
     Routine showHeadShotImage();
     Routine EndAudioDelay();
 
-    ProgressStore* store() const;
-    int currentMission() const;
-    int trainYardLevel() const;
-    bool returnsFire() const;
     void reloadActiveScene();
     void setVolume(float volume);
     void playOnEndAudio(const std::string& clip);

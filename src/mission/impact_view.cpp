@@ -9,7 +9,7 @@
 
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
-#include "platform/physics/collider_listing.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 namespace {

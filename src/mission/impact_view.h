@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/object.h"
-#include "platform/physics/physics_world.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 
 namespace longshot {
 

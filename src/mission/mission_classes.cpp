@@ -11,7 +11,7 @@
 #include "mission/smooth_follow.h"
 #include "mission/weapons_controller.h"
 #include "mission/zoom_sound_handler.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

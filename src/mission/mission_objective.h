@@ -1,13 +1,10 @@
 // The mission's objective as the player sees it: the contract card's name and objective, and
-// the HUD chip with the objective and the targets still alive. Chapter-one missions and
-// train-yard levels take their texts from their boards; a mission without them keeps the texts
-// its scene was made with.
+// the HUD chip with the objective and the targets still alive, as the level's board shows them;
+// a level without texts of its own keeps those its scene was made with.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

@@ -3,14 +3,9 @@
 
 #include <optional>
 
-#include "platform/core/log.h"
-#include "platform/core/scene.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
+#include "mission_events/mission_events.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/drag_control.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -169,6 +164,7 @@ Routine Player_Controller::ShootingDelayFunction() {
     logError("Shoot3");
     playGunSound(sniperShoot);
     shootNow = true;
+    missionEventsOf(scene()).tell(ShotFired{});
     start(ChaosRoutine());
     start(MuzzleFlash());
     start(Shoot());

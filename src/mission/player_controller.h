@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/animation_player.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/render/camera.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
+#include "platform/runtime/animation.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 #include "process_fields/player_controller_fields.h"
 
 namespace longshot {

@@ -1,29 +1,23 @@
 // The ray caster: scene start, the detection rule on every physics step, the bullet launch.
 #include "mission/raycasting.h"
 
-#include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/player_controller.h"
-#include "platform/core/world.h"
-#include "platform/physics/collider.h"
+#include "mission/shot_hit.h"
+#include "mission_events/mission_events.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/tutorial_script_fields.h"
-#include "progress/mission_tables.h"
-#include "progress/trainyard_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
-namespace {
-
-// The component on the object or on the nearest of its parents that carries one.
-template <class T>
-T* findUpwards(Object* object) {
-    for (; object; object = object->parent())
-        if (T* found = object->get<T>()) return found;
-    return nullptr;
+void Raycasting::onCreate() {
+    missionEventsOf(scene()).listen(*this, [](const MissionEvent& event) {
+        // Whichever shot made it, the last hit on a character says whether it was a headshot.
+        if (const auto* hit = std::get_if<CharacterHit>(&event)) headShot = hit->headshot;
+        if (std::holds_alternative<TargetDown>(event)) numberOfTargets -= 1;
+    });
 }
-
-}  // namespace
 
 void Raycasting::onSceneStart() {
     numberOfTargets = 0;
@@ -35,9 +29,7 @@ void Raycasting::onSceneStart() {
 }
 
 void Raycasting::CharactersCheck() {
-    const int level = storedTrainYardLevel(world());
-    numberOfTargets =
-        level != 0 ? trainYardStartingTargets(level) : startingTargets(storedMission(world()));
+    numberOfTargets = rulesOf(scene()).startingTargets;
 }
 
 void Raycasting::setpoint() {
@@ -72,7 +64,7 @@ void Raycasting::onFixedStep() {
 }
 
 void Raycasting::onTargetHit(const RayHit& targetHit) {
-    if (storedMission(world()) == 1) TutorialScriptFields::aimed = TutorialScriptFields::kOnTarget;
+    if (rulesOf(scene()).tutorial) TutorialScriptFields::aimed = TutorialScriptFields::kOnTarget;
     if (numberOfTargets < 2) {
         Player_Controller::detected = 1;
         if (!Player_Controller::shootNow) return;
@@ -86,9 +78,7 @@ void Raycasting::onTargetHit(const RayHit& targetHit) {
     } else {
         Player_Controller::detected = 0;
         if (!Player_Controller::shootNow) return;
-        headShot = targetHit.object->tag == "head";
-        if (auto* character = findUpwards<CharacterGenericHandler>(targetHit.object))
-            character->dead = true;
+        landShot(scene(), *targetHit.object, Shot::kInstantKill);
         Player_Controller::shootNow = false;
     }
 }

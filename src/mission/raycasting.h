@@ -7,11 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/core/scene.h"
-#include "platform/physics/physics_world.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/physics.h"
 #include "process_fields/raycasting_fields.h"
 
 namespace longshot {
@@ -27,6 +24,7 @@ public:
     Ref<Object> instantiationPoint;
     float waitForChaos = 0.0f;
 
+    void onCreate() override;
     void onSceneStart() override;
     void onFixedStep() override;
     void onFrame() override;

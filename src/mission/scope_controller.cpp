@@ -1,7 +1,6 @@
 // The scope model: shown from "ingamescope" when the object is created.
 #include "mission/scope_controller.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/scene.h"
-#include "platform/core/space.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

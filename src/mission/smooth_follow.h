@@ -1,9 +1,7 @@
 // A camera that trails its target from behind and above, easing its turn and height.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -2,19 +2,14 @@
 #include "mission/weapons_controller.h"
 
 #include "mission/player_controller.h"
-#include "platform/core/random.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
+#include "progress/rifles.h"
 
 namespace longshot {
 
 namespace {
-
-bool isRifle(int number) {
-    return number >= 1 && number <= 9;
-}
 
 // Whether the player's hands hold a gun of the gun list ("Gunnum" names an entry other than
 // entry 0 that the player's rig has a model for); then that gun is the one drawn.
@@ -31,16 +26,15 @@ void WeaponsController::onCreate() {
     if (!weapons.empty() && weapons[0]) weapons[0]->setShown(false);
     ProgressStore* store = progressStoreOf(world());
     // Only a player with no rifle equipped gets one drawn for him; an equipped rifle stays.
-    if (store && !isRifle(store->readInt(keys::kInGameSniper)))
-        store->writeInt(keys::kInGameSniper, randomRange(1, 5));
+    if (store && !rifleNumbered(equippedRifle(*store))) equipRifle(*store, randomRange(1, 5));
     SelectedWeapon();
 }
 
 void WeaponsController::SelectedWeapon() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store || handsHoldListedGun(scene(), *store)) return;
-    const int rifle = store->readInt(keys::kInGameSniper);
-    if (!isRifle(rifle) || rifle >= static_cast<int>(weapons.size())) return;
+    const int rifle = equippedRifle(*store);
+    if (!rifleNumbered(rifle) || rifle >= static_cast<int>(weapons.size())) return;
     if (weapons[rifle]) weapons[rifle]->setShown(true);
 }
 

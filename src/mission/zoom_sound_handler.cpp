@@ -1,7 +1,7 @@
 // Zoom clicks, from the field of view of the camera tagged "GPCamera".
 #include "mission/zoom_sound_handler.h"
 
-#include "platform/core/scene.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

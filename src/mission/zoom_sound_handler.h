@@ -3,11 +3,9 @@
 
 #include <string>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/render/camera.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/render.h"
+#include "platform/runtime/sound.h"
 
 namespace longshot {
 

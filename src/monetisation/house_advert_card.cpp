@@ -3,12 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/template_library.h"
-#include "platform/services/advertising.h"
 
 namespace longshot {
 
@@ -31,8 +26,7 @@ void HouseAdvertCard::onFrame() {
 void HouseAdvertCard::showCountdown() {
     const int left = static_cast<int>(std::ceil(showSeconds - shownSeconds_));
     setShown(closeButton, left <= 0);
-    if (countdown)
-        countdown->text = left > 0 ? "REWARD IN " + std::to_string(left) : "REWARD EARNED";
+    setText(countdown, left > 0 ? "REWARD IN " + std::to_string(left) : "REWARD EARNED");
 }
 
 void HouseAdvertCard::Close() {

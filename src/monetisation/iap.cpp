@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "platform/core/object.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/services/purchases.h"
-#include "progress/balance.h"
-#include "progress/keys.h"
+#include "platform/runtime/services.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -29,16 +26,16 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (gold) gold->text = std::to_string(store->readInt(keys::kGold));
-    if (cash) cash->text = std::to_string(store->readInt(keys::kCash));
+    setText(gold, std::to_string(balanceOf(*store, Currency::kGold)));
+    setText(cash, std::to_string(balanceOf(*store, Currency::kCash)));
 }
 
 void IAP::GiveCash(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kCash, amount);
+    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kCash, amount);
 }
 
 void IAP::GiveGold(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kGold, amount);
+    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kGold, amount);
 }
 
 }  // namespace longshot

@@ -1,6 +1,6 @@
 #include "monetisation/inapphandler.h"
 
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -2,9 +2,7 @@
 // tab picture.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

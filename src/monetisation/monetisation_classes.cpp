@@ -4,7 +4,7 @@
 #include "monetisation/iap.h"
 #include "monetisation/inapphandler.h"
 #include "monetisation/shop_product.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

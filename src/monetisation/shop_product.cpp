@@ -1,9 +1,7 @@
 #include "monetisation/shop_product.h"
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
-#include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -23,8 +21,8 @@ std::string packText(int amount, bool gold) {
 }
 
 void ShopProduct::onSceneStart() {
-    if (amountLabel) amountLabel->text = packText(amount, gold);
-    if (priceLabel) priceLabel->text = price;
+    setText(amountLabel, packText(amount, gold));
+    setText(priceLabel, price);
 }
 
 void ShopProduct::Buy() {
@@ -42,7 +40,7 @@ void ShopProduct::Buy() {
                                 else
                                     shop->GiveCash(amount);
                             } else if (store) {
-                                addToBalance(*store, gold ? keys::kGold : keys::kCash, amount);
+                                earn(*store, gold ? Currency::kGold : Currency::kCash, amount);
                             }
                         });
 }

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "monetisation/iap.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

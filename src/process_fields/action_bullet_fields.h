@@ -1,8 +1,7 @@
 // The bullet's process-wide record of what it last touched.
 #pragma once
 
-#include "platform/core/object.h"
-#include "platform/core/ref.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

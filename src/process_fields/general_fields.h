@@ -1,5 +1,6 @@
-// The level controller's process-wide end flags of a mission. Characters and mission scripts
-// raise them; `General` turns them into the completed or failed panel. They outlive the scene.
+// The level controller's process-wide end flags of a mission. `General` raises them from the
+// mission's events (mission_events/) and turns them into the completed or failed panel; others
+// only read them. They outlive the scene.
 #pragma once
 
 #include <string>
@@ -23,13 +24,5 @@ struct GeneralFields {
         if (failReason.empty()) failReason = reason;
     }
 };
-
-// The reasons the failed panel shows.
-namespace fail_reason {
-inline constexpr std::string_view kTargetEscaped = "TARGET ESCAPED";
-inline constexpr std::string_view kPlayerShot = "YOU WERE SHOT";
-inline constexpr std::string_view kCivilianKilled = "CIVILIAN KILLED";
-inline constexpr std::string_view kBombExploded = "BOMB EXPLODED";
-}  // namespace fail_reason
 
 }  // namespace longshot

@@ -2,8 +2,8 @@
 // adverts ("RemoveAds" 1) sees no interstitial, and the banner is hidden again.
 #pragma once
 
-#include "platform/services/advertising.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/services.h"
+#include "platform/runtime/store.h"
 
 namespace longshot {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/store/progress_store.h"
+#include "platform/runtime/store.h"
 
 namespace longshot {
 

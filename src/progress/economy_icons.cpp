@@ -1,6 +1,6 @@
 #include "progress/economy_icons.h"
 
-#include "platform/ui/icon_figures.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

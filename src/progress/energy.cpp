@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -61,7 +61,7 @@ void catchUpEnergy(ProgressStore& store, const DeviceClock& clock) {
 std::optional<std::string> refillEnergyStep(ProgressStore& store, const DeviceClock& clock) {
     const TimeSpan elapsed = timeSinceStamp(store, clock);
     if (elapsed.wholeMinutes() >= kEnergyRefillMinutes) {
-        addToBalance(store, keys::kEnergy, 1);
+        addEnergy(store, 1);
         // The rest of a long interval is dropped; the catch-up at screen start covers absences.
         store.writeText(keys::kEnergyTime, clock.nowText());
         return std::nullopt;
@@ -70,15 +70,14 @@ std::optional<std::string> refillEnergyStep(ProgressStore& store, const DeviceCl
 }
 
 bool spendEnergyPoint(ProgressStore& store, const DeviceClock& clock) {
-    if (store.readInt(keys::kEnergy) <= 0) return false;
-    addToBalance(store, keys::kEnergy, -1);
+    if (!spendEnergy(store, 1)) return false;
     store.writeText(keys::kEnergyTime, clock.nowText());
     return true;
 }
 
 std::int32_t addRewardEnergy(ProgressStore& store) {
-    const std::int32_t energy = store.readInt(keys::kEnergy);
-    return energy < 0 ? energy : addToBalance(store, keys::kEnergy, 1);
+    const std::int32_t energy = energyOf(store);
+    return energy < 0 ? energy : addEnergy(store, 1);
 }
 
 std::string energyValueText(std::int32_t energy) {

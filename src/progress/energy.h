@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock/device_clock.h"
-#include "platform/store/progress_store.h"
+#include "platform/runtime/store.h"
 
 namespace longshot {
 

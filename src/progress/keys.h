@@ -36,7 +36,6 @@ inline constexpr std::string_view kGun1Range = "gun1range";
 inline constexpr std::string_view kGun1Stability = "gun1stability";
 inline constexpr std::string_view kGun1Zoom = "gun1zoom";
 inline constexpr std::string_view kWeapon = "weapon";
-inline constexpr std::string_view kSc = "sc";
 
 // Settings and player
 inline constexpr std::string_view kQuality = "quality";

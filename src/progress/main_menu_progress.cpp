@@ -1,7 +1,7 @@
 // The main menu's store steps, in the order the main menu runs them.
 #include "progress/main_menu_progress.h"
 
-#include "platform/core/log.h"
+#include "platform/runtime/behaviour.h"
 #include "progress/keys.h"
 
 namespace longshot {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/store/progress_store.h"
+#include "platform/runtime/store.h"
 #include "progress/settings.h"
 
 namespace longshot {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/progress_store.h"
+#include "platform/runtime/store.h"
 
 namespace longshot {
 

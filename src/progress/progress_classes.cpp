@@ -1,6 +1,6 @@
 #include "progress/progress_classes.h"
 
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 #include "progress/economy_icons.h"
 #include "progress/energy_manager.h"
 #include "progress/mission_campaign.h"

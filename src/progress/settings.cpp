@@ -56,8 +56,4 @@ float storedSensitivity(const ProgressStore& store) {
                                             : kFirstRunSensitivity;
 }
 
-float storedVolume(const ProgressStore& store) {
-    return store.hasKey(keys::kVolume) ? store.readFloat(keys::kVolume) : kFirstRunVolume;
-}
-
 }  // namespace longshot

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/core/ref.h"
-#include "platform/store/progress_store.h"
-#include "platform/ui/image.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/store.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
@@ -35,6 +35,5 @@ void applyQualityChoice(std::int32_t choice, const Ref<Image>& low, const Ref<Im
 // The stored settings; a missing key gives its first-run value, not 0.
 std::int32_t storedQuality(const ProgressStore& store);
 float storedSensitivity(const ProgressStore& store);
-float storedVolume(const ProgressStore& store);
 
 }  // namespace longshot

@@ -3,27 +3,27 @@
 #include <array>
 #include <string_view>
 
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/balance.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
 namespace {
 
 struct BonusStep {
-    std::string_view currency;  // the store key paid into
+    Currency currency;  // paid into
     int amount;
     std::string_view title;
 };
 
 constexpr std::array<BonusStep, DailyBonus::kSteps> kLadder = {{
-    {keys::kCash, 1000, "STARTER PACK"},
-    {keys::kCash, 2000, "EXTRA POPPING"},
-    {keys::kCash, 3000, "HANDSOME DEPOSITE"},
-    {keys::kGold, 100, "SMALL PILE"},
-    {keys::kGold, 200, "RAINING GOLD"},
+    {Currency::kCash, 1000, "STARTER PACK"},
+    {Currency::kCash, 2000, "EXTRA POPPING"},
+    {Currency::kCash, 3000, "HANDSOME DEPOSITE"},
+    {Currency::kGold, 100, "SMALL PILE"},
+    {Currency::kGold, 200, "RAINING GOLD"},
 }};
 
 bool isStep(int value) {
@@ -111,11 +111,11 @@ void DailyBonus::ClaimButton() {
 
 void DailyBonus::payStep(ProgressStore& store, int step) {
     const BonusStep& paid = kLadder[step];
-    addToBalance(store, paid.currency, paid.amount);
-    const bool cash = paid.currency == keys::kCash;
+    earn(store, paid.currency, paid.amount);
+    const bool cash = paid.currency == Currency::kCash;
     if (rewardImg) rewardImg->sprite = cash ? cashimg : goldimg;
-    if (rewardText) rewardText->text = std::to_string(paid.amount) + (cash ? " CASH" : " GOLD");
-    if (rewardTitle) rewardTitle->text = std::string(paid.title);
+    setText(rewardText, std::to_string(paid.amount) + (cash ? " CASH" : " GOLD"));
+    setText(rewardTitle, paid.title);
 }
 
 void DailyBonus::onFrame() {

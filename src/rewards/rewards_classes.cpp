@@ -1,6 +1,6 @@
 #include "rewards/rewards_classes.h"
 
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 #include "rewards/daily_bonus.h"
 #include "rewards/spinning_reward_system.h"
 #include "rewards/wheel_of_fortune.h"

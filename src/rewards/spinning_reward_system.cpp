@@ -1,12 +1,9 @@
 #include "rewards/spinning_reward_system.h"
 
-#include "platform/core/object.h"
-#include "platform/core/random.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "progress/balance.h"
 #include "progress/energy.h"
 #include "progress/keys.h"
+#include "progress/player_state.h"
 #include "rewards/wheel_of_fortune.h"
 #include "rewards/wheel_sectors.h"
 
@@ -67,8 +64,7 @@ void SpinningRewardSystem::VipSpin() {
     // A press while the wheel turns would take the gold and give nothing for it.
     if (spin) return;
     ProgressStore* store = progressStoreOf(world());
-    if (!store || store->readInt(keys::kGold) < kPaidSpinGold) return;
-    addToBalance(*store, keys::kGold, -kPaidSpinGold);
+    if (!store || !spend(*store, Currency::kGold, kPaidSpinGold)) return;
     startSpin();
 }
 
@@ -107,7 +103,7 @@ void SpinningRewardSystem::stopOnPrize(int index) {
                               : sector.kind == WheelPrizeKind::Gold ? goldRewardImage
                                                                     : energyRewardImage;
     }
-    if (rewardText) rewardText->text = std::string(sector.title);
+    setText(rewardText, sector.title);
     rewardIndex = index;
     GiveReward();
 }
@@ -119,17 +115,16 @@ void SpinningRewardSystem::GiveReward() {
     if (!sector || !store) return;
     switch (sector->kind) {
         case WheelPrizeKind::Cash:
-            addToBalance(*store, keys::kCash, sector->amount);
+            earn(*store, Currency::kCash, sector->amount);
             break;
         case WheelPrizeKind::Gold:
-            addToBalance(*store, keys::kGold, sector->amount);
+            earn(*store, Currency::kGold, sector->amount);
             break;
         case WheelPrizeKind::Energy:
-            addToBalance(*store, keys::kEnergy,
-                         energyPaid(sector->amount, store->readInt(keys::kEnergy)));
+            addEnergy(*store, energyPaid(sector->amount, energyOf(*store)));
             break;
     }
-    if (rewardText) rewardText->text = std::string(sector->prizeText);
+    setText(rewardText, sector->prizeText);
     re = true;
 }
 

@@ -5,12 +5,9 @@
 
 #include <string>
 
-#include "platform/audio/audio_source.h"
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/sound.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

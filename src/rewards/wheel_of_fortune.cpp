@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "platform/core/log.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
 
@@ -57,8 +55,8 @@ void WheelOfFortune::onFrame() {
     if (!store) return;
     const bool firstRun = store->readInt(keys::kFirst) != 1;
     if (firstRun || LetsSpin) {
-        if (hrstime) hrstime->text = kSpinNowText;
-        if (inPanelTime) inPanelTime->text = kSpinNowText;
+        setText(hrstime, kSpinNowText);
+        setText(inPanelTime, kSpinNowText);
     } else if (inPanelTime && hrstime) {
         inPanelTime->text = hrstime->text;
     }

@@ -3,10 +3,8 @@
 // last win.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/core/ref.h"
-#include "platform/scene/class_table.h"
-#include "platform/ui/label.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 

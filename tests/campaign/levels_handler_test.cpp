@@ -12,8 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/trainyard_tables.h"
 #include "support/held_scene_reads.h"
 
 namespace longshot {
@@ -136,13 +136,13 @@ TEST_F(Board, NextStopsAtTheLastLevelAndPreviousAtTheFirst) {
 TEST_F(Board, EveryTrainYardLevelShowsWhatWinningItPaysAndWhatItCosts) {
     open(1);
     const LevelsHandler& board = *find("Board").get<LevelsHandler>();
-    for (int level = 1; level <= kTrainYardLevels; ++level) {
+    for (int level = 1; level <= 15; ++level) {
         tap("Levels/Level" + std::to_string(level));
-        EXPECT_EQ(text("Info/CashRewardRow/CashReward"),
-                  std::to_string(trainYardReward(level).cash));
-        EXPECT_EQ(text("Info/GoldRewardRow/GoldReward"),
-                  std::to_string(trainYardReward(level).gold));
-        EXPECT_EQ(board.energyToDeduct, kTrainYardLevelEnergy) << level;
+        const LevelRules& rules = *levelRules(Region::kTrainYard, level);
+        EXPECT_EQ(text("Info/CashRewardRow/CashReward"), std::to_string(rules.pay.cash));
+        EXPECT_EQ(text("Info/GoldRewardRow/GoldReward"), std::to_string(rules.pay.gold));
+        EXPECT_EQ(board.energyToDeduct, rules.energyCost) << level;
+        EXPECT_EQ(board.energyToDeduct, 2) << level;
     }
 }
 

@@ -1,19 +1,42 @@
 // A bare world for character tests: people, paths and scripts built in code on a world with an
-// in-memory progress store.
+// in-memory progress store, and a record of the facts they tell the mission's events.
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "characters/bezier_mover.h"
 #include "characters/character_generic_handler.h"
-#include "mission/general.h"
-#include "mission/player_controller.h"
-#include "mission/raycasting.h"
+#include "mission_events/mission_events.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_store.h"
+#include "process_fields/player_controller_fields.h"
 #include "progress/keys.h"
 
 namespace longshot::testing {
+
+// What the characters and scripts told, as the level controller and the ray caster would hear it.
+struct Told {
+    bool failed = false;
+    std::string failReason;  // the first one given
+    bool won = false;
+    bool returnFireEnded = false;
+    int targetsDown = 0;
+    int protectedPersonsKilled = 0;
+
+    void hear(const MissionEvent& event) {
+        if (const auto* failure = std::get_if<MissionFailed>(&event)) {
+            if (!failed) failReason = failure->reason;
+            failed = true;
+        }
+        if (const auto* win = std::get_if<MissionWon>(&event)) {
+            won = true;
+            returnFireEnded = returnFireEnded || win->endsReturnFire;
+        }
+        if (std::holds_alternative<TargetDown>(event)) ++targetsDown;
+        if (std::holds_alternative<ProtectedPersonKilled>(event)) ++protectedPersonsKilled;
+    }
+};
 
 class CharacterWorld {
 public:
@@ -22,10 +45,10 @@ public:
     explicit CharacterWorld(int mission) {
         world.provide(store);
         store.writeInt(keys::kCurrentMission, mission);
-        General::fail = false;
-        General::complete = false;
-        General::damageOff = false;
-        Player_Controller::chaosNow = false;
+        PlayerControllerFields::chaosNow = false;
+        missionEventsOf(world.scene()).listen(listening_, [this](const MissionEvent& event) {
+            told.hear(event);
+        });
     }
 
     // A person at `position` in `state`, walking nowhere unless given a path.
@@ -52,6 +75,10 @@ public:
 
     ProgressStore store;
     World world;
+    Told told;
+
+private:
+    Trackable listening_;
 };
 
 }  // namespace longshot::testing

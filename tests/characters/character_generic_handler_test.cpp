@@ -31,8 +31,11 @@ TEST(DestinationRule, EachMissionActsAtItsOwnDistance) {
             man.destination = &goal;
             w.frames(2);
             const bool reached = distance <= c.reach;
-            EXPECT_EQ(General::fail, c.fails && reached)
+            EXPECT_EQ(w.told.failed, c.fails && reached)
                 << "mission " << c.mission << " at " << distance;
+            if (w.told.failed) {
+                EXPECT_EQ(w.told.failReason, "TARGET ESCAPED") << "mission " << c.mission;
+            }
             EXPECT_EQ(man.releventState == "shoot", c.opensFire && reached)
                 << "mission " << c.mission << " at " << distance;
             EXPECT_FLOAT_EQ(man.distance, distance);
@@ -44,7 +47,7 @@ TEST(DestinationRule, APersonWithoutDestinationNeverFailsTheMission) {
     CharacterWorld w(1);
     w.person("Man", {0, 0, 0}, 1, "walking");
     w.frames(10);
-    EXPECT_FALSE(General::fail);
+    EXPECT_FALSE(w.told.failed);
 }
 
 TEST(Chaos, UnarmedMenRunAndRiflemenShootOrRunByTheirType) {
@@ -60,7 +63,7 @@ TEST(Chaos, UnarmedMenRunAndRiflemenShootOrRunByTheirType) {
     CharacterGenericHandler& guard = w.person("Guard", {15, 0, 0}, 2, "idle");
     guard.soldierType = "runner";  // no destination: he opens fire whatever his type
     w.frames(2);
-    Player_Controller::chaosNow = true;
+    PlayerControllerFields::chaosNow = true;
     w.frames(2);
     EXPECT_EQ(unarmed.releventState, "running");
     EXPECT_EQ(runner.releventState, "running");
@@ -73,11 +76,10 @@ TEST(Chaos, UnarmedMenRunAndRiflemenShootOrRunByTheirType) {
     EXPECT_FALSE(stopper.thisMover->enabled());
 }
 
-TEST(Death, ReplacesThePersonOnceAndCountsOneTargetLess) {
+TEST(Death, ReplacesThePersonOnceAndTellsOneTargetDown) {
     CharacterWorld w(3);
     CharacterGenericHandler& man = w.person("Man", {0, 0, 0}, 1, "idle");
     w.frames(1);
-    Raycasting::numberOfTargets = 3;
     man.health = 0.0f;
     w.frames(1);
     EXPECT_TRUE(man.dead);
@@ -85,10 +87,10 @@ TEST(Death, ReplacesThePersonOnceAndCountsOneTargetLess) {
     w.frames(1);
     EXPECT_FALSE(man.object().shown());
     EXPECT_EQ(man.releventState, "");
-    EXPECT_EQ(Raycasting::numberOfTargets, 2);
+    EXPECT_EQ(w.told.targetsDown, 1);
     man.dead = true;  // killed again: nothing more happens
     w.frames(3);
-    EXPECT_EQ(Raycasting::numberOfTargets, 2);
+    EXPECT_EQ(w.told.targetsDown, 1);
 }
 
 TEST(PathMover, WalksTheClosedCurveAtItsSpeedFacingTheWay) {

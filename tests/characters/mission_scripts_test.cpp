@@ -45,7 +45,7 @@ TEST(CrateTarget, InMissionsFourAndElevenHeWorksThenRunsForTheEscape) {
     EXPECT_EQ(scene.man.releventState, "running");
     // His distance is now measured to the escape object.
     EXPECT_NEAR(scene.man.distance, 20.0f, 0.1f);
-    EXPECT_FALSE(General::fail);
+    EXPECT_FALSE(w.told.failed);
     EXPECT_FALSE(Mission4::explode);
 }
 
@@ -59,7 +59,8 @@ TEST(CrateTarget, ElsewhereTheCrateBlowsUpFiveSecondsLaterUnlessHeDies) {
         w.seconds(4.0);
         if (killed) scene.man.dead = true;
         w.seconds(1.2);
-        EXPECT_EQ(General::fail, !killed);
+        EXPECT_EQ(w.told.failed, !killed);
+        EXPECT_EQ(w.told.failReason, killed ? "" : "BOMB EXPLODED");
         EXPECT_EQ(Mission4::explode, !killed);
         EXPECT_EQ(w.world.scene().find("Crate") == nullptr, !killed);
         EXPECT_TRUE(scene.man.dead);
@@ -78,11 +79,11 @@ TEST(CompletionScript, MissionThreeNeedsAllThree) {
     w.frames(1);
     men[0]->dead = men[1]->dead = true;
     w.frames(2);
-    EXPECT_FALSE(General::complete);
+    EXPECT_FALSE(w.told.won);
     men[2]->dead = true;
     w.frames(1);
-    EXPECT_TRUE(General::complete);
-    EXPECT_TRUE(General::damageOff);
+    EXPECT_TRUE(w.told.won);
+    EXPECT_TRUE(w.told.returnFireEnded);
     EXPECT_EQ(MissionCompletionScript::targetsOf(18).size(), 5u);
     EXPECT_TRUE(MissionCompletionScript::targetsOf(22).empty());
 }
@@ -96,10 +97,10 @@ TEST(CompletionScript, TheCrateMissionsAreNotWonAfterTheExplosion) {
     Mission4::explode = true;
     man.dead = true;
     w.frames(2);
-    EXPECT_FALSE(General::complete);
+    EXPECT_FALSE(w.told.won);
     Mission4::explode = false;
     w.frames(1);
-    EXPECT_TRUE(General::complete);
+    EXPECT_TRUE(w.told.won);
 }
 
 TEST(CompletionScript, AnyOneOfTheSixWinsTheSimplerCheck) {
@@ -108,14 +109,14 @@ TEST(CompletionScript, AnyOneOfTheSixWinsTheSimplerCheck) {
     CharacterGenericHandler& fourth = w.person("Fourth", {0, 0, 0}, 1, "idle");
     handler.level4Target = &fourth;
     w.frames(2);
-    EXPECT_FALSE(General::complete);
+    EXPECT_FALSE(w.told.won);
     fourth.dead = true;
     w.frames(1);
-    EXPECT_TRUE(General::complete);
-    EXPECT_FALSE(General::damageOff);
+    EXPECT_TRUE(w.told.won);
+    EXPECT_FALSE(w.told.returnFireEnded);
 }
 
-TEST(ProtectedPerson, HisDeathFailsTheMissionAndReachingHisGoalHidesHim) {
+TEST(ProtectedPerson, HisDeathIsToldAndReachingHisGoalHidesHim) {
     CharacterWorld w(3);
     Object& hostage = w.point("Hostage", {0, 0, 0});
     hostage.add<BezierMover>();
@@ -125,12 +126,12 @@ TEST(ProtectedPerson, HisDeathFailsTheMissionAndReachingHisGoalHidesHim) {
     person.destination = &goal;
     w.frames(2);
     EXPECT_TRUE(hostage.shown());
-    Player_Controller::chaosNow = true;
+    PlayerControllerFields::chaosNow = true;
     w.frames(1);
     EXPECT_EQ(person.currentState, "running");
     person.dead = true;
     w.frames(2);
-    EXPECT_TRUE(General::fail);
+    EXPECT_EQ(w.told.protectedPersonsKilled, 1);
     EXPECT_EQ(w.world.scene().find("Hostage"), nullptr);
 
     CharacterWorld arriving(3);
@@ -138,7 +139,8 @@ TEST(ProtectedPerson, HisDeathFailsTheMissionAndReachingHisGoalHidesHim) {
     walker.add<DoNotKillCafcs>().destination = &arriving.point("Goal", {0, 0, 3});
     arriving.frames(1);
     EXPECT_FALSE(walker.shown());
-    EXPECT_FALSE(General::fail);
+    EXPECT_EQ(arriving.told.protectedPersonsKilled, 0);
+    EXPECT_FALSE(arriving.told.failed);
 }
 
 }  // namespace

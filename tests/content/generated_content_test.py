@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Runs tools/content/generate.py into a temporary folder and compares what it writes with the
 generated files committed under content/: a file that differs, is missing or is left over from
-an older generator fails the test with its name."""
+an older generator fails the test with its name. Given the built game (a second argument), the
+generator also checks its fields against the game's classes, and a mismatch fails the run.
+
+Run as: generated_content_test.py [REPOSITORY [LONGSHOT]]"""
 import filecmp
 import os
 import subprocess
@@ -9,6 +12,7 @@ import sys
 import tempfile
 
 REPOSITORY = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+LONGSHOT = sys.argv[2] if len(sys.argv) > 2 else None
 CONTENT = os.path.join(REPOSITORY, "content")
 GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 
@@ -29,8 +33,9 @@ def first_difference(committed, fresh):
 
 def main():
     with tempfile.TemporaryDirectory(prefix="longshot-generated-") as out:
+        check = ["--check-fields", LONGSHOT] if LONGSHOT else []
         subprocess.run([sys.executable, os.path.join(REPOSITORY, "tools", "content", "generate.py"),
-                        "--out", out], check=True)
+                        "--out", out, *check], check=True)
         fresh, committed = listed(out), listed(CONTENT)
         problems = [f"content/{path} is not committed" for path in sorted(fresh - committed)]
         problems += [f"content/{path} is committed but no longer generated"

@@ -1,18 +1,32 @@
-// The layout of every scene's interface on a 16:9, a 4:3, a 21:9 and a small screen: text stays
-// inside its button, buttons and sliders stay on the screen, and no two controls that are
-// shown together overlap. Each full-screen panel that starts hidden (pause, settings, end
-// panels, pop-ups) is checked as it is shown over the rest: its own controls, and, unless it is
-// a modal pop-up whose backdrop catches every touch, that they keep clear of the controls
-// beneath it.
+// The layout of every scene's interface at 4:3, 16:9, 20:9, 21:9 and on a small screen, measured
+// by what is drawn: a text by the glyphs its label sets (wrapped, shrunk to fit, aligned, with
+// its colour markup), a control or an image by its rectangle as turned on the screen.
+//
+// Controls and texts stay on the screen, and a text stays inside the panel that holds it (the
+// nearest surface around it: an image that catches touches, or a control). Two things drawn
+// overlap only where the later lies wholly on the earlier (a text on its card, a button on a
+// panel's card), and never when both are controls or both texts. Left out: what lies inside a
+// thing's own tree (a button's face and its text), the layers of a thing (an image that fills its
+// parent, a filled image such as a bar's fill or a wheel's sector), the parts a slider moves
+// itself, a touch area that draws nothing (met by the other controls only), pictures over
+// pictures (art is drawn so) and a face over another of the same rectangle (one thing in two
+// states). What a scrolled strip clips is compared only with the rest of its strip.
+//
+// Each full-screen panel that starts hidden (pause, settings, end panels, pop-ups) is checked as
+// it is shown over the rest: its own parts, and, unless it is a modal pop-up whose backdrop
+// catches every touch, that its controls and texts keep clear of the controls and texts beneath.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_classes.h"
+#include "campaign/levels_handler.h"
 #include "platform/core/object.h"
 #include "platform/harness/harness.h"
 #include "platform/render/font_atlas.h"
@@ -25,8 +39,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
 
 namespace longshot {
@@ -36,20 +52,66 @@ struct Screen {
     const char* name;
     glm::vec2 size;
 };
-constexpr Screen kScreens[] = {
-    {"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"21:9", {1680, 720}}, {"small 16:9", {640, 360}}};
+constexpr Screen kScreens[] = {{"4:3", {1024, 768}},
+                               {"16:9", {1280, 720}},
+                               {"20:9", {1280, 576}},
+                               {"21:9", {1680, 720}},
+                               {"small 16:9", {640, 360}}};
 
-// Half a pixel of rounding either way.
+// Screens standing upright, on which every scene shows the card that asks to turn the device.
+constexpr Screen kUprightScreens[] = {{"9:16", {720, 1280}},
+                                      {"9:20", {576, 1280}},
+                                      {"small 9:16", {360, 640}},
+                                      {"a little taller than wide", {900, 960}}};
+
+// Half a pixel of rounding either way; overlaps of a pixel or less are edges that touch.
 constexpr float kSlack = 0.5f;
+constexpr float kTouching = 1.0f;
 
-bool inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
-           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+// A rectangle as drawn: its four corners after the widget's rotation, in order round it.
+struct Quad {
+    std::array<glm::vec2, 4> corners;
+};
+
+Quad drawnQuad(const WidgetView& view, const ScreenRect& r) {
+    return {{view.drawnAt(r.min), view.drawnAt({r.max.x, r.min.y}), view.drawnAt(r.max),
+             view.drawnAt({r.min.x, r.max.y})}};
 }
 
-bool overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.min.x < b.max.x - 1.0f && b.min.x < a.max.x - 1.0f && a.min.y < b.max.y - 1.0f &&
-           b.min.y < a.max.y - 1.0f;
+// The extent of `quad` along `axis`.
+glm::vec2 projected(const Quad& quad, glm::vec2 axis) {
+    glm::vec2 extent(glm::dot(quad.corners[0], axis));
+    for (const glm::vec2& c : quad.corners)
+        extent = {std::min(extent.x, glm::dot(c, axis)), std::max(extent.y, glm::dot(c, axis))};
+    return extent;
+}
+
+std::array<glm::vec2, 2> edgeNormals(const Quad& q) {
+    auto normal = [](glm::vec2 edge) {
+        const float length = glm::length(edge);
+        return length > 0.0f ? glm::vec2(-edge.y, edge.x) / length : glm::vec2(1.0f, 0.0f);
+    };
+    return {normal(q.corners[1] - q.corners[0]), normal(q.corners[3] - q.corners[0])};
+}
+
+// Whether the two share more than a touching edge: no axis of either separates them.
+bool overlap(const Quad& a, const Quad& b) {
+    for (const Quad* q : {&a, &b}) {
+        for (const glm::vec2& axis : edgeNormals(*q)) {
+            const glm::vec2 pa = projected(a, axis), pb = projected(b, axis);
+            if (std::min(pa.y, pb.y) - std::max(pa.x, pb.x) <= kTouching) return false;
+        }
+    }
+    return true;
+}
+
+// Whether every corner of `inner` lies within `outer`, give or take the rounding.
+bool inside(const Quad& inner, const Quad& outer) {
+    for (const glm::vec2& axis : edgeNormals(outer)) {
+        const glm::vec2 pi = projected(inner, axis), po = projected(outer, axis);
+        if (pi.x < po.x - kSlack || pi.y > po.y + kSlack) return false;
+    }
+    return true;
 }
 
 std::string pathOf(const Object& object) {
@@ -57,6 +119,26 @@ std::string pathOf(const Object& object) {
     for (const Object* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
     return path;
 }
+
+// Whether `object` is `under` or lies beneath it.
+bool lies(const Object& object, const Object& under) {
+    for (const Object* o = &object; o; o = o->parent())
+        if (o == &under) return true;
+    return false;
+}
+
+// One thing drawn: a control (a button or a slider), a text, or an image.
+struct Drawn {
+    enum class Kind { Control, Text, Image };
+    Kind kind;
+    int view;  // index into the views, which are in draw order
+    const Object* object;
+    Quad quad;
+    bool surface;  // catches touches
+    bool seen;     // false for a control with no image: a touch area that draws nothing
+    std::optional<ScreenRect> clip;
+    std::string path;
+};
 
 class ScreenLayout : public ::testing::Test {
 protected:
@@ -75,76 +157,136 @@ protected:
     }
 
     // Lays out the interface as it stands now.
-    const std::vector<WidgetView>& layOut(Harness& harness, glm::vec2 size) {
+    static const std::vector<WidgetView>& layOut(Harness& harness, glm::vec2 size) {
         harness.ui().setScreenSize(size);
         for (std::size_t i = 0; i < harness.scene().rootCount(); ++i)
             harness.ui().screenRectOf(*harness.scene().root(i));
         return harness.ui().views();
     }
 
-    // The views of the subtree under `root` (all of them when null).
-    static std::vector<const WidgetView*> under(const std::vector<WidgetView>& views,
-                                                const Object* root) {
-        std::vector<const WidgetView*> out;
-        for (const WidgetView& v : views) {
-            bool below = root == nullptr;
-            for (const Object* o = v.object; o && !below; o = o->parent()) below = o == root;
-            if (below) out.push_back(&v);
+    // A control a finger presses: a button or a slider, not a drag area or a scrolled list.
+    static bool isControl(const WidgetView& v) {
+        return v.target && !dynamic_cast<const DragControl*>(v.target) &&
+               !dynamic_cast<const ScrollStrip*>(v.target);
+    }
+
+    // A slider or a scroll bar places its fill and handle itself.
+    static bool movedByItsSlider(const std::vector<WidgetView>& views, int view) {
+        for (int i = views[view].parent; i >= 0; i = views[i].parent)
+            if (dynamic_cast<const Slider*>(views[i].target) ||
+                dynamic_cast<const ScrollBar*>(views[i].target))
+                return true;
+        return false;
+    }
+
+    // An image that is a layer of its parent rather than a thing of its own: one that fills the
+    // parent's rectangle (a shade, a marker), is drawn partly (a fill) or covers the screen.
+    static bool isLayer(const std::vector<WidgetView>& views, const WidgetView& v,
+                        const ScreenRect& screen) {
+        if (v.image->fillMethod != FillMethod::None) return true;
+        if (v.parent >= 0 && v.rect == views[v.parent].rect) return true;
+        return v.rect.min.x <= screen.min.x && v.rect.min.y <= screen.min.y &&
+               v.rect.max.x >= screen.max.x && v.rect.max.y >= screen.max.y;
+    }
+
+    // The rectangle around the glyphs the label draws, before the view's rotation.
+    std::optional<ScreenRect> textBounds(const WidgetView& v) {
+        glyphs_.clear();
+        layoutLabel(*font_, v, glyphs_);
+        if (glyphs_.empty()) return std::nullopt;
+        ScreenRect bounds = glyphs_.front().rect;
+        for (const GlyphQuad& g : glyphs_)
+            bounds = {glm::min(bounds.min, g.rect.min), glm::max(bounds.max, g.rect.max)};
+        return bounds;
+    }
+
+    // The things drawn under `root` (everything when null).
+    std::vector<Drawn> drawn(const std::vector<WidgetView>& views, const Object* root,
+                             const ScreenRect& screen) {
+        std::vector<Drawn> out;
+        for (int i = 0; i < static_cast<int>(views.size()); ++i) {
+            const WidgetView& v = views[i];
+            if (v.alpha <= 0.0f || (root && !lies(*v.object, *root))) continue;
+            if (v.clip && (v.clip->size().x <= 0.0f || v.clip->size().y <= 0.0f)) continue;
+            const std::string path = pathOf(*v.object);
+            if (isControl(v)) {
+                const bool seen = v.image && v.image->color.a > 0.0f;
+                out.push_back({Drawn::Kind::Control, i, v.object, drawnQuad(v, v.rect),
+                               v.catchesTouches, seen, v.clip, path});
+            } else if (v.image && v.image->color.a > 0.0f && !isLayer(views, v, screen) &&
+                       !movedByItsSlider(views, i)) {
+                out.push_back({Drawn::Kind::Image, i, v.object, drawnQuad(v, v.rect),
+                               v.catchesTouches, true, v.clip, path});
+            }
+            if (v.label && !v.label->runs().empty())
+                if (const std::optional<ScreenRect> text = textBounds(v))
+                    out.push_back({Drawn::Kind::Text, i, v.object, drawnQuad(v, *text), false, true,
+                                   v.clip, path});
         }
         return out;
     }
 
-    // A control a finger presses: a button or a slider, not a drag area, a scrolled list or
-    // what lies in one.
-    static bool isControl(const WidgetView& v) {
-        return v.target && !dynamic_cast<const DragControl*>(v.target) &&
-               !dynamic_cast<const ScrollStrip*>(v.target) && !v.clip && v.alpha > 0.0f;
+    // The panel that holds the view's text: the nearest surface around it, an image that
+    // catches touches or a control.
+    static int holderOf(const std::vector<WidgetView>& views, int view) {
+        for (int i = views[view].parent; i >= 0; i = views[i].parent)
+            if (views[i].catchesTouches) return i;
+        return -1;
     }
 
-    static const WidgetView* buttonAround(const std::vector<WidgetView>& views,
-                                          const WidgetView& v) {
-        for (int i = static_cast<int>(&v - views.data()); i >= 0; i = views[i].parent)
-            if (dynamic_cast<const Button*>(views[i].target)) return &views[i];
-        return nullptr;
+    // `a` is drawn before `b`; `grounds` are what `b` lies on wholly.
+    static void comparePair(const Drawn& a, const Drawn& b,
+                            const std::vector<const Drawn*>& grounds, std::ostream& faults) {
+        using Kind = Drawn::Kind;
+        if (a.clip != b.clip || lies(*b.object, *a.object) || lies(*a.object, *b.object) ||
+            !overlap(a.quad, b.quad))
+            return;
+        // A touch area that draws nothing meets only the other controls.
+        if ((!a.seen && b.kind != Kind::Control) || (!b.seen && a.kind != Kind::Control)) return;
+        // Two pictures may overlap: art is drawn so. Surfaces, which catch touches, may not.
+        if (a.kind == Kind::Image && b.kind == Kind::Image && !a.surface && !b.surface) return;
+        // A face drawn over another of the same rectangle is one thing in another state (the
+        // chosen setting's button over the others' backs).
+        if (a.quad.corners == b.quad.corners) return;
+        // What lies on a card lies on the card's art too.
+        for (const Drawn* ground : grounds)
+            if (a.object != ground->object && lies(*a.object, *ground->object)) return;
+        const char* as = a.kind == Kind::Text ? "the text of " : "";
+        const char* bs = b.kind == Kind::Text ? "the text of " : "";
+        if (a.kind == b.kind && a.kind != Kind::Image)
+            faults << as << a.path << " overlaps " << bs << b.path << '\n';
+        else if (inside(a.quad, b.quad))
+            faults << bs << b.path << " covers " << as << a.path << '\n';
+        else if (a.kind == Kind::Text || !inside(b.quad, a.quad))
+            faults << as << a.path << " overlaps " << bs << b.path << '\n';
     }
 
-    // Returns the rectangles and paths of the controls it saw.
-    std::vector<std::pair<ScreenRect, std::string>> check(const std::vector<WidgetView>& views,
-                                                          const Object* root, const Screen& screen,
-                                                          std::ostream& faults) {
+    // Checks the things drawn under `root` and returns them.
+    std::vector<Drawn> check(const std::vector<WidgetView>& views, const Object* root,
+                             const Screen& screen, std::ostream& faults) {
         const ScreenRect whole{{0, 0}, screen.size};
-        const std::vector<const WidgetView*> shown = under(views, root);
-        std::vector<const WidgetView*> controls;
-        for (const WidgetView* v : shown) {
-            if (isControl(*v)) {
-                controls.push_back(v);
-                if (!inside(v->rect, whole))
-                    faults << pathOf(*v->object) << " runs off the screen\n";
-            }
-            if (!v->label || v->label->text.empty() || v->clip) continue;
-            const WidgetView* button = buttonAround(views, *v);
-            if (!button) continue;
-            TextStyle style;
-            style.fontSize = v->label->fontSize * v->pixelsPerUnit.y;
-            style.alignment = v->label->alignment;
-            style.wrap = v->label->wrap;
-            style.shrinkToFit = v->label->shrinkToFit;
-            glyphs_.clear();
-            layoutText(*font_, v->label->runs(), style, v->rect, glyphs_);
-            for (const GlyphQuad& g : glyphs_) {
-                if (inside(g.rect, button->rect)) continue;
-                faults << "the text of " << pathOf(*v->object) << " leaves its button\n";
-                break;
-            }
+        const Quad wholeQuad{{whole.min, {whole.max.x, 0}, whole.max, {0, whole.max.y}}};
+        const std::vector<Drawn> things = drawn(views, root, whole);
+        for (const Drawn& d : things) {
+            const char* text = d.kind == Drawn::Kind::Text ? "the text of " : "";
+            if (d.kind != Drawn::Kind::Image && !d.clip && !inside(d.quad, wholeQuad))
+                faults << text << d.path << " runs off the screen\n";
+            if (d.kind != Drawn::Kind::Text) continue;
+            const int holder = holderOf(views, d.view);
+            if (holder >= 0 && !inside(d.quad, drawnQuad(views[holder], views[holder].rect)))
+                faults << text << d.path << " leaves " << pathOf(*views[holder].object) << '\n';
         }
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            for (std::size_t j = i + 1; j < controls.size(); ++j)
-                if (overlap(controls[i]->rect, controls[j]->rect))
-                    faults << pathOf(*controls[i]->object) << " overlaps "
-                           << pathOf(*controls[j]->object) << '\n';
-        std::vector<std::pair<ScreenRect, std::string>> seen;
-        for (const WidgetView* v : controls) seen.emplace_back(v->rect, pathOf(*v->object));
-        return seen;
+        std::vector<const Drawn*> grounds;
+        for (std::size_t j = 0; j < things.size(); ++j) {
+            const Drawn& b = things[j];
+            grounds.clear();
+            for (std::size_t i = 0; i < j; ++i)
+                if (things[i].kind != Drawn::Kind::Text && things[i].clip == b.clip &&
+                    !lies(*b.object, *things[i].object) && inside(b.quad, things[i].quad))
+                    grounds.push_back(&things[i]);
+            for (std::size_t i = 0; i < j; ++i) comparePair(things[i], b, grounds, faults);
+        }
+        return things;
     }
 
     AtlasBitmap atlas_{1024, 1024};
@@ -152,16 +294,41 @@ protected:
     std::vector<GlyphQuad> glyphs_;
 };
 
-TEST_F(ScreenLayout, TextStaysInItsButtonsAndControlsNeitherOverlapNorLeaveTheScreen) {
+// Panels the game shows in place of a part of the screen, which it hides as it shows them.
+struct ShownInstead {
+    const char* panel;
+    const char* hidden;
+};
+constexpr ShownInstead kShownInstead[] = {
+    {"Canvas/UpgradePanel", "Canvas/MainPanel/WeaponsPanel"},
+};
+
+Object* hiddenBy(Harness& harness, const Object& panel) {
+    for (const ShownInstead& s : kShownInstead)
+        if (pathOf(panel) == s.panel) return harness.scene().find(s.hidden);
+    return nullptr;
+}
+
+TEST_F(ScreenLayout, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
     Harness harness;
     // A returning player's store: the pop-ups a first run opens at once (the welcome gift)
     // start hidden, so they are checked as panels over the rest like every other pop-up.
     harness.store().writeInt(keys::kInit, 1);
+    // On chapter one's first mission: the board shows its briefing.
+    harness.store().writeInt(keys::kNextMission, 1);
     const std::vector<SceneEntry> entries = harness.scenes().table().entries();
     ASSERT_FALSE(entries.empty());
     for (const SceneEntry& entry : entries) {
         ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.world().setTimeScale(1.0);
         harness.frames(2);
+        // A loading scene has gone on to the next by now: it is checked as it first stands.
+        if (harness.scene().name() != entry.name) {
+            ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        }
+        // The panels are shown with the game's time standing, so that nothing of the scene
+        // moves on between them (a mission that ends by itself, a timer that runs out).
+        harness.world().setTimeScale(0.0);
         // The panels: full-screen children of a canvas that start hidden.
         std::vector<Object*> panels;
         for (const WidgetView& v : layOut(harness, kScreens[0].size)) {
@@ -176,23 +343,116 @@ TEST_F(ScreenLayout, TextStaysInItsButtonsAndControlsNeitherOverlapNorLeaveTheSc
         }
         for (const Screen& screen : kScreens) {
             std::ostringstream faults;
-            const auto hud = check(layOut(harness, screen.size), nullptr, screen, faults);
+            const std::vector<Drawn> hud =
+                check(layOut(harness, screen.size), nullptr, screen, faults);
             for (Object* panel : panels) {
+                Object* instead = hiddenBy(harness, *panel);
+                if (instead) instead->setShown(false);
                 panel->setShown(true);
-                // A panel's controls also keep clear of the controls it is shown over, unless
-                // its backdrop catches every touch: a modal pop-up may cover what is beneath.
+                // One long frame: its behaviours fill its labels, its pop-ups finish opening.
+                harness.frames(1, 1.0);
+                // A panel also keeps clear of what it is shown over, unless its backdrop
+                // catches every touch: a modal pop-up may cover what is beneath.
                 const auto* backdrop = panel->get<Image>();
                 const bool modal = backdrop && backdrop->enabled() && backdrop->blocksTouches;
-                for (const auto& [rect, path] :
-                     check(layOut(harness, screen.size), panel, screen, faults))
-                    for (const auto& [under, underPath] : hud)
-                        if (!modal && overlap(rect, under))
-                            faults << path << " covers " << underPath << '\n';
+                const std::vector<WidgetView>& views = layOut(harness, screen.size);
+                for (const Drawn& over : check(views, panel, screen, faults)) {
+                    if (modal || over.kind == Drawn::Kind::Image) continue;
+                    for (const Drawn& under : hud)
+                        if (under.kind != Drawn::Kind::Image && !under.clip && !over.clip &&
+                            !(instead && lies(*under.object, *instead)) &&
+                            overlap(over.quad, under.quad))
+                            faults << over.path << " covers " << under.path << '\n';
+                }
                 panel->setShown(false);
+                if (instead) instead->setShown(true);
             }
-            EXPECT_EQ(faults.str(), "") << entry.name << " at " << screen.name;
+            if (!faults.str().empty())
+                ADD_FAILURE() << entry.name << " at " << screen.name << ":\n" << faults.str();
         }
     }
+}
+
+// Every mission's own texts on the boards that brief it, which the test above sees for the first
+// mission only: chapter one's briefing card as a returning player on each mission finds it, and
+// each region's level card as the NEXT button steps through its levels.
+TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    const auto checkCard = [&](const char* card, const std::string& what) {
+        const Object* root = harness.scene().find(card);
+        ASSERT_TRUE(root) << card;
+        for (const Screen& screen : kScreens) {
+            std::ostringstream faults;
+            check(layOut(harness, screen.size), root, screen, faults);
+            if (!faults.str().empty())
+                ADD_FAILURE() << what << " at " << screen.name << ":\n" << faults.str();
+        }
+    };
+    const int missions = static_cast<int>(campaignOf(Region::kChapterOne).levels.size());
+    for (int mission = 1; mission <= missions; ++mission) {
+        harness.store().writeInt(keys::kNextMission, mission);
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+        harness.frames(2);
+        ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
+        checkCard("Canvas/Board/Details", "chapter one's mission " + std::to_string(mission));
+    }
+    for (const Region region : {Region::kTrainYard, Region::kShip, Region::kDestroyedCity}) {
+        const Campaign& campaign = campaignOf(region);
+        harness.store().writeInt(keys::kSelectedRegion, static_cast<int>(region));
+        LevelsHandler::levelNumber = 0;  // the board opens on no level
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("Station")));
+        harness.frames(2);
+        // Each NEXT shows the next level.
+        for (int level = 1; level <= static_cast<int>(campaign.levels.size()); ++level) {
+            ASSERT_EQ(harness.gestures().tap("Canvas/NextLevel"), "");
+            checkCard("Canvas/Info",
+                      std::string(campaign.title) + "'s level " + std::to_string(level));
+        }
+    }
+}
+
+TEST_F(ScreenLayout, EverySceneShowsTheTurnCardOnAnUprightScreen) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    for (const SceneEntry& entry : harness.scenes().table().entries()) {
+        ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.frames(2);
+        for (const Screen& screen : kUprightScreens) {
+            harness.ui().setScreenSize(screen.size);
+            harness.frames(1);
+            const Object* card = harness.ui().portraitCard();
+            ASSERT_TRUE(card) << entry.name << " at " << screen.name;
+            EXPECT_EQ(card->name(), "TurnDevice");
+            std::ostringstream faults;
+            check(layOut(harness, screen.size), card, screen, faults);
+            if (!faults.str().empty())
+                ADD_FAILURE() << entry.name << " at " << screen.name << ":\n" << faults.str();
+            // Drawn over everything else: the last thing drawn is the card's.
+            ASSERT_FALSE(harness.ui().views().empty());
+            EXPECT_TRUE(lies(*harness.ui().views().back().object, *card)) << entry.name;
+        }
+        harness.ui().setScreenSize(kScreens[1].size);
+        harness.frames(1);
+        EXPECT_EQ(harness.ui().portraitCard(), nullptr) << entry.name;
+    }
+}
+
+TEST_F(ScreenLayout, TheTurnCardTakesTheTouchesOfTheScreenBeneathUntilItTurnsBack) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+    harness.frames(2);
+    const Object* board = harness.scene().find("Canvas/Board");
+    ASSERT_TRUE(board);
+    harness.ui().setScreenSize(kUprightScreens[0].size);
+    harness.frames(1);
+    ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
+    EXPECT_FALSE(board->shown()) << "the card took the tap";
+    harness.ui().setScreenSize(kScreens[1].size);
+    harness.frames(1);
+    ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
+    EXPECT_TRUE(board->shown()) << "turned back, the menu takes its taps";
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
 namespace {
@@ -43,7 +43,7 @@ void PrintTo(const LevelTable& level, std::ostream* out) {
     *out << "level " << level.level;
 }
 
-constexpr std::array<LevelTable, kTrainYardLevels> kLevels = {{
+constexpr std::array<LevelTable, 15> kLevels = {{
     {1, 1, "", 0, 0, 1, 0, false},
     {2, 2, "", 0, 0, 1, 0, true},
     {3, 2, "", 0, 0, 1, 0, true},
@@ -100,12 +100,12 @@ struct LevelContent : TrainYard, ::testing::TestWithParam<LevelTable> {};
 TEST_P(LevelContent, MatchesItsBriefing) {
     const LevelTable& row = GetParam();
     play(row.level);
-    for (int other = 1; other <= kTrainYardLevels; ++other)
+    for (int other = 1; other <= 15; ++other)
         EXPECT_EQ(content(other).shown(), other == row.level) << other;
 
     EXPECT_EQ(static_cast<int>(all<CharacterGenericHandler>(row.level).size()), row.targets);
     EXPECT_EQ(Raycasting::numberOfTargets, row.targets >= 2 ? row.targets : 0);
-    EXPECT_EQ(isReturnFireLevel(row.level), row.returnFire);
+    EXPECT_EQ(levelRules(Region::kTrainYard, row.level)->returnFireDamage > 0.0f, row.returnFire);
     EXPECT_EQ(static_cast<int>(all<DoNotKillCafcs>(row.level).size()), row.protectedPersons);
     EXPECT_EQ(static_cast<int>(all<ExplosiveBarrel>(row.level).size()), row.barrels);
     EXPECT_EQ(static_cast<int>(all<Drone>(row.level).size()), row.drones);

@@ -3,12 +3,14 @@
 // and the order in which completing missions opens the next one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "front_door.h"
 #include "platform/ui/scroll_bar.h"
+#include "progress/campaign_rules.h"
 #include "progress/chapter_one_slots.h"
-#include "progress/mission_tables.h"
 
 namespace longshot::testing {
 namespace {
@@ -166,23 +168,32 @@ TEST_F(ChapterOneBoard, TheNextButtonStartsALockedNextMissionWhenThereIsEnergy) 
 
 TEST(ChapterOneOrder, CompletingEachMissionOpensTheSlotOfTheNext) {
     // Completing missions in order opens every mission in turn, 13 and 14 included.
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
     ProgressStore store;
     for (int mission = 1; mission <= 21; ++mission) {
         const int slot = *chapterOneSlot(mission);
         if (mission > 1) {
             EXPECT_EQ(store.readInt(keys::missionSlot(slot)), 1) << "mission " << mission;
         }
-        const std::optional<MissionUnlock> unlock = missionUnlock(mission);
-        ASSERT_TRUE(unlock.has_value());
-        store.writeInt(unlock->unlockKey, 1);
-        if (!unlock->followingMissionKey.empty()) store.writeInt(unlock->followingMissionKey, 1);
+        const LevelRules* rules = levelRules(Region::kChapterOne, mission);
+        ASSERT_NE(rules, nullptr);
+        recordWin(store, chapterOne, *rules);
     }
     // The write of slot N + 1 stays: completing mission 1 opens slot 2 (mission 7) too.
-    EXPECT_EQ(missionUnlock(1)->unlockKey, "mission2");
-    EXPECT_EQ(missionUnlock(1)->followingMissionKey, "mission7");
-    EXPECT_EQ(missionUnlock(12)->followingMissionKey, "mission15");
-    EXPECT_EQ(missionUnlock(13)->followingMissionKey, "mission14");
-    EXPECT_TRUE(missionUnlock(21)->followingMissionKey.empty());
+    struct Case {
+        int mission;
+        std::vector<std::string> opened;
+    };
+    for (const Case& c : {Case{1, {"mission2", "mission7"}}, Case{12, {"mission13", "mission15"}},
+                          Case{13, {"mission14"}}, Case{21, {"mission21"}}}) {
+        ProgressStore won;
+        recordWin(won, chapterOne, *levelRules(Region::kChapterOne, c.mission));
+        for (int slot = 2; slot <= 21; ++slot) {
+            const std::string key = keys::missionSlot(slot);
+            const bool opened = std::ranges::find(c.opened, key) != c.opened.end();
+            EXPECT_EQ(won.readInt(key), opened ? 1 : 0) << "mission " << c.mission << ", " << key;
+        }
+    }
 }
 
 }  // namespace

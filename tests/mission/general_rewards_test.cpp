@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mission_fixture.h"
-#include "progress/mission_tables.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot::testing {
 namespace {
@@ -72,8 +72,8 @@ TEST(Rewards, CompletionWritesTheUnlockAndTheMissionOfferedNext) {
         EXPECT_EQ(world.store().readInt(c.unlocked), 1) << c.mission;
         EXPECT_EQ(world.store().readInt(keys::kNextMission), c.next) << c.mission;
     }
-    EXPECT_EQ(missionUnlock(0), std::nullopt);
-    EXPECT_EQ(missionUnlock(22), std::nullopt);
+    EXPECT_EQ(levelRules(Region::kChapterOne, 0), nullptr);
+    EXPECT_EQ(levelRules(Region::kChapterOne, 22), nullptr);
 }
 
 TEST(Rewards, AMissionNumberOutsideTheChapterPaysNothingAndWritesNothing) {

@@ -1,7 +1,8 @@
-// The level controller: which content a mission shows, return fire and death, pause adverts,
-// and both end flags at once.
+// The level controller: which content a mission shows, return fire and death, the end flags it
+// keeps from the mission's events, pause adverts, and both end flags at once.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "mission_fixture.h"
@@ -103,6 +104,31 @@ TEST(LevelController, TheFirstReasonGivenIsTheOneTheFailedPanelKeeps) {
     world.gameSeconds(3.5);
     EXPECT_TRUE(world.shown("Canvas/FailedPanel"));
     EXPECT_EQ(General::failReason, fail_reason::kCivilianKilled);
+}
+
+TEST(LevelController, KeepsTheEndFlagsFromTheMissionsEvents) {
+    struct Case {
+        MissionEvent told;
+        bool complete, damageOff, fail;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {MissionWon{}, true, true, false, ""},
+        {MissionWon{.endsReturnFire = false}, true, false, false, ""},
+        {MissionFailed{fail_reason::kBombExploded}, false, false, true, "BOMB EXPLODED"},
+        {MissionFailed{}, false, false, true, ""},
+        {ProtectedPersonKilled{}, false, false, true, "CIVILIAN KILLED"},
+        {TargetDown{}, false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        MissionWorld world;
+        world.play(7);
+        missionEventsOf(world.scene()).tell(c.told);
+        EXPECT_EQ(General::complete, c.complete) << c.told.index();
+        EXPECT_EQ(General::damageOff, c.damageOff) << c.told.index();
+        EXPECT_EQ(General::fail, c.fail) << c.told.index();
+        EXPECT_EQ(General::failReason, c.reason) << c.told.index();
+    }
 }
 
 TEST(LevelController, PausesShowAdvertsOnTheFirstThirdAndFifth) {

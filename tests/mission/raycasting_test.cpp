@@ -1,6 +1,9 @@
-// What a shot does: instant kills while two or more targets live, the bullet for the last,
-// the headshot's banner and bonus, and a protected person's death failing the mission.
+// What a shot does: instant kills while two or more targets live, the bullet for the last, both
+// told as one hit, the headshot's banner and bonus, and a protected person's death failing the
+// mission.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/action_bullet.h"
@@ -50,6 +53,47 @@ TEST(ShotResolution, KillsAtOnceWhileTwoOrMoreLiveAndLaunchesTheBulletForTheLast
     mission.gameSeconds(0.25);
     EXPECT_FALSE(mission.character(kRifleman3).dead);
     EXPECT_EQ(mission.countNamed("BulletRig"), 1u);
+}
+
+// Both shots land through the same hit: the instant kill outright, the bullet with the equipped
+// rifle's damage; each death is told once and counts one target less.
+TEST(ShotResolution, EveryShotOnATargetIsToldAsOneHit) {
+    MissionWorld mission;
+    mission.play(3);
+    std::vector<CharacterHit> hits;
+    int down = 0;
+    Trackable listening;
+    missionEventsOf(mission.scene()).listen(listening, [&](const MissionEvent& event) {
+        if (const auto* hit = std::get_if<CharacterHit>(&event)) hits.push_back(*hit);
+        if (std::holds_alternative<TargetDown>(event)) ++down;
+    });
+    mission.fire();
+    mission.gameSeconds(0.25);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].character, &mission.object(kRifleman1));
+    EXPECT_TRUE(hits[0].outright);
+    EXPECT_TRUE(hits[0].headshot);
+    EXPECT_EQ(hits[0].part->tag, "head");
+    mission.frames(1);
+    EXPECT_EQ(down, 1);
+
+    mission.turn(10.0f, 0.0f);
+    mission.fire();
+    mission.gameSeconds(0.25);
+    mission.frames(1);
+    mission.turn(-20.0f, 0.0f);
+    mission.gameSeconds(2.0);
+    mission.frames(2);
+    mission.fire();
+    for (int frame = 0; frame < 3000 && hits.size() < 3; ++frame) mission.frames(1);
+    ASSERT_EQ(hits.size(), 3u) << "the bullet reached the last one";
+    EXPECT_EQ(hits[2].character, &mission.object(kRifleman3));
+    EXPECT_FALSE(hits[2].outright);
+    EXPECT_FLOAT_EQ(hits[2].damage, 100.0f);
+    EXPECT_EQ(hits[2].headshot, hits[2].part->tag == "head");
+    mission.frames(2);
+    EXPECT_EQ(down, 3);
+    EXPECT_EQ(Raycasting::numberOfTargets, 0);
 }
 
 TEST(ShotResolution, TheSingleTargetOfAMissionAlwaysGetsTheBullet) {

@@ -32,13 +32,14 @@ def canvas(children):
                children=children)
 
 
-def text(name, anchor, size, words="", font_size=28, **fields):
-    return widget(name, [rect(anchor, size=size), label(words, fontSize=font_size, **fields)])
+def text(name, anchor, size, words="", font_size=28, position=(0, 0), **fields):
+    return widget(name, [rect(anchor, size=size, position=position),
+                         label(words, fontSize=font_size, **fields)])
 
 
-def stat_bar(name, caption, anchor, width=300):
+def stat_bar(name, caption, anchor, width=300, position=(0, 0)):
     """A caption over a bar; the bar's image (`name`/Fill) is what a screen fills."""
-    return widget(name, [rect(anchor, size=(width, 44))], children=[
+    return widget(name, [rect(anchor, size=(width, 44), position=position)], children=[
         widget("Caption", [rect((0, 0), (1, 0), (0, 20), (0, 8)),
                            label(caption, fontSize=18, alignment="upperLeft")]),
         widget("Back", [rect((0, 1), (1, 1), (0, 16), (0, -10)), image(color=BAR_BACK)]),
@@ -133,15 +134,18 @@ def strip_arrow(name, side, sprite, taps):
 
 def shop_canvas():
     panel = "Canvas/WeaponPanel"
-    stats = [stat_bar(name, caption, (0.16, 0.3 + 0.1 * i))
+    # The rifle's name, tier and stats in a column a little in from the left edge.
+    column = (190, 0)
+    stats = [stat_bar(name, caption, (0, 0.3 + 0.1 * i), position=column)
              for i, (name, caption) in enumerate([("Damage", "DAMAGE"), ("Range", "RANGE"),
                                                   ("Stability", "STABILITY"),
                                                   ("ReloadTime", "RELOAD TIME")])]
     weapon_panel = widget("WeaponPanel", [full_rect()], children=[
         text("Title", (0.5, 0.06), (500, 60), "ARMORY", font_size=48),
-        text("Name", (0.16, 0.16), (320, 50), "", font_size=40, alignment="middleLeft"),
-        text("Tier", (0.16, 0.22), (320, 36), "", font_size=26, color=GOLD_COLOUR,
-             alignment="middleLeft"),
+        text("Name", (0, 0.16), (300, 50), "", font_size=40, alignment="middleLeft",
+             position=column),
+        text("Tier", (0, 0.22), (300, 36), "", font_size=26, color=GOLD_COLOUR,
+             alignment="middleLeft", position=column),
         *stats,
         marker("Locked", "LOCKED", "lock", LOCKED_COLOUR, shown=True),
         marker("Unlocked", "UNLOCKED", "check", "#3A6EA5"),
@@ -457,17 +461,25 @@ def showroom_canvas():
                     text="BUY", drawn=image(sprite="rounded", color=GOLD_COLOUR))])
     main_panel = widget("MainPanel", [full_rect(), component("PopUp")], children=[
         text("Title", (0.5, 0.06), (500, 60), "BARRACKS", font_size=48),
-        widget("Balance", [rect((0.8, 0.07), size=(360, 50))], children=[
-            widget("CashIcon", [rect((0.05, 0.5), size=(36, 36)), image(sprite="cash")]),
-            text("Cash", (0.3, 0.5), (130, 44), "0", font_size=28, alignment="middleLeft"),
-            widget("GoldIcon", [rect((0.55, 0.5), size=(36, 36)), image(sprite="gold")]),
-            text("Gold", (0.8, 0.5), (130, 44), "0", font_size=28, alignment="middleLeft")]),
+        # From the right edge and no wider than the room a 4:3 screen leaves beside the title.
+        widget("Balance", [rect((1, 0.07), size=(300, 50), position=(-170, 0))], children=[
+            widget("CashIcon", [rect((0, 0.5), size=(36, 36), position=(18, 0)),
+                                image(sprite="cash")]),
+            text("Cash", (0, 0.5), (100, 44), "0", font_size=28, alignment="middleLeft",
+                 position=(94, 0)),
+            widget("GoldIcon", [rect((0, 0.5), size=(36, 36), position=(168, 0)),
+                                image(sprite="gold")]),
+            text("Gold", (0, 0.5), (88, 44), "0", font_size=28, alignment="middleLeft",
+                 position=(256, 0))]),
         icon_button("Back", (0.05, 0.08), (80, 80), "back", showroom_tap("BackToMain")),
         weapons])
     upgrade = "Canvas/UpgradePanel"
+    # The upgrades stand in a column a little in from the right edge at every screen width.
+    column = -230
     track_rows = []
     for i, (track, _, caption) in enumerate(TRACKS):
-        track_rows.append(widget(track, [rect((0.8, 0.36 + 0.12 * i), size=(420, 80)),
+        track_rows.append(widget(track, [rect((1, 0.36 + 0.12 * i), size=(420, 80),
+                                              position=(column, 0)),
                                          image(sprite="rounded", color="#1E2834D0")], children=[
             text("Caption", (0.3, 0.3), (240, 36), caption, font_size=24),
             text("Current", (0.3, 0.72), (240, 30), "LEVEL 1", font_size=20, color="#B0B8C0"),
@@ -477,12 +489,13 @@ def showroom_canvas():
                                          f"{track}Button")])])]))
     upgrade_panel = widget("UpgradePanel", [full_rect(), component("PopUp")], shown=False,
                            children=[
-        text("Title", (0.8, 0.19), (420, 60), "UPGRADES", font_size=40),
-        text("Rifle", (0.8, 0.25), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR),
+        text("Title", (1, 0.19), (420, 60), "UPGRADES", font_size=40, position=(column, 0)),
+        text("Rifle", (1, 0.25), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR,
+             position=(column, 0)),
         *track_rows,
-        text_button("Back", (0.8, 0.88), (220, 70),
+        text_button("Back", (1, 0.88), (220, 70),
                     showroom_tap("BackFromUpgrade") + [call(UPGRADE_PICKER, "DisablingCollider")],
-                    text="BACK")])
+                    text="BACK", position=(column, 0))])
     buy = widget("BuyPanel", [full_rect(), image(color=PANEL_COLOUR), component("PopUp")],
                  shown=False, children=[
         widget("Card", [rect((0.5, 0.5), size=(560, 380)), image(sprite="rounded", color="#1E2834")],

@@ -2,9 +2,12 @@
 """Writes the generated content: the scenes in content/scenes/generated and the templates in
 content/templates/generated.
 
-Run from the repository root:  python3 tools/content/generate.py [--out DIR] [--wanderers on|off]
+Run from the repository root:
+    python3 tools/content/generate.py [--out DIR] [--wanderers on|off] [--check-fields LONGSHOT]
 The files come from the tables of the modules beside this one, and the same tables always give
-the same files. A JSON file in a generated folder that no module writes any more is removed;
+the same files. With --check-fields the classes, fields and operations they name are checked
+against what the built game declares (`LONGSHOT --describe-classes`), and nothing is written
+when one is not. A JSON file in a generated folder that no module writes any more is removed;
 the hand-kept scenes and templates beside the generated folders are never touched. After a
 change of the town, bake its walkable mesh again: build/release/longshot --bake-navigation.
 """
@@ -19,8 +22,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import armory_scenes  # noqa: E402
 import ambient  # noqa: E402
 import chapter_one  # noqa: E402
+import field_check  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
+import portrait_card  # noqa: E402
 import rewards_panels  # noqa: E402
 import station_board  # noqa: E402
 import templates  # noqa: E402
@@ -36,6 +41,7 @@ def generated_files(sources, wanderers):
     content folder the models are read from. A new generator module adds its files here."""
     made = {**templates.all_templates(sources), **ambient.puff_templates()}
     files = {f"templates/generated/{name}.json": description for name, description in made.items()}
+    files["templates/generated/turn_device.json"] = portrait_card.turn_device_card()
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
     files["scenes/generated/main_menu.json"] = main_menu.main_menu_scene()
     files["scenes/generated/splash.json"] = main_menu.splash_scene()
@@ -74,13 +80,25 @@ def main():
     parser.add_argument("--wanderers", choices=["on", "off"],
                         default="on" if missions.WANDERERS else "off",
                         help="place the background people who stroll the busy streets")
+    parser.add_argument("--check-fields", metavar="LONGSHOT",
+                        help="the built game, whose declared classes the files must match")
     args = parser.parse_args()
 
     files = generated_files(CONTENT, args.wanderers == "on")
+    if args.check_fields:
+        classes = field_check.declared_classes(args.check_fields)
+        problems = field_check.undeclared_names(files, classes)
+        if problems:
+            print("The generator names what no class declares; nothing was written:",
+                  file=sys.stderr)
+            for problem in problems:
+                print("  " + problem, file=sys.stderr)
+            return 1
     for path, value in files.items():
         write_json(os.path.join(args.out, path), value)
     remove_stale(args.out, files)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

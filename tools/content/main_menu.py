@@ -76,14 +76,14 @@ def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
                          taps(calls)])
 
 
-def card(name, anchor, size, children, shown=True, colour=CARD):
-    return skin_card(name, anchor, size, children, shown=shown, fill=colour)
+def card(name, anchor, size, children, shown=True, colour=CARD, position=(0, 0)):
+    return skin_card(name, anchor, size, children, shown=shown, fill=colour, position=position)
 
 
-def balance(name, x, sprite, value_name, on_tap=None):
-    """An icon with a number beside it on a dark pill, `x` from the strip's middle; a tap on it
-    makes `on_tap`'s calls."""
-    pill = [rect((0.5, 0.5), size=(190, 52), position=(x, 0)), skin_image(*PILL, 26, 2, 4)]
+def balance(name, x, sprite, value_name, on_tap=None, y=0.5):
+    """An icon with a number beside it on a dark pill, `x` from the strip's middle and `y` down
+    it; a tap on it makes `on_tap`'s calls."""
+    pill = [rect((0.5, y), size=(190, 52), position=(x, 0)), skin_image(*PILL, 26, 2, 4)]
     if on_tap:
         pill.append(taps(on_tap))
     return widget(name, pill,
@@ -94,18 +94,18 @@ def balance(name, x, sprite, value_name, on_tap=None):
                                           label("0", fontSize=28)])])
 
 
-def level_block(anchor, level_name="Level", bar_name="XpBar"):
+def level_block(anchor, level_name="Level", bar_name="XpBar", width=260, position=(0, 0)):
     """The level label over the experience bar."""
-    return widget("Experience", [rect(anchor, size=(260, 64))], children=[
-        widget(level_name, [rect((0.5, 0.3), size=(260, 34)), label("Level 1", fontSize=28)]),
-        widget("XpBack", [rect((0.5, 0.82), size=(240, 14)),
+    return widget("Experience", [rect(anchor, size=(width, 64), position=position)], children=[
+        widget(level_name, [rect((0.5, 0.3), size=(width, 34)), label("Level 1", fontSize=28)]),
+        widget("XpBack", [rect((0.5, 0.82), size=(width - 20, 14)),
                           image(sprite="rounded", color="#00000090", blocksTouches=False)],
                children=[widget(bar_name, [full_rect(),
                                            image(sprite="rounded", color=ORANGE,
                                                  fillMethod="horizontal", blocksTouches=False)])])])
 
 
-def energy_block(anchor, value_name, shop, with_timer=True):
+def energy_block(anchor, value_name, shop):
     children = [
         widget("Icon", [rect((0, 0.5), size=(40, 40), position=(30, 0)),
                         image(sprite="energy", blocksTouches=False)]),
@@ -115,11 +115,6 @@ def energy_block(anchor, value_name, shop, with_timer=True):
                               image(color="#00000090", blocksTouches=False)], children=[
             widget("EnergyBar", [full_rect(), image(color="#E8D040", fillMethod="horizontal",
                                                     blocksTouches=False)])])]
-    if with_timer:
-        children.append(widget("Timer", [rect((0.5, 1.0), size=(230, 30), position=(0, 18)),
-                                         label("", fontSize=18, color=TEXT_DIM)]))
-        children.append(widget("Title", [rect((0.5, 1.0), size=(230, 30), position=(0, 40)),
-                                         label("", fontSize=16, color=TEXT_DIM)]))
     if shop:
         children.append(button("GetEnergy", (1, 0.5), (48, 48), "+", [popup_call(shop, "Show")],
                                colour="#C8A020", font=34, position=(30, 0)))
@@ -127,22 +122,42 @@ def energy_block(anchor, value_name, shop, with_timer=True):
                   children=children)
 
 
+def energy_status(anchor):
+    """One line under the energy pill: what the energy does ("ENERGY REFILL IN") and, while it
+    refills, the time to the next point, side by side about the pill's middle."""
+    return widget("EnergyStatus", [rect(anchor, size=(360, 22))], children=[
+        widget("Title", [rect((0.5, 0.5), size=(220, 22), position=(-70, 0)),
+                         label("", fontSize=16, color=TEXT_DIM, alignment="middleRight")]),
+        widget("Timer", [rect((0.5, 0.5), size=(80, 22), position=(88, 0)),
+                         label("", fontSize=16, color=TEXT_DIM, alignment="middleLeft")])])
+
+
 # --- The menu ---------------------------------------------------------------------------------
 
+# The menu's height in canvas units runs from about 630 (a 21:9 screen) to 830 (4:3); the top
+# strip, the logo over the contract card and the rewards row beneath it fit the shortest. The
+# card's middle sits CARD_DROP below the screen's middle, the logo just above the card.
+CARD_HEIGHT = 360
+CARD_DROP = 22
+LOGO_HEIGHT = 56
+
+
 def top_strip():
-    # The balances open the purchase shop, a panel of the menu.
+    # The balances open the purchase shop, a panel of the menu. They sit a little above the
+    # strip's middle, leaving a line under the energy pill for its refill time.
     open_shop = [popup_call("Canvas/Main/Shop/Panel", "Show")]
+    y = 0.44
     return widget("TopStrip", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
                                image(color="#0A1118C0")], children=[
-        level_block((0.12, 0.5)),
-        balance("Cash", -150, "cash", "Value", open_shop),
-        balance("Gold", 50, "gold", "Value", open_shop),
-        energy_block((0.80, 0.5), "Value", "Canvas/EnergyShop")])
+        level_block((0.12, y)),
+        balance("Cash", -150, "cash", "Value", open_shop, y),
+        balance("Gold", 50, "gold", "Value", open_shop, y),
+        energy_block((0.80, y), "Value", "Canvas/EnergyShop"),
+        energy_status((0.80, 0.86))])
 
 
 def mission_card():
-    m = "Canvas/Main/MissionCard"
-    return card("MissionCard", (0.36, 0.52), (620, 400), [
+    return card("MissionCard", (0.36, 0.5), (620, CARD_HEIGHT), [
         text("Header", (0.5, 0.09), (560, 40), "NEXT CONTRACT", font=24, colour=ORANGE),
         text("Number", (0.88, 0.09), (120, 40), "1/15", font=24, colour=TEXT_DIM),
         text("Title", (0.5, 0.24), (580, 60), "FINAL CALL", font=44),
@@ -166,7 +181,7 @@ def mission_card():
         button("Play", (0.5, 0.88), (300, 72), "PLAY", [menu_call("PlayButtonSound"),
                                                        menu_call("PlayFunction")],
                colour=GREEN, font=34, icon="play"),
-        region_picker.regions_button()])
+        region_picker.regions_button()], position=(0, CARD_DROP))
 
 
 def side_buttons():
@@ -203,8 +218,9 @@ def bottom_row():
 
 
 def dev_button():
-    """To the developer's mission shortcuts; there only with the developer keys on."""
-    return widget("Dev", [rect((0, 0.19), size=(100, 56), position=(70, 0)),
+    """To the developer's mission shortcuts; there only with the developer keys on. Under the
+    top strip at the left, beside the logo."""
+    return widget("Dev", [rect((0, 0), size=(100, 56), position=(70, 132)),
                           image(sprite="rounded", color=RED), component("DeveloperShortcuts"),
                           component("Button", onTap=[call(ref("Canvas/Main/Dev",
                                                               "DeveloperShortcuts"), "Open")])],
@@ -213,7 +229,8 @@ def dev_button():
 
 def main_panel():
     return widget("Main", [full_rect()], children=[
-        widget("Title", [rect((0.36, 0.19), size=(620, 70)),
+        widget("Title", [rect((0.36, 0.5), size=(620, LOGO_HEIGHT),
+                              position=(0, CARD_DROP - CARD_HEIGHT / 2 - 6 - LOGO_HEIGHT / 2)),
                          label("LONG<color=orange>SHOT</color>", fontSize=60)]),
         top_strip(), mission_card(), side_buttons(),
         # The daily bonus, the wheel's badge and the store, and their panels over the menu.
@@ -270,21 +287,40 @@ def board_top_bar():
                              image(color="#0A1118C0"), TOP_BAR], children=[
         icon_button("Back", (0.04, 0.5), (64, 64), "back",
                     [menu_call("PlayButtonSound"), board_call("Backbutton")]),
-        level_block((0.20, 0.5)),
-        balance("Cash", -150, "cash", "Value"),
-        balance("Gold", 50, "gold", "Value"),
-        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop", with_timer=False)])
+        # From the back button on, narrower than the menu's and with the balances a little to
+        # the right, so that its bar keeps clear of the cash pill on a 4:3 screen.
+        level_block((0, 0.5), width=220, position=(200, 0)),
+        balance("Cash", -110, "cash", "Value"),
+        balance("Gold", 90, "gold", "Value"),
+        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop")])
+
+
+# The briefing card: the mission's texts in a column from its left edge, which takes what the
+# card's width leaves; the rewards, the rifle and the start button in a column at its right edge.
+DETAILS_MARGIN = 28
+DETAILS_GAP = 24
+DETAILS_RIGHT = 440
+
+
+def briefing_text(name, y, height, font, colour=None, alignment="middleLeft"):
+    """A text of the briefing's left column, `y` down the card."""
+    taken = 2 * DETAILS_MARGIN + DETAILS_GAP + DETAILS_RIGHT
+    return widget(name, [rect((0, y), (1, y), (-taken, height),
+                              position=(DETAILS_MARGIN - taken / 2, 0)),
+                         label("", fontSize=font, color=colour, alignment=alignment)])
 
 
 def details_card():
-    return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250)),
+    right = (1, 0.5)
+    at_right = -DETAILS_MARGIN - DETAILS_RIGHT / 2
+    # A little below three quarters down: clear of the scroll bar on a short wide screen.
+    return widget("Details", [rect((0, 0.74), (1, 0.74), (-80, 250), position=(0, 12)),
                               skin_image(CARD, "#4A6B8A", 22, 3, 18)], children=[
-        text("Name", (0.22, 0.14), (500, 50), "", font=36, alignment="middleLeft",
-             position=(0, 0)),
-        text("Objective", (0.22, 0.34), (500, 40), "", font=24, alignment="middleLeft"),
-        text("Details", (0.32, 0.66), (700, 110), "", font=20, colour=TEXT_DIM,
-             alignment="upperLeft"),
-        widget("Rewards", [rect((0.78, 0.22), size=(460, 50))], children=[
+        briefing_text("Name", 0.14, 50, 36),
+        briefing_text("Objective", 0.34, 40, 24),
+        briefing_text("Details", 0.66, 110, 20, TEXT_DIM, "upperLeft"),
+        widget("Rewards", [rect(right, size=(DETAILS_RIGHT, 50), position=(at_right, -70))],
+               children=[
             widget("CashIcon", [rect((0.08, 0.5), size=(34, 34)),
                                 image(sprite="cash", blocksTouches=False)]),
             text("Cash", (0.22, 0.5), (100, 40), "500", font=26),
@@ -294,16 +330,18 @@ def details_card():
             widget("EnergyIcon", [rect((0.68, 0.5), size=(34, 34)),
                                   image(sprite="energy", blocksTouches=False)]),
             text("Energy", (0.80, 0.5), (80, 40), "1", font=26)]),
-        text("Weapon", (0.78, 0.46), (460, 36), "", font=20, colour=ORANGE),
-        button("Start", (0.78, 0.76), (320, 80), "START MISSION", [board_call("StartMissionButton")],
-               colour=GREEN, font=30, icon="play")])
+        text("Weapon", right, (DETAILS_RIGHT, 36), "", font=20, colour=ORANGE,
+             position=(at_right, -10)),
+        button("Start", right, (320, 80), "START MISSION", [board_call("StartMissionButton")],
+               colour=GREEN, font=30, icon="play", position=(at_right, 65))])
 
 
 def board_panel():
     return widget("Board", [full_rect(), image(color="#0E1620F0")], shown=False, children=[
         board_top_bar(),
-        text("Chapter", (0.5, 0.19), (800, 50), "CHAPTER ONE  <color=orange>·</color>  THE CITY",
-             font=34),
+        # Between the top bar and the strip, in the room a short wide screen leaves there.
+        text("Chapter", (0.5, 0.18), (800, 30), "CHAPTER ONE  <color=orange>·</color>  THE CITY",
+             font=34, position=(0, -2)),
         strip(),
         widget("ScrollBar", [rect((0, 0.53), (1, 0.53), (-80, 14)),
                              image(sprite="rounded", color="#00000090"),
@@ -496,7 +534,7 @@ def main_menu_scene():
         noEnergyPanel=ref(board + "/NoEnergy"), **slots)
     energy = component(
         "EnergyManager",
-        energyTitle=lab(top + "/Energy/Title"), energyTimer=lab(top + "/Energy/Timer"),
+        energyTitle=lab(top + "/EnergyStatus/Title"), energyTimer=lab(top + "/EnergyStatus/Timer"),
         energyBar=img(top + "/Energy/EnergyBack/EnergyBar"),
         currentEnergyTextBox=lab(top + "/Energy/Value"),
         regionEnergy=lab(board_top + "/Energy/Value"))

@@ -25,10 +25,13 @@ PANELS = ("PausePanel", "SettingsPanel", "FailedPanel", "CompletePanel")
 def panel_refs():
     return [ref(f"Canvas/{panel}") for panel in PANELS]
 
-# The zoom slider's track on the right of the screen, and the zoom bar inside it.
-ZOOM_ANCHOR = (1, 0.5)
-ZOOM_AT = (-83, 0)
+# The zoom slider's track on the right of the screen, and the zoom bar inside it. It hangs from
+# the top, below the row of buttons and the zoom label, so that on a short wide screen its foot
+# stays above the fire button's top; the fire button stands to the left of its tick labels.
+ZOOM_ANCHOR = (1, 0)
+ZOOM_AT = (-83, 330)
 ZOOM_SIZE = (56, 340)
+ZOOM_LABEL_ABOVE = 54  # from the track's top to the middle of the zoom label
 
 
 def zoom_rect(size, offset=(0, 0)):
@@ -92,7 +95,7 @@ def controls():
                        component("DragControl", controlName="cam", axisPerUnit=0.05,
                                  onDragEnd=[call(TUTORIAL, "DraggingStop"),
                                             call(BRIEFING, "Hide")])]),
-        widget("Fire", [rect((1, 1), size=(150, 150), position=(-230, -100)),
+        widget("Fire", [rect((1, 1), size=(150, 150), position=(-260, -100)),
                         skin_image("#D6402BE8", "#FFFFFF", 75, 4, 12),
                         button([call(GENERAL, "Shoot"), call(TUTORIAL, "ShootingStop"),
                                 call(BRIEFING, "Hide")])],
@@ -133,7 +136,7 @@ def hud_frames():
                         image(sprite="panel", cornerRadius=19, fillMethod="vertical",
                               blocksTouches=False, color="#F5B83DD0")], rotation=(0, 0, 180)),
         zoom_ticks(),
-        widget("ZoomLabel", [zoom_rect((110, 40), (0, -ZOOM_SIZE[1] / 2 - 64)),
+        widget("ZoomLabel", [zoom_rect((110, 40), (0, -ZOOM_SIZE[1] / 2 - ZOOM_LABEL_ABOVE)),
                              label(fontSize=30, color=ACCENT)])]
 
 

@@ -13,6 +13,12 @@ ICON_SIZE = 70
 ICON_STEP = 78
 ICON_LEFT = 45 + ICON_SIZE / 2
 CARD_WIDTH = 520
+# The heights down the screen of the row of buttons at the top and of the start button, their
+# heights, and the room kept between them and the card.
+BUTTON_ROWS = (0.07, 0.93)
+TOP_BUTTON = 60
+START_BUTTON = 74
+CARD_GAP = 8
 SELECTED = "#F2A541"
 UNLOCKED = "#3A6EA5"
 LOCKED = "#3B3F46"
@@ -65,29 +71,40 @@ def level_icon(number):
                                      button([board_call(f"Level{number}Func")])], children=[
         mark("Unlocked", UNLOCKED, shown=True),
         mark("Selected", SELECTED),
+        # A badge on the corner, clear of a two-figure number.
         mark("Locked", LOCKED, children=[
-            widget("Lock", [rect((0.78, 0.22), size=(26, 26)), image(sprite="lock", color=INK)])]),
+            widget("Lock", [rect((1, 0), size=(26, 26), position=(-6, 6)),
+                            image(sprite="lock", color=INK)])]),
         widget("Number", [full_rect(), label(str(number), fontSize=28)])])
 
 
 def info_card():
+    # The title from the card's top, the rewards and requirements from its bottom, and the
+    # description between them in whatever height the screen leaves the card.
     def value(name, caption, position):
-        return widget(f"{name}Row", [rect((0.5, 0.5), size=(220, 60), position=position)],
+        return widget(f"{name}Row", [rect((0.5, 1), size=(220, 60), position=position)],
                       children=[plain("Caption", (0.5, 0.2), (220, 24), caption, 16, INK_DIM),
                                 plain(name, (0.5, 0.7), (220, 34), "", 26)])
+    top, bottom = 108, 246  # what the title above and the rows below the description take
 
-    card_rect = rect((1, 0.5), size=(CARD_WIDTH, 500), position=(-20 - CARD_WIDTH / 2, -10))
+    # As tall as the room between the buttons above and below it: on a short wide screen too.
+    card_rect = rect((1, BUTTON_ROWS[0]), (1, BUTTON_ROWS[1]),
+                     (CARD_WIDTH, -(TOP_BUTTON + START_BUTTON) / 2 - 2 * CARD_GAP),
+                     position=(-20 - CARD_WIDTH / 2, (TOP_BUTTON - START_BUTTON) / 4))
     return widget("Info", [card_rect, skin_image(PANEL_FILL)], children=[
-        plain("NumberOfLevels", (0.5, 0.06), (480, 32), "", 22, INK_DIM),
-        plain("MissionText", (0.5, 0.15), (480, 52), "", 38),
-        plain("DescriptionText", (0.5, 0.34), (470, 140), "", 20, alignment="upperLeft"),
-        plain("MainObjective", (0.5, 0.53), (480, 40), "", 22, ACCENT),
-        value("CashReward", "CASH", (-120, 70)),
-        value("GoldReward", "GOLD", (120, 70)),
-        value("EnergyRequired", "ENERGY", (-120, 140)),
-        value("XpRequired", "LEVEL", (120, 140)),
-        plain("WeaponRequired", (0.5, 0.93), (480, 36), "", 24),
-        widget("Locked", [rect((0.5, 0.34), size=(110, 110)),
+        plain("NumberOfLevels", (0.5, 0), (480, 32), "", 22, INK_DIM, position=(0, 28)),
+        plain("MissionText", (0.5, 0), (480, 52), "", 38, position=(0, 76)),
+        widget("DescriptionText", [rect((0.5, 0), (0.5, 1), (470, -top - bottom),
+                                        position=(0, (top - bottom) / 2)),
+                                   label("", fontSize=20, color=INK, alignment="upperLeft")]),
+        plain("MainObjective", (0.5, 1), (480, 32), "", 22, ACCENT, position=(0, -222)),
+        value("CashReward", "CASH", (-120, -168)),
+        value("GoldReward", "GOLD", (120, -168)),
+        value("EnergyRequired", "ENERGY", (-120, -100)),
+        value("XpRequired", "LEVEL", (120, -100)),
+        plain("WeaponRequired", (0.5, 1), (480, 36), "", 24, position=(0, -34)),
+        # A locked level's lock stands in the card's top corner, beside the level count.
+        widget("Locked", [rect((1, 0), size=(40, 40), position=(-36, 28)),
                           image(sprite="lock", color=ACCENT, blocksTouches=False)], shown=False)])
 
 
@@ -107,12 +124,14 @@ def canvas():
                     style="secondary"),
            on_board("NextLevel", (0, 0.9), (160, 66), (290, 0), "LevelNextButton", "NEXT >",
                     style="secondary"),
-           on_board("Start", (1, 0.93), (300, 74), (-20 - CARD_WIDTH / 2, 0), "NextButton",
-                    "START", 34, "good"),
-           on_board("Back", (0, 0.07), (130, 60), (85, 0), "backbutton", "BACK", 24,
-                    "secondary"),
-           on_board("Energy", (1, 0.07), (160, 60), (-235, 0), "GetEnergyButton", "+ ENERGY", 20),
-           on_board("Shop", (1, 0.07), (120, 60), (-80, 0), "InAppButton", "SHOP", 20)]
+           on_board("Start", (1, BUTTON_ROWS[1]), (300, START_BUTTON), (-20 - CARD_WIDTH / 2, 0),
+                    "NextButton", "START", 34, "good"),
+           on_board("Back", (0, BUTTON_ROWS[0]), (130, TOP_BUTTON), (85, 0), "backbutton", "BACK",
+                    24, "secondary"),
+           on_board("Energy", (1, BUTTON_ROWS[0]), (160, TOP_BUTTON), (-235, 0), "GetEnergyButton",
+                    "+ ENERGY", 20),
+           on_board("Shop", (1, BUTTON_ROWS[0]), (120, TOP_BUTTON), (-80, 0), "InAppButton",
+                    "SHOP", 20)]
     loading = widget("Loading", [full_rect(), image(color=VEIL)], shown=False, children=[
         plain("Text", (0.5, 0.4), (600, 80), "LOADING", 48),
         widget("Spinner", [rect((0.5, 0.6), size=(90, 90)), image(sprite="ring", color=ACCENT)],

@@ -192,9 +192,12 @@ def all_templates(content_dir):
         "wanderer": wanderer(model),
         "car": car(),
         "bullet": bullet(),
-        # Sparks from the point of contact, under a brief white flash.
-        "impact": obj("Impact", [component("ParticleEmitter", preset="sparks")],
+        # Sparks from the point of contact, under a brief white flash; the thud of the hit and
+        # the blast are heard as their copies appear.
+        "impact": obj("Impact", [component("ParticleEmitter", preset="sparks"),
+                                 component("AudioSource", clip="impact", playOnShow=True)],
                       children=[particle_effect("Flash", "flash")]),
         "dust": particle_effect("Dust", "dust"),
-        "explosion": particle_effect("Explosion", "explosion"),
+        "explosion": obj("Explosion", [component("ParticleEmitter", preset="explosion"),
+                                       component("AudioSource", clip="explosion", playOnShow=True)]),
     }

@@ -420,7 +420,7 @@ def game_controller():
         if described["class"] == "General":
             described["fields"]["levels"] = levels
         if described["class"] == "MissionCompletionScript":
-            described["fields"] = {"trainYardLevels": levels}
+            described["fields"] = {"levels": levels}
     controller["components"].append(component("MissionCampaign", campaign="trainyard"))
     return controller
 

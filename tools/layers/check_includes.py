@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
-"""Lists every #include in src/ that points up the layer order of the top CMakeLists.txt.
+"""Lists every #include in src/ that breaks the layers: one that points up the layer order of
+the top CMakeLists.txt, and one from a game folder of a platform header outside
+platform/runtime/, the runtime's one door.
 
-Run from the repository root:  python3 tools/layers/check_includes.py
+Run from the repository root:  python3 tools/layers/check_includes.py [REPOSITORY]
 Each folder of the list may include its own headers and those of folders listed before it.
-Prints one line per include against the order and exits 1 when there is any; the build
-refuses the same includes, this says so without building.
+The game's folders (those after platform/ in the list) reach the runtime only through
+platform/runtime/; the executable's folders (app/ and below), which put the Game together
+from the runtime's parts and drive it as a script does, may include any platform header.
+Prints one line per broken include and exits 1 when there is any; ctest runs it.
 """
 import os
 import re
 import sys
 
-REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SRC = os.path.join(REPOSITORY, "src")
+DOOR = "platform/runtime/"
 
 
-def layer_order():
-    with open(os.path.join(REPOSITORY, "CMakeLists.txt")) as f:
+def layer_order(repository):
+    with open(os.path.join(repository, "CMakeLists.txt")) as f:
         text = f.read()
     listing = re.search(r"set\(longshot_layers\n(.*?)\n\)", text, re.S).group(1)
     folders = []
@@ -26,11 +29,16 @@ def layer_order():
     return {folder: rank for rank, folder in enumerate(folders)}
 
 
-def main():
-    rank = layer_order()
-    faults = 0
-    for root, _, files in os.walk(SRC):
-        folder = os.path.relpath(root, SRC)
+def is_game_folder(folder):
+    return not folder.startswith("platform/") and folder != "app" and not folder.startswith("app/")
+
+
+def broken_includes(repository):
+    """Yields 'path:line: what is wrong' for every include against the layers."""
+    rank = layer_order(repository)
+    src = os.path.join(repository, "src")
+    for root, _, files in sorted(os.walk(src)):
+        folder = os.path.relpath(root, src)
         if folder not in rank:
             continue
         for name in sorted(files):
@@ -42,11 +50,22 @@ def main():
                     included = re.match(r'#include "([^"]+)"', line)
                     if not included:
                         continue
-                    target = os.path.dirname(included.group(1))
+                    header = included.group(1)
+                    where = f"{os.path.relpath(path, repository)}:{number}"
+                    target = os.path.dirname(header)
                     if target in rank and rank[target] > rank[folder]:
-                        print(f"{os.path.relpath(path, REPOSITORY)}:{number}: "
-                              f"{folder} includes {included.group(1)} from a layer above")
-                        faults += 1
+                        yield f"{where}: {folder} includes {header} from a layer above"
+                    elif (is_game_folder(folder) and header.startswith("platform/")
+                          and not header.startswith(DOOR)):
+                        yield f"{where}: {folder} includes {header}, not through {DOOR}"
+
+
+def main():
+    repository = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    faults = list(broken_includes(repository))
+    for fault in faults:
+        print(fault)
     return 1 if faults else 0
 
 

@@ -13,9 +13,9 @@
 #include "platform/scripted/scripted_game.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/scroll_bar.h"
+#include "progress/campaign_rules.h"
 #include "progress/chapter_one_slots.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 
@@ -205,13 +205,10 @@ private:
 
 // Missions before the range count as completed: their unlocks and the next mission written.
 void completeBefore(ProgressStore& store, int firstMission) {
-    for (int mission = 1; mission < firstMission; ++mission) {
-        const std::optional<MissionUnlock> unlock = missionUnlock(mission);
-        if (!unlock) continue;
-        store.writeInt(unlock->unlockKey, 1);
-        if (!unlock->followingMissionKey.empty()) store.writeInt(unlock->followingMissionKey, 1);
-        store.writeInt(keys::kNextMission, unlock->nextMission);
-    }
+    const Campaign& chapterOne = campaignOf(Region::kChapterOne);
+    for (int mission = 1; mission < firstMission; ++mission)
+        if (const LevelRules* rules = levelRules(Region::kChapterOne, mission))
+            recordWin(store, chapterOne, *rules);
 }
 
 }  // namespace

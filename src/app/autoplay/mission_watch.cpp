@@ -8,24 +8,24 @@
 #include "characters/mission4.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
+#include "mission_events/mission_events.h"
 #include "platform/store/progress_store.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
 
 namespace longshot {
 
 namespace {
 
-// The trigger's diagnostic lines for a press and for a shot that really left the rifle.
+// The trigger's diagnostic line for a press, whether or not a shot follows.
 constexpr std::string_view kTriggerPressedLine = "Shoot1";
-constexpr std::string_view kShotFiredLine = "Shoot3";
 
 }  // namespace
 
 MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {
     general_ = levelController(world.scene());
     if (Object* content =
-            general_ ? missionContent(world.scene(), general_->playedNumber()) : nullptr)
+            general_ ? missionContent(world.scene(), rulesOf(world.scene()).number) : nullptr)
         for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
             protectedPersons_.emplace_back(person);
     startTime_ = world.clock().gameTime;
@@ -33,10 +33,12 @@ MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<P
         startCash_ = store_->readInt(keys::kCash);
         startGold_ = store_->readInt(keys::kGold);
     }
-    // Every line still goes where it went before; the shots are counted on the way.
+    missionEventsOf(world.scene()).listen(listening_, [this](const MissionEvent& event) {
+        if (std::holds_alternative<ShotFired>(event)) ++shots_;
+    });
+    // Every line still goes where it went before; the presses are counted on the way.
     previousSink_ = setLogSink([this](LogLevel level, std::string_view message) {
         if (message == kTriggerPressedLine) ++presses_;
-        if (message == kShotFiredLine) ++shots_;
         if (previousSink_) {
             previousSink_(level, message);
         } else {

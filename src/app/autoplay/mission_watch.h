@@ -1,7 +1,8 @@
-// The autoplay's witness of one mission: counts the trigger's presses and shots (its "Shoot1"
-// and "Shoot3" log lines) and the headshots, sees which rule lost the mission at the moment it
-// happened, and notes the end panel, the game time it took and what the mission paid. It takes
-// its turn in every frame as a frame system, so frames run inside gestures are watched too.
+// The autoplay's witness of one mission: counts the trigger's presses (its "Shoot1" log line),
+// the shots the mission's events tell and the headshots, sees which rule lost the mission at
+// the moment it happened, and notes the end panel, the game time it took and what the mission
+// paid. It takes its turn in every frame as a frame system, so frames run inside gestures are
+// watched too.
 #pragma once
 
 #include <string>
@@ -30,7 +31,6 @@ public:
     bool ended() const { return outcome_ != MissionOutcome::Undecided; }
     // An end flag is up or the player is out of health: the panel is on its way.
     bool ending() const;
-    bool hasProtectedPerson() const { return !protectedPersons_.empty(); }
     // Presses of the trigger so far, whether or not a shot followed.
     int triggerPresses() const { return presses_; }
 
@@ -51,6 +51,7 @@ private:
     Ref<General> general_;
     std::vector<Ref<DoNotKillCafcs>> protectedPersons_;
     LogSink previousSink_;
+    Trackable listening_;  // while it lives, the watch hears the mission's events
     double startTime_ = 0.0;
     double endTime_ = -1.0;
     int startCash_ = 0;

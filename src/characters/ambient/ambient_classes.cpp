@@ -7,7 +7,7 @@
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
 #include "characters/ambient/variation.h"
-#include "platform/scene/class_registry.h"
+#include "platform/runtime/classes.h"
 
 namespace longshot {
 

@@ -1,11 +1,6 @@
 #include "characters/ambient/facing.h"
 
-#include "platform/core/object.h"
-#include "platform/core/scene.h"
-#include "platform/core/space.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/drag_control.h"
 
 namespace longshot {
 

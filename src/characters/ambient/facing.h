@@ -4,10 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/behaviour.h"
-#include "platform/input/input_state.h"
-#include "platform/render/camera.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/input.h"
+#include "platform/runtime/render.h"
 
 namespace longshot {
 

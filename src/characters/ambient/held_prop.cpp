@@ -1,8 +1,7 @@
 // Props carried in a person's part.
 #include "characters/ambient/held_prop.h"
 
-#include "platform/core/log.h"
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

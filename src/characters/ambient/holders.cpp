@@ -1,7 +1,5 @@
 #include "characters/ambient/holders.h"
 
-#include "platform/core/scene.h"
-#include "platform/core/world.h"
 #include "platform/runtime/runtime.h"
 
 namespace longshot {

@@ -2,8 +2,7 @@
 // grips, and the share and version-check hooks that have no operation.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,6 +1,6 @@
 #include "characters/ambient/interval_spawner.h"
 
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "platform/core/behaviour.h"
-#include "platform/core/scene.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,6 +1,6 @@
 #include "characters/ambient/self_destroyers.h"
 
-#include "platform/core/scene.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

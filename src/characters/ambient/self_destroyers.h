@@ -1,8 +1,7 @@
 // Effects and props that destroy their own object after a while.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

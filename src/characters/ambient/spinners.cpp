@@ -1,6 +1,6 @@
 #include "characters/ambient/spinners.h"
 
-#include "platform/core/object.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -2,8 +2,7 @@
 // that turn a little about their own z axis on every fixed step.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

@@ -1,9 +1,8 @@
 #include "characters/ambient/variation.h"
 
-#include "platform/animation/animation_player.h"
-#include "platform/core/object.h"
-#include "platform/core/random.h"
-#include "platform/effects/particle_emitter.h"
+#include "platform/runtime/animation.h"
+#include "platform/runtime/behaviour.h"
+#include "platform/runtime/render.h"
 
 namespace longshot {
 

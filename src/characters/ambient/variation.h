@@ -1,8 +1,7 @@
 // Random variety for crowds and props, and the particle layer fix for effects.
 #pragma once
 
-#include "platform/core/behaviour.h"
-#include "platform/scene/class_table.h"
+#include "platform/runtime/behaviour.h"
 
 namespace longshot {
 

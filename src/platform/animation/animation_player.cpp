@@ -27,11 +27,6 @@ void AnimationPlayer::describe(ClassTable<AnimationPlayer>& t) {
     t.operation("Stop", &AnimationPlayer::stop);
 }
 
-void AnimationPlayer::setClips(std::shared_ptr<const ClipSet> clips) {
-    clipSet.clear();
-    clips_ = std::move(clips);
-}
-
 const ClipSet* AnimationPlayer::clips() {
     if (!clipSet.empty() && (!clips_ || clips_->name != clipSet))
         clips_ = sharedClipLibrary().find(clipSet);

@@ -25,8 +25,6 @@ public:
     std::string defaultClip;  // played each time the object is shown, when playOnShow is set
     bool playOnShow = true;
 
-    // Uses `clips` in place of the library's set named by `clipSet`.
-    void setClips(std::shared_ptr<const ClipSet> clips);
     const ClipSet* clips();
 
     // Plays the clip at full weight and stops the others. A clip already playing carries on

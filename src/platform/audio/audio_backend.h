@@ -1,12 +1,16 @@
 // Audio backends: where the mixed sound goes. The null backend keeps time without a device
-// and records what was played, for headless runs and tests.
+// and records what was played, for headless runs and tests, and can write the mix to a WAV
+// file to be listened to.
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/audio/wav_writer.h"
 
 namespace longshot {
 
@@ -35,8 +39,10 @@ public:
 class NullAudioBackend : public AudioBackend {
 public:
     // `keepSamples` false: a run nobody listens to, where only the started sounds are noted.
-    explicit NullAudioBackend(int sampleRate = 48000, bool keepSamples = true)
-        : sampleRate_(sampleRate), keepSamples_(keepSamples) {}
+    // `soundFile` not empty: every block is also written to that WAV file, and so is mixed
+    // whatever `keepSamples` says; throws SoundFileError when the file cannot be made.
+    explicit NullAudioBackend(int sampleRate = 48000, bool keepSamples = true,
+                              const std::filesystem::path& soundFile = {});
 
     int sampleRate() const override { return sampleRate_; }
     int channels() const override { return 1; }
@@ -49,10 +55,13 @@ public:
     const std::vector<PlayedSound>& played() const { return played_; }
     // The most recent block that was submitted.
     const std::vector<float>& lastBlock() const { return lastBlock_; }
+    // The WAV file the mix goes to; null when there is none.
+    const WavWriter* soundFile() const { return soundFile_.get(); }
 
 private:
     int sampleRate_;
     bool keepSamples_;
+    std::unique_ptr<WavWriter> soundFile_;
     double pendingFrames_ = 0.0;
     std::vector<float> lastBlock_;
     std::vector<PlayedSound> played_;

@@ -9,12 +9,31 @@
 
 namespace longshot {
 
+namespace {
+// A first sample this small (-60 dBFS) starts without a click.
+constexpr float kSilentEnough = 0.001f;
+}  // namespace
+
 AudioEngine::AudioEngine(std::shared_ptr<const ClipBank> clips,
                          std::unique_ptr<AudioBackend> backend)
-    : clips_(std::move(clips)), backend_(std::move(backend)) {}
+    : clips_(std::move(clips)),
+      backend_(std::move(backend)),
+      limiter_(backend_->sampleRate(), backend_->channels()) {}
 
 void AudioEngine::setVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+void AudioEngine::setPaused(bool paused) {
+    if (paused == paused_) return;
+    // Each sound stops and starts again mid-waveform: out and in through a fade.
+    for (SourceVoice& playing : voices_) {
+        if (paused)
+            letFadeOut(playing.voice);
+        else
+            fadeIn(playing.voice);
+    }
+    paused_ = paused;
 }
 
 void AudioEngine::onEndOfFrame(World& world) {
@@ -39,11 +58,15 @@ void AudioEngine::mix(std::size_t frames) {
                 advanceVoice(playing.voice, frames, rate);
         }
         std::erase_if(voices_, [](const SourceVoice& v) { return v.voice.finished; });
-        if (heard)
-            for (float& sample : block_) sample = std::clamp(sample, -1.0f, 1.0f);
     }
     audioSeconds_ += static_cast<double>(frames) / rate;
-    if (heard) backend_->submit(block_);
+    if (heard) {
+        for (Voice& fading : fadingOut_) mixVoice(fading, block_, channels, rate);
+        std::erase_if(fadingOut_, [](const Voice& v) { return v.finished; });
+        // Paused silence goes through too, so the limiter lets out the sound it holds back.
+        limiter_.process(block_);
+        backend_->submit(block_);
+    }
 }
 
 void AudioEngine::startSound(const AudioSource& source, const std::string& clipName, bool ownClip) {
@@ -57,10 +80,15 @@ void AudioEngine::startSound(const AudioSource& source, const std::string& clipN
         return;
     }
     if (ownClip)
-        std::erase_if(voices_,
-                      [&](const SourceVoice& v) { return v.source == &source && v.ownClip; });
+        std::erase_if(voices_, [&](const SourceVoice& v) {
+            if (v.source != &source || !v.ownClip) return false;
+            letFadeOut(v.voice);
+            return true;
+        });
     makeRoomForOneMore();
     Voice voice;
+    // A clip that begins mid-waveform, as a loop does, would click in at full height.
+    if (!clip->samples.empty() && std::abs(clip->samples.front()) > kSilentEnough) fadeIn(voice);
     voice.clip = std::move(clip);
     voice.loop = ownClip && source.loop;
     voices_.push_back({std::move(voice), &source, ownClip});
@@ -71,11 +99,26 @@ void AudioEngine::makeRoomForOneMore() {
     if (voices_.size() < kMaxVoices) return;
     auto oldest = std::find_if(voices_.begin(), voices_.end(),
                                [](const SourceVoice& v) { return !v.ownClip; });
-    voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+    if (oldest == voices_.end()) oldest = voices_.begin();
+    letFadeOut(oldest->voice);
+    voices_.erase(oldest);
+}
+
+void AudioEngine::letFadeOut(const Voice& voice) {
+    // While paused every voice has faded out already.
+    if (!backend_->takesSamples() || paused_ || voice.finished) return;
+    // Cut-offs by the hundred in one frame: the oldest fades go at once, the mix stays bounded.
+    if (fadingOut_.size() >= kMaxVoices) fadingOut_.erase(fadingOut_.begin());
+    fadingOut_.push_back(voice);
+    fadeOut(fadingOut_.back());
 }
 
 void AudioEngine::stopSounds(const AudioSource& source) {
-    std::erase_if(voices_, [&](const SourceVoice& v) { return v.source == &source; });
+    std::erase_if(voices_, [&](const SourceVoice& v) {
+        if (v.source != &source) return false;
+        letFadeOut(v.voice);
+        return true;
+    });
 }
 
 bool AudioEngine::isSounding(const AudioSource& source) const {

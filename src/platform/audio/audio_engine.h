@@ -10,6 +10,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/clip_bank.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/peak_limiter.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 
@@ -30,7 +31,7 @@ public:
     // While paused nothing advances; sounds resume where they stood. Sounds started while
     // paused wait at their beginning.
     bool paused() const { return paused_; }
-    void setPaused(bool paused) { paused_ = paused; }
+    void setPaused(bool paused);
 
     const ClipBank& clips() const { return *clips_; }
     AudioBackend& backend() const { return *backend_; }
@@ -38,7 +39,7 @@ public:
     double audioSeconds() const { return audioSeconds_; }
     std::size_t voiceCount() const { return voices_.size(); }
 
-    // Mixes the next `frames` sample frames and submits them.
+    // Mixes the next `frames` sample frames, limits them below full scale and submits them.
     void mix(std::size_t frames);
     // Mixes as much as the backend asks for after this frame's real time.
     void onEndOfFrame(World& world) override;
@@ -59,10 +60,15 @@ private:
     };
 
     void makeRoomForOneMore();
+    // A sound cut off goes on in a copy for the moment it takes to fade out; the source
+    // already hears it as stopped.
+    void letFadeOut(const Voice& voice);
 
     std::shared_ptr<const ClipBank> clips_;
     std::unique_ptr<AudioBackend> backend_;
+    PeakLimiter limiter_;
     std::vector<SourceVoice> voices_;
+    std::vector<Voice> fadingOut_;  // only while heard
     std::vector<float> block_;
     std::set<std::string, std::less<>> unknownClipsReported_;
     float volume_ = 1.0f;

@@ -29,15 +29,8 @@ RoutineHandle Behaviour::start(Routine routine) {
 void Behaviour::stop(RoutineHandle handle) {
     scene().routines().stop(handle);
 }
-void Behaviour::stopAllRoutines() {
-    scene().routines().stopOwnedBy(this);
-}
-
 void Behaviour::callLater(double delaySeconds, std::function<void()> call) {
     scene().delayedCalls().add(this, delaySeconds, std::move(call));
-}
-void Behaviour::cancelCalls() {
-    scene().delayedCalls().cancelOwnedBy(this);
 }
 
 double Behaviour::frameTime() const {

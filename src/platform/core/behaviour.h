@@ -35,11 +35,9 @@ public:
     // Timed routines owned by this behaviour; they end silently with it.
     RoutineHandle start(Routine routine);
     void stop(RoutineHandle handle);
-    void stopAllRoutines();
 
     // Calls `call` after `delaySeconds` of game time, unless the behaviour is destroyed first.
     void callLater(double delaySeconds, std::function<void()> call);
-    void cancelCalls();
 
     // Time of the current frame in game seconds (0.02 inside fixed steps).
     double frameTime() const;

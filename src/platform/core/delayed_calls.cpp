@@ -1,7 +1,5 @@
 #include "platform/core/delayed_calls.h"
 
-#include <algorithm>
-
 namespace longshot {
 
 void DelayedCalls::add(const Behaviour* owner, double delaySeconds, std::function<void()> call) {
@@ -11,11 +9,6 @@ void DelayedCalls::add(const Behaviour* owner, double delaySeconds, std::functio
 void DelayedCalls::cancelOwnedBy(const Behaviour* owner) {
     for (Call& call : calls_)
         if (call.owner == owner) call.done = true;
-}
-
-bool DelayedCalls::hasPending(const Behaviour* owner) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [owner](const Call& c) { return c.owner == owner && !c.done; });
 }
 
 void DelayedCalls::runDue() {

@@ -18,7 +18,6 @@ public:
     void add(const Behaviour* owner, double delaySeconds, std::function<void()> call);
     void cancelOwnedBy(const Behaviour* owner);
     void cancelAll() { calls_.clear(); }
-    bool hasPending(const Behaviour* owner) const;
 
     // Makes every call that is due; calls added meanwhile wait for a later frame.
     void runDue();

@@ -135,8 +135,6 @@ public:
     Component* componentByClassName(std::string_view className) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    bool destroyPending() const { return destroyPending_; }
-
 private:
     friend class Scene;
 

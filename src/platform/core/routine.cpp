@@ -61,9 +61,6 @@ void RoutineScheduler::resume(std::size_t index) {
         case RoutineWait::Kind::GameSeconds:
             entry.until = clock_.gameTime + wait.seconds;
             break;
-        case RoutineWait::Kind::RealSeconds:
-            entry.until = clock_.realTime + wait.seconds;
-            break;
         case RoutineWait::Kind::NextFrame:
             entry.until = 0.0;
             break;
@@ -113,10 +110,7 @@ void RoutineScheduler::resumeDue() {
         // A small tolerance keeps sums of frame times from missing their mark by rounding.
         constexpr double kTolerance = 1e-9;
         const bool due = entry.kind == RoutineWait::Kind::NextFrame ||
-                         (entry.kind == RoutineWait::Kind::GameSeconds &&
-                          clock_.gameTime + kTolerance >= entry.until) ||
-                         (entry.kind == RoutineWait::Kind::RealSeconds &&
-                          clock_.realTime + kTolerance >= entry.until);
+                         clock_.gameTime + kTolerance >= entry.until;
         if (due) resume(i);
     }
     removeEnded();

@@ -1,5 +1,5 @@
-// Timed routines: C++20 coroutines owned by a behaviour that wait for game seconds, real
-// seconds or the next frame between their steps.
+// Timed routines: C++20 coroutines owned by a behaviour that wait for game seconds or the next
+// frame between their steps.
 //
 //     Routine Fire() { co_await seconds(0.2); shootNow = true; }
 //     RoutineHandle handle = start(Fire());
@@ -16,7 +16,7 @@ namespace longshot {
 class Behaviour;
 
 struct RoutineWait {
-    enum class Kind { NextFrame, GameSeconds, RealSeconds };
+    enum class Kind { NextFrame, GameSeconds };
     Kind kind = Kind::NextFrame;
     double seconds = 0.0;
 };
@@ -64,10 +64,6 @@ struct RoutineAwaiter {
 // Waits this many seconds of game time: longer at a low time scale, forever at time scale 0.
 inline RoutineAwaiter seconds(double duration) {
     return {{RoutineWait::Kind::GameSeconds, duration}};
-}
-// Waits this many real seconds, whatever the time scale.
-inline RoutineAwaiter realSeconds(double duration) {
-    return {{RoutineWait::Kind::RealSeconds, duration}};
 }
 // Waits until the routines' turn of the next frame.
 inline RoutineAwaiter nextFrame() {

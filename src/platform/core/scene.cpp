@@ -162,12 +162,6 @@ void collectTagged(const Object& object, std::string_view tag, std::vector<Objec
     for (std::size_t i = 0; i < object.childCount(); ++i)
         collectTagged(*object.child(i), tag, out, firstOnly);
 }
-
-std::size_t countObjects(const Object& object) {
-    std::size_t count = 1;
-    for (std::size_t i = 0; i < object.childCount(); ++i) count += countObjects(*object.child(i));
-    return count;
-}
 }  // namespace
 
 Object* Scene::findWithTag(std::string_view tag) const {
@@ -194,12 +188,6 @@ Object* Scene::find(std::string_view path) const {
         if (Object* found = root->find(path.substr(slash + 1))) return found;
     }
     return nullptr;
-}
-
-std::size_t Scene::objectCount() const {
-    std::size_t count = 0;
-    for (const auto& root : roots_) count += countObjects(*root);
-    return count;
 }
 
 template <class Step>

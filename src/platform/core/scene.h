@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -61,7 +63,6 @@ public:
     Object* find(std::string_view path) const;
     std::size_t rootCount() const { return roots_.size(); }
     Object* root(std::size_t index) const { return roots_[index].get(); }
-    std::size_t objectCount() const;
 
     // Grows with every change that can alter what the systems mirror of the scene: a world
     // transform changed after it was last read, an object shown or hidden, a component
@@ -71,6 +72,15 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+    // State that the game keeps for this scene alone, beside its objects: made on first use and
+    // destroyed with the scene, after its objects.
+    template <class T>
+    T& state() {
+        std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // The world's frame steps over this scene's behaviours, in scene order.
     void startPending();
@@ -90,13 +100,14 @@ private:
     void activateSubtree(Object& object);
     void attachSubtree(Object& object);
     bool hooksRunning() const { return begun_ && silentDepth_ == 0; }
-    void detachSubtree(Object& object);
     template <class Step>
     void forEachActive(Step step);
 
     World* world_;
     std::string name_;
     int buildIndex_;
+    // Before the objects, so that it outlives them.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Behaviour*> behaviours_;  // scene order; null where one was removed
     std::vector<Behaviour*> pendingStart_;

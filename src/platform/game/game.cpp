@@ -8,6 +8,7 @@
 #include "platform/audio/clip_bank.h"
 #include "platform/navigation/nav_bake.h"
 #include "platform/store/data_folder.h"
+#include "platform/ui/portrait_card.h"
 
 namespace longshot {
 
@@ -67,6 +68,10 @@ Game::Game(GameSetup setup)
     physics_ = std::make_unique<PhysicsWorld>(world_);
     input_ = std::make_unique<InputSystem>(world_, setup.input);
     ui_ = std::make_unique<UiSystem>(world_, *input_);
+    // The game's card for a screen on end, read now so that a broken one is refused at start;
+    // content without one (a test's fixture) shows none.
+    if (const std::string& card = registeredPortraitCard(); scenes_->templates().has(card))
+        ui_->setPortraitCard(scenes_->templates().find(card));
 }
 
 Game::~Game() {

@@ -32,11 +32,6 @@ bool InputState::keyDown(std::string_view name) const {
     return key && keyDown(*key);
 }
 
-bool InputState::keyPressed(std::string_view name) const {
-    const auto key = keyFromName(name);
-    return key && keyPressed(*key);
-}
-
 const Touch* InputState::touch(int id) const {
     for (const Touch& t : touches_)
         if (t.id == id) return &t;

@@ -31,7 +31,6 @@ public:
     bool keyReleased(Key key) const { return released_[index(key)]; }
     // By name ("A", "Space", "Escape"); an unknown name is never down.
     bool keyDown(std::string_view name) const;
-    bool keyPressed(std::string_view name) const;
 
     // Touches on the screen this frame, oldest first; an ended touch shows for one frame.
     const std::vector<Touch>& touches() const { return touches_; }

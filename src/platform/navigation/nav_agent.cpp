@@ -52,12 +52,6 @@ float NavAgent::remainingDistance() const {
     return distance;
 }
 
-void NavAgent::resetPath() {
-    corners_.clear();
-    nextCorner_ = 0;
-    arrived_ = false;
-}
-
 void NavAgent::onFrame() {
     if (!hasPath() || isStopped) return;
     const float seconds = static_cast<float>(frameTime());

@@ -30,7 +30,6 @@ public:
     bool hasPath() const { return !corners_.empty() && !arrived_; }
     // Distance left along the path to its end; 0 when none was ever found.
     float remainingDistance() const;
-    void resetPath();
 
     void onFrame() override;
 

@@ -77,10 +77,9 @@ void PhysicsWorld::Impl::handOverPending(RigidBody& body, btRigidBody& rigid) {
     if (body.pendingAngularVelocity_)
         rigid.setAngularVelocity(toBullet(*body.pendingAngularVelocity_));
     rigid.applyCentralImpulse(toBullet(body.pendingImpulse_));
-    rigid.applyCentralForce(toBullet(body.pendingForce_));
     body.pendingVelocity_.reset();
     body.pendingAngularVelocity_.reset();
-    body.pendingImpulse_ = body.pendingForce_ = glm::vec3(0.0f);
+    body.pendingImpulse_ = glm::vec3(0.0f);
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -80,16 +80,6 @@ void RigidBody::setAngularVelocity(glm::vec3 velocity) {
     rigid->activate(true);
 }
 
-void RigidBody::addForce(glm::vec3 force) {
-    btRigidBody* rigid = simulated(slot_);
-    if (!rigid) {
-        pendingForce_ += force;
-        return;
-    }
-    rigid->applyCentralForce(toBullet(force));
-    rigid->activate(true);
-}
-
 void RigidBody::addImpulse(glm::vec3 impulse) {
     btRigidBody* rigid = simulated(slot_);
     if (!rigid) {
@@ -97,17 +87,6 @@ void RigidBody::addImpulse(glm::vec3 impulse) {
         return;
     }
     rigid->applyCentralImpulse(toBullet(impulse));
-    rigid->activate(true);
-}
-
-void RigidBody::addImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint) {
-    btRigidBody* rigid = simulated(slot_);
-    if (!rigid) {
-        // Not simulated yet: there is no turn to give, only the push.
-        pendingImpulse_ += impulse;
-        return;
-    }
-    rigid->applyImpulse(toBullet(impulse), toBullet(worldPoint) - rigid->getCenterOfMassPosition());
     rigid->activate(true);
 }
 

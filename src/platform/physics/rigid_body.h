@@ -41,10 +41,8 @@ public:
     glm::vec3 angularVelocity() const;
     void setAngularVelocity(glm::vec3 velocity);
 
-    // A force acts through the next fixed step; an impulse changes the velocity at once.
-    void addForce(glm::vec3 force);
+    // An impulse changes the velocity at once.
     void addImpulse(glm::vec3 impulse);
-    void addImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint);
 
     // The simulation has put the body to rest (it wakes when touched or pushed).
     bool sleeping() const;
@@ -66,7 +64,6 @@ private:
     std::optional<glm::vec3> pendingVelocity_;
     std::optional<glm::vec3> pendingAngularVelocity_;
     glm::vec3 pendingImpulse_{0.0f};
-    glm::vec3 pendingForce_{0.0f};
 
     PhysicsWorld* physics_ = nullptr;
     physics_detail::BodySlot* slot_ = nullptr;

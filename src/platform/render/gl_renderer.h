@@ -42,7 +42,6 @@ public:
 
     // Where frames end up: framebuffer 0 is the window's. Size in pixels.
     void setOutput(glm::ivec2 size, GLuint framebuffer = 0);
-    glm::ivec2 outputSize() const { return outputSize_; }
 
     void onRender(World& world) override;
     // Draws the scene and, when given, the user interface laid out by `ui`.

@@ -175,4 +175,15 @@ int layoutText(const FontAtlas& font, std::span<const TextRun> runs, const TextS
     return static_cast<int>(lines.size());
 }
 
+void layoutLabel(const FontAtlas& font, const WidgetView& view, std::vector<GlyphQuad>& out) {
+    if (!view.label) return;
+    const Label& label = *view.label;
+    TextStyle style;
+    style.fontSize = label.fontSize * view.pixelsPerUnit.y;
+    style.alignment = label.alignment;
+    style.wrap = label.wrap;
+    style.shrinkToFit = label.shrinkToFit;
+    layoutText(font, label.runs(), style, view.rect, out);
+}
+
 }  // namespace longshot

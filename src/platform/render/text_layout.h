@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/screen_rect.h"
+#include "platform/ui/widget_view.h"
 
 namespace longshot {
 
@@ -35,6 +36,10 @@ struct TextStyle {
 // Appends the glyphs of `runs` to `out`; returns the number of lines.
 int layoutText(const FontAtlas& font, std::span<const TextRun> runs, const TextStyle& style,
                const ScreenRect& rect, std::vector<GlyphQuad>& out);
+
+// Appends the glyphs the label of `view` draws, in the view's rectangle before its rotation:
+// the one measure of a label, which the renderer draws and the layout checks read.
+void layoutLabel(const FontAtlas& font, const WidgetView& view, std::vector<GlyphQuad>& out);
 
 // The code points of UTF-8 text; a broken sequence reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);

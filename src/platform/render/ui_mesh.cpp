@@ -2,11 +2,9 @@
 #include "platform/render/ui_mesh.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/render/text_layout.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 
 namespace longshot {
 
@@ -151,14 +149,8 @@ void UiMesh::addScopeMask(const WidgetView& view, glm::vec4 color, glm::vec4 sha
 }
 
 void UiMesh::addLabel(const WidgetView& view, const FontAtlas& font) {
-    const Label& label = *view.label;
-    TextStyle style;
-    style.fontSize = label.fontSize * view.pixelsPerUnit.y;
-    style.alignment = label.alignment;
-    style.wrap = label.wrap;
-    style.shrinkToFit = label.shrinkToFit;
     glyphs_.clear();
-    layoutText(font, label.runs(), style, view.rect, glyphs_);
+    layoutLabel(font, view, glyphs_);
     useRange(view.clip, true);
     const glm::vec4 shape{static_cast<float>(SpriteShape::Glyph), 0.0f, 1.0f, 0.0f};
     for (const GlyphQuad& g : glyphs_)
@@ -174,17 +166,9 @@ void UiMesh::addQuad(const WidgetView& view, const ScreenRect& rect, glm::vec2 u
     const glm::vec2 locals[4] = {
         local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
-    // Counter-clockwise as the player sees it, on a screen whose y grows downwards.
-    const float angle = glm::radians(view.rotation);
-    const float c = std::cos(angle), s = std::sin(angle);
     UiVertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec2 d = corners[i] - view.pivot;
-        const glm::vec2 turned =
-            view.rotation == 0.0f ? corners[i]
-                                  : view.pivot + glm::vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
-        quad[i] = {turned, locals[i], uvs[i], color, shape, size, border, style};
-    }
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {view.drawnAt(corners[i]), locals[i], uvs[i], color, shape, size, border, style};
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[i]);
     ranges_.back().count += 6;
 }

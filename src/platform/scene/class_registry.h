@@ -34,6 +34,13 @@ public:
     // Makes a component of the named class, its class name set; null when unknown.
     std::unique_ptr<Component> make(std::string_view name) const;
 
+    // Every class by name with what scene files, bindings and scenarios may name of it: its
+    // fields and their types, its process-wide fields, and its operations with the argument
+    // each takes ("none", "integer" or "text"). Tools check the content they write against it.
+    //     {"Slider": {"fields": {"maxValue": "float", ...}, "staticFields": {},
+    //                 "operations": {}}, ...}
+    Json listing() const;
+
 private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
 };

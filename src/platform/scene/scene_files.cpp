@@ -45,12 +45,13 @@ struct Reading {
 class SceneFileLoad : public SceneLoadJob {
 public:
     SceneFileLoad(World& world, SceneEntry entry, std::string file, const ClassRegistry& registry,
-                  TemplateLibrary& templates, const SceneFileReader& reader)
+                  TemplateLibrary& templates, const SceneFileReader& reader, SceneBuildPace pace)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
+          pace_(pace),
           reading_(std::make_shared<Reading>(file_)),
           parsed_(reader([reading = reading_] { return reading->readAndParse(); })) {}
 
@@ -91,7 +92,11 @@ private:
         // A slice of a few milliseconds keeps the loading screen's frames going.
         constexpr auto kSlice = std::chrono::milliseconds(4);
         const auto sliceEnd = std::chrono::steady_clock::now() + kSlice;
-        while (next_ < objects_->size() && std::chrono::steady_clock::now() < sliceEnd) {
+        const auto inSlice = [&] {
+            return pace_ == SceneBuildPace::kWholeScene ||
+                   std::chrono::steady_clock::now() < sliceEnd;
+        };
+        while (next_ < objects_->size() && inSlice()) {
             builder_->build((*objects_)[next_], nullptr, "/objects/" + std::to_string(next_));
             ++next_;
         }
@@ -112,6 +117,7 @@ private:
     std::string file_;
     const ClassRegistry& registry_;
     TemplateLibrary& templates_;
+    SceneBuildPace pace_;
     std::shared_ptr<Reading> reading_;
     std::future<nlohmann::json> parsed_;
     nlohmann::json json_;
@@ -189,7 +195,7 @@ std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId&
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
     return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_,
-                                           reader_);
+                                           reader_, pace_);
 }
 
 }  // namespace longshot

@@ -33,6 +33,11 @@ std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read);
 // A read done before the call returns, for runs that must play the same way on any machine.
 std::future<nlohmann::json> readAtOnce(SceneFileRead read);
 
+// How much of a parsed scene a background load builds on each step: what fits in a few
+// milliseconds, so that the loading screen's frames go on (the game's), or the whole scene, so
+// that a run takes the same frames on any machine however busy it is.
+enum class SceneBuildPace { kSliced, kWholeScene };
+
 class SceneFiles : public SceneLibrary {
 public:
     // Throws SceneError when the scene table cannot be read.
@@ -47,6 +52,8 @@ public:
 
     // How background loads read their files from now on.
     void setBackgroundReader(SceneFileReader reader) { reader_ = std::move(reader); }
+    // How background loads build their scenes from now on.
+    void setBuildPace(SceneBuildPace pace) { pace_ = pace; }
 
     const SceneTable& table() const { return table_; }
     TemplateLibrary& templates() { return templates_; }
@@ -67,6 +74,7 @@ private:
 #else
     SceneFileReader reader_ = readOnWorkerThread;
 #endif
+    SceneBuildPace pace_ = SceneBuildPace::kSliced;
 };
 
 // Builds the objects of a parsed scene file into `scene`; throws SceneError.

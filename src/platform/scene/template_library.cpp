@@ -26,18 +26,36 @@ Object& JsonTemplate::instantiate(Scene& scene, Object* parent) const {
 TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& registry)
     : folder_(std::move(folder)), registry_(registry) {}
 
+namespace {
+
+// Asked without throwing, and without following links: a link loop is then refused by the
+// reader with its own message.
+bool present(const std::string& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+}  // namespace
+
+std::string TemplateLibrary::handKeptFile(const std::string& name) const {
+    return folder_ + "/" + name + ".json";
+}
+
+std::string TemplateLibrary::generatedFile(const std::string& name) const {
+    return folder_ + "/generated/" + name + ".json";
+}
+
+bool TemplateLibrary::has(const std::string& name) const {
+    return loaded_.contains(name) || (isPlainContentName(name) && (present(handKeptFile(name)) ||
+                                                                   present(generatedFile(name))));
+}
+
 std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& name) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     if (!isPlainContentName(name))
         throw SceneError(folder_, "", "bad template name \"" + name + "\"");
-    const std::string handKept = folder_ + "/" + name + ".json";
-    const std::string generated = folder_ + "/generated/" + name + ".json";
-    // Asked without throwing, and without following links: a link loop is then refused by the
-    // reader with its own message.
-    std::error_code ignored;
-    auto present = [&](const std::string& file) {
-        return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
-    };
+    const std::string handKept = handKeptFile(name);
+    const std::string generated = generatedFile(name);
     const bool isHandKept = present(handKept);
     if (isHandKept && present(generated))
         throw SceneError(

@@ -43,8 +43,12 @@ public:
 
     // The named template, read and checked on first use; throws SceneError when it is bad.
     std::shared_ptr<const JsonTemplate> find(const std::string& name);
+    // Whether the folder has a file for the name, hand-kept or generated (a bad name has none).
+    bool has(const std::string& name) const;
 
 private:
+    std::string handKeptFile(const std::string& name) const;
+    std::string generatedFile(const std::string& name) const;
     std::shared_ptr<const JsonTemplate> check(const std::string& name,
                                               std::shared_ptr<const JsonTemplate> candidate);
 

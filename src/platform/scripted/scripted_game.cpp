@@ -13,6 +13,13 @@ constexpr int kRecordingSampleRate = 48000;
 
 ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     GameSetup game;
+    // The sound file first: a run that cannot write it stops before anything is made.
+    if (!setup.soundDevice) {
+        auto recorder = std::make_unique<NullAudioBackend>(kRecordingSampleRate,
+                                                           setup.recordSamples, setup.soundFile);
+        recordedSound_ = recorder.get();
+        game.sound = std::move(recorder);
+    }
     game.contentFolder = std::move(setup.contentFolder);
     game.registry = setup.registry;
     if (setup.dataFolder.empty()) {
@@ -24,19 +31,15 @@ ScriptedGame::ScriptedGame(ScriptedGameSetup setup) : watched_(setup.watched) {
     game.clock = standingClock(setup.locale);
     if (setup.systemClock) game.clock = DeviceClock(game.clock.culture());
     game.input = &input_;
-    if (!setup.soundDevice) {
-        auto recorder =
-            std::make_unique<NullAudioBackend>(kRecordingSampleRate, setup.recordSamples);
-        recordedSound_ = recorder.get();
-        game.sound = std::move(recorder);
-    }
     game.developerKeys = setup.developerKeys;
     game.adverts = setup.adverts;
     game.advertCooldownSeconds = setup.advertCooldownSeconds;
     game.testPurchases = setup.testPurchases;
     game_ = std::make_unique<Game>(std::move(game));
-    // Background loads read their files at once, so a run takes the same frames on any machine.
+    // Background loads read and build their scenes at once, so a run takes the same frames on
+    // any machine.
     game_->scenes().setBackgroundReader(readAtOnce);
+    game_->scenes().setBuildPace(SceneBuildPace::kWholeScene);
     gestures_ = std::make_unique<ScriptedGestures>(world(), ui(), input_);
 }
 

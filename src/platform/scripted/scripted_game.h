@@ -2,7 +2,8 @@
 // named, on a clock standing at a known time, with scripted touches and keys, sound recorded
 // instead of played, scene files read at once instead of on a worker thread, and frames
 // stepped by count or by seconds. Scenarios, the autoplay bot, screenshots and tests play the
-// real game through it.
+// real game through it. The recorded sound can go to a WAV file, mixed in the game's steps
+// by the engine that mixes for the device.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,9 @@ struct ScriptedGameSetup {
     // Without a device: false keeps only the list of sounds started, mixing nothing, for
     // runs nobody listens to.
     bool recordSamples = true;
+    // Without a device: not empty, the recorded mix is also written to this WAV file as it
+    // plays, whatever `recordSamples` says.
+    std::filesystem::path soundFile;
     // Someone watches the frames in a window: whoever steps them keeps a player's pace.
     bool watched = false;
 };

@@ -54,9 +54,4 @@ std::vector<std::string_view> spriteNames() {
     return names;
 }
 
-bool isKnownSprite(std::string_view name) {
-    return std::find(kSprites.begin(), kSprites.end(), name) != kSprites.end() ||
-           registeredIcons().contains(name);
-}
-
 }  // namespace longshot

@@ -50,6 +50,5 @@ private:
 // Every sprite name the renderer draws: shapes, then icons, then the icons the game registered
 // (platform/ui/icon_figures.h).
 std::vector<std::string_view> spriteNames();
-bool isKnownSprite(std::string_view name);
 
 }  // namespace longshot

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_control.h"
 #include "platform/ui/pop_up.h"
+#include "platform/ui/portrait_card.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_field.h"
 
@@ -181,8 +182,35 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
     }
 }
 
+void UiSystem::placePortraitCard() {
+    if (!portraitCard_) return;
+    Object* copy = portraitCopy_.get();
+    if (isPortrait(screenSize_) && !copy) {
+        letGoOfTouchesAndText();
+        portraitCopy_ = &world_.scene().spawn(*portraitCard_, glm::vec3(0.0f),
+                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    } else if (!isPortrait(screenSize_) && copy) {
+        // Hidden at once, so that this frame already draws the screen beneath it.
+        copy->setShown(false);
+        copy->scene().destroy(*copy);
+        portraitCopy_ = nullptr;
+    }
+}
+
+void UiSystem::letGoOfTouchesAndText() {
+    for (Capture& capture : captures_)
+        if (TouchTarget* target = capture.target.get(); target && !capture.done)
+            target->touchCancelled();
+    captures_.clear();
+    if (TextField* field = focus_.get()) {
+        focus_ = nullptr;
+        field->endEdit();
+    }
+}
+
 void UiSystem::onInput(World& world) {
     const InputState& input = input_.update(world);
+    placePortraitCard();
     // Touches are matched against the widgets as they stand now; without touches the layout
     // at the end of the frame is the only one needed.
     if (!input.touches().empty()) layout();
@@ -236,6 +264,8 @@ void UiSystem::onEndOfFrame(World& world) {
         if (&world.scene() != scene) break;
         if (&popUp->scene() == scene && popUp->object().shown()) popUp->step(world.realFrameTime());
     }
+    // Also in a scene that began this frame.
+    placePortraitCard();
     layout();
 }
 

@@ -5,12 +5,14 @@
 // Constructing it adds it to the world and destroying it removes it; make it after the world.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/ref.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/scroll_bar.h"
@@ -37,6 +39,13 @@ public:
     // The screen in pixels (the window's drawable size; 1280 x 720 when headless).
     glm::vec2 screenSize() const { return screenSize_; }
     void setScreenSize(glm::vec2 size) { screenSize_ = glm::max(size, glm::vec2(1.0f)); }
+
+    // While the screen stands taller than wide, a copy of `card` lies over the scene that runs,
+    // whichever it is, and takes every touch (portrait_card.h); it goes when the screen turns
+    // back. Touches held and text being typed as it comes are let go. Null: no card.
+    void setPortraitCard(std::shared_ptr<const Template> card) { portraitCard_ = std::move(card); }
+    // The copy of the card on the screen now; null when none is.
+    Object* portraitCard() const { return portraitCopy_.get(); }
 
     // Touches and keys of the frame go to the widgets.
     void onInput(World& world) override;
@@ -72,6 +81,9 @@ private:
     };
 
     void layout();
+    // Puts the portrait card on or takes it off as the screen stands now.
+    void placePortraitCard();
+    void letGoOfTouchesAndText();
     void adoptExisting(Object& object);
     int viewOf(const Object* object) const;
     // The touch target a touch at `point` reaches, and its view; null when none.
@@ -93,6 +105,8 @@ private:
     const Scene* laidOutScene_ = nullptr;
     std::vector<Capture> captures_;
     Ref<TextField> focus_;
+    std::shared_ptr<const Template> portraitCard_;
+    Ref<Object> portraitCopy_;
 };
 
 }  // namespace longshot

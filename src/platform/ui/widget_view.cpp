@@ -124,6 +124,10 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
 
 }  // namespace
 
+glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
+    return pivot + turned(point - pivot, rotation);
+}
+
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out) {
     Frame root;
     root.scale = glm::vec2(canvas.scaleFor(screenSize));

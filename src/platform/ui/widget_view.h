@@ -33,6 +33,9 @@ struct WidgetView {
     TouchTarget* target = nullptr;   // switched-on touch target of the object, if any
     bool catchesTouches = false;
 
+    // Where a point of the unturned `rect` is drawn: turned by `rotation` about `pivot`.
+    glm::vec2 drawnAt(glm::vec2 point) const;
+
     // Whether a touch at `point` lands on this widget.
     bool hit(glm::vec2 point) const {
         return rect.contains(point) && (!clip || clip->contains(point));

@@ -10,8 +10,8 @@
 #include "platform/core/random.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
 namespace {
@@ -27,7 +27,7 @@ protected:
         game_ = std::make_unique<Harness>();
     }
     MissionReport play(int level, AutoplayGoal goal) {
-        return playMission(*game_, level, goal, /*trainYard=*/true);
+        return playMission(*game_, level, goal, Region::kTrainYard);
     }
 
     std::unique_ptr<Harness> game_;
@@ -36,13 +36,14 @@ protected:
 TEST_F(TrainYardAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         setRandomSeed(seed);
-        for (int level = 1; level <= kTrainYardLevels; ++level) {
+        for (int level = 1; level <= 15; ++level) {
             const MissionReport report = play(level, AutoplayGoal::Win);
             ASSERT_EQ(report.outcome, MissionOutcome::Won)
                 << "seed " << seed << ": " << formatReport(report);
-            EXPECT_EQ(report.cashPaid, trainYardReward(level).cash) << formatReport(report);
-            EXPECT_EQ(report.goldPaid, trainYardReward(level).gold) << formatReport(report);
-            if (level < kTrainYardLevels) {
+            const LevelPay pay = levelRules(Region::kTrainYard, level)->pay;
+            EXPECT_EQ(report.cashPaid, pay.cash) << formatReport(report);
+            EXPECT_EQ(report.goldPaid, pay.gold) << formatReport(report);
+            if (level < 15) {
                 EXPECT_EQ(game_->store().readInt(keys::trainyardLevel(level + 1)), 1);
             }
         }

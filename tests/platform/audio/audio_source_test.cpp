@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_recipe.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -54,6 +56,13 @@ protected:
     }
     // The value in the middle of the last mixed block.
     float level() const { return output->lastBlock().at(output->lastBlock().size() / 2); }
+    // Every sample mixed in the next `seconds`, appended to `samples`.
+    void hear(double seconds, std::vector<float>& samples) {
+        for (long n = std::lround(seconds / kFrame); n > 0; --n) {
+            world.frame(kFrame);
+            samples.insert(samples.end(), output->lastBlock().begin(), output->lastBlock().end());
+        }
+    }
 
     World world;
     NullAudioBackend* output = nullptr;
@@ -156,7 +165,7 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsEverySourceWhereItStood) {
     music.play();
     run(0.5);
     setGlobalAudioPause(world, true);
-    AudioSource& late = source("short");
+    AudioSource& late = source("short", 0.5f);
     late.play();  // started while paused: waits at its beginning
     run(1.0);
     EXPECT_TRUE(globalAudioPaused(world));
@@ -167,7 +176,7 @@ TEST_F(AudioSourceTest, GlobalPauseHoldsEverySourceWhereItStood) {
     setGlobalAudioPause(world, false);
     run(0.2);
     EXPECT_NEAR(music.time(), 0.7, 1e-6);
-    EXPECT_FLOAT_EQ(level(), 2 * kLevel);
+    EXPECT_FLOAT_EQ(level(), 1.5f * kLevel);
     run(0.4);
     EXPECT_FALSE(late.isPlaying());  // it played its full half second after the pause
     EXPECT_TRUE(music.isPlaying());
@@ -211,6 +220,53 @@ TEST_F(AudioSourceTest, PlayOnShowStartsWhenTheSourceJoinsAShownObject) {
     EXPECT_FALSE(ambience.isPlaying());
     object.setShown(true);
     EXPECT_TRUE(ambience.isPlaying());
+}
+
+// The flat test clips begin and end at full height, as a loop does mid-waveform: whichever
+// way such a sound starts or is cut off, it glides over a few milliseconds, never jumps.
+TEST_F(AudioSourceTest, SoundsFadeInAndOutOfSilenceInsteadOfClicking) {
+    struct Case {
+        const char* what;
+        std::function<void(AudioSource&)> cut;
+        std::function<void(AudioSource&)> resume;  // null: none
+        float endsAt;                              // the level a moment later
+    };
+    const Case cases[] = {
+        {"stopped", [](AudioSource& s) { s.stop(); }, nullptr, 0.0f},
+        {"hidden", [](AudioSource& s) { s.object().setShown(false); }, nullptr, 0.0f},
+        {"switched off", [](AudioSource& s) { s.setEnabled(false); }, nullptr, 0.0f},
+        {"destroyed", [this](AudioSource& s) { world.scene().destroy(s.object()); }, nullptr, 0.0f},
+        {"paused and resumed", [this](AudioSource&) { setGlobalAudioPause(world, true); },
+         [this](AudioSource&) { setGlobalAudioPause(world, false); }, kLevel},
+        {"stopped while paused",
+         [this](AudioSource& s) {
+             setGlobalAudioPause(world, true);
+             s.stop();
+         },
+         [this](AudioSource&) { setGlobalAudioPause(world, false); }, 0.0f},
+        {"started again", [](AudioSource& s) { s.play(); }, nullptr, kLevel},
+    };
+    // The steepest a fade between the clip's level and silence may be.
+    const float steepest = kLevel / static_cast<float>(kFadeSeconds * kRate) * 1.01f;
+    for (const Case& c : cases) {
+        AudioSource& sound = source("long");
+        sound.play();
+        std::vector<float> samples;
+        hear(0.1, samples);
+        c.cut(sound);
+        hear(0.1, samples);
+        if (c.resume) {
+            c.resume(sound);
+            hear(0.1, samples);
+        }
+        float jump = 0.0f;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            jump = std::max(jump, std::abs(samples[i] - samples[i - 1]));
+        EXPECT_LE(jump, steepest) << c.what;
+        EXPECT_FLOAT_EQ(samples.back(), c.endsAt) << c.what;
+        if (c.endsAt > 0.0f) sound.stop();  // silence again for the next case
+        hear(0.1, samples);
+    }
 }
 
 TEST_F(AudioSourceTest, PitchChangesTheRateAndUnknownClipsAreReportedOnce) {

@@ -1,5 +1,5 @@
 // Scenes: look-up by tag and path, spawned copies, deferred destruction, safe references,
-// and swapping scenes.
+// swapping scenes and the state a game keeps for one scene.
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
@@ -104,6 +104,27 @@ TEST(Scene, ReplacingTheSceneDestroysEveryOldObjectAndKeepsStaticFields) {
     EXPECT_EQ(world.scene().buildIndex(), 3);
     EXPECT_NE(world.scene().find("new"), nullptr);
     EXPECT_EQ(Counter::value, 7);
+}
+
+// What a game keeps for one scene beside its objects.
+struct Tally {
+    Tally() { ++made; }
+    ~Tally() { ++destroyed; }
+    int count = 0;
+    static inline int made = 0;
+    static inline int destroyed = 0;
+};
+
+TEST(Scene, StateIsMadeOnFirstUseAndGoesWithTheScene) {
+    World world;
+    Tally::made = Tally::destroyed = 0;
+    ++world.scene().state<Tally>().count;
+    ++world.scene().state<Tally>().count;
+    EXPECT_EQ(world.scene().state<Tally>().count, 2);
+    EXPECT_EQ(Tally::made, 1);
+    world.replaceScene(std::make_unique<Scene>(world, "next", 3));
+    EXPECT_EQ(Tally::destroyed, 1);
+    EXPECT_EQ(world.scene().state<Tally>().count, 0) << "the next scene has its own";
 }
 
 struct Wheel : Component {};

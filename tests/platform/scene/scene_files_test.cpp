@@ -217,6 +217,20 @@ TEST(SceneFileErrors, WhatIsNotAFileInTheContentFolderIsRefused) {
     }
 }
 
+TEST(TemplateFiles, AreThereHandKeptOrGeneratedAndNeverOutsideTheirFolder) {
+    const FixtureFolder folder;
+    folder.write("scenes/table.json", R"({"scenes": []})");
+    folder.write("templates/hand.json", R"({"name": "Hand"})");
+    folder.write("templates/generated/made.json", R"({"name": "Made"})");
+    SceneFiles files(folder.path.string(), probeRegistry());
+    for (const auto& [name, there] : {std::pair{"hand", true},
+                                      {"made", true},
+                                      {"missing", false},
+                                      {"../scenes/table", false},
+                                      {"", false}})
+        EXPECT_EQ(files.templates().has(name), there) << name;
+}
+
 TEST(SceneFileErrors, SceneTableEntriesStayInTheScenesFolder) {
     for (const char* entry : {R"("file": "../../../../etc/passwd")", R"("file": "/etc/passwd")",
                               R"("file": "generated/../../x.json")", R"("file": "a//b.json")",

@@ -1,0 +1,15 @@
+// Input: the keys, touches and pointer of this frame, and whether the developer keys (those
+// that wipe or spend progress) are on.
+#pragma once
+
+#include "platform/core/world.h"
+#include "platform/input/developer_keys.h"
+#include "platform/input/input_state.h"
+#include "platform/input/input_system.h"
+
+namespace longshot {
+
+const InputState& inputOf(const World& world);
+bool developerKeysOn(const World& world);
+
+}  // namespace longshot

@@ -1,0 +1,303 @@
+// The train yard's 15 levels: what the region board shows of each (exactly as it always has)
+// and requires, and the rules of the level in the train yard's mission scene. Levels 2, 3, 9
+// and 14 shoot back (the armed men on the roof, the thugs, the patrol, the tunnel's snipers);
+// the ray caster counts the two men of levels 2, 3 and 14, the three drones of level 8, the
+// patrol of three of level 9 and the barrel and its guard of level 13, and the others have a
+// single target. A won level pays the cash and gold its board shows and 15 experience, and
+// opens the next level.
+#include <array>
+
+#include "progress/campaign_tables.h"
+#include "progress/keys.h"
+
+namespace longshot {
+
+namespace {
+
+constexpr int kXp = 15;
+constexpr float kReturnFire = 15.0f;
+
+constexpr std::array<LevelRules, 15> kLevels = {{
+    {.number = 1,
+     .name = "THE <color=orange>SNIPER</color>",
+     .briefing = "A <color=orange>SNIPER</color> HAS BEEN SPOTTED ON A ROOFTOP "
+                 "<color=orange>SCOUTING THE AREA</color>, <color=orange>ELIMINATE HIM</color> "
+                 "BEFORE HE FIGUERS OUT WHERE ARE YOU !!!",
+     .objective = "<color=orange>SHOOT THE SNIPER</color> BEFORE HE SEES YOU...",
+     .numberOfLevels = "1 / 15",
+     .energyRequired = "2",
+     .xpRequired = "1",
+     .weaponRequired = "TIER <color=orange>1</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 1,
+     .rifleTier = 1,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1000, .gold = 100, .xp = kXp},
+     .unlocks = {2},
+     .nextLevel = 2},
+    {.number = 2,
+     .name = "THE <color=orange>SHOOTER</color>",
+     .briefing = "<color=orange>TWO ARMED MEN</color> ARE SPOTTED ON A "
+                 "<color=orange>ROOFTOP</color>, AIMING AT THE CIVILIANS, <color=orange>ELIMINATE "
+                 "BOTH</color> OF THEM BEFORE THEY GET A CHANCE TO OPEN FIRE !!!",
+     .objective = "<color=orange>SHOOT BOTH MEN</color> QUICKLY...",
+     .numberOfLevels = "2 / 15",
+     .energyRequired = "2",
+     .xpRequired = "1",
+     .weaponRequired = "TIER <color=orange>1</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 1,
+     .rifleTier = 1,
+     .startingTargets = 2,
+     .returnFireDamage = kReturnFire,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1200, .gold = 125, .xp = kXp},
+     .unlocks = {3},
+     .nextLevel = 3},
+    {.number = 3,
+     .name = "THE <color=orange>LOCAL THUGS</color>",
+     .briefing = "<color=orange>TWO THUGS</color> GOT THEIR HANDS ON SOME "
+                 "<color=orange>REVOLVERS</color> AND ARE SHOOTING IN THE PUBLIC, THIS MUST BE "
+                 "SORTED OUT, <color=orange>ELIMINATE THEM</color> !!!",
+     .objective = "SHOOT AND <color=orange>KILL BOTH</color> THUGS...",
+     .numberOfLevels = "3 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>1</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 1,
+     .startingTargets = 2,
+     .returnFireDamage = kReturnFire,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1400, .gold = 150, .xp = kXp},
+     .unlocks = {4},
+     .nextLevel = 4},
+    {.number = 4,
+     .name = "THROUGH <color=orange>THE HOLE</color>",
+     .briefing = "A TERRORIST HAS TAKEN CONTROL OF A <color=orange>TRAIN COMPARTMENT</color>, YOU "
+                 "NEED TO <color=orange>ELIMINATE HIM</color> BEFORE HE HARMS ANY PASSENGER !!!",
+     .objective = "KILL HIM IN <color=orange>ONE SHOT</color>",
+     .numberOfLevels = "4 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "CTIER <color=orange>1</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 1,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1600, .gold = 175, .xp = kXp},
+     .unlocks = {5},
+     .nextLevel = 5},
+    {.number = 5,
+     .name = "THE <color=orange>WEAPON EXPERT</color>",
+     .briefing =
+         "TERRORISTS HAVE LOADED THE <color=orange>TRAIN WITH EXPLOSIVES</color>, THEIR PLAN IS TO "
+         "BLOW IT UP IN <color=orange>THE CITY</color>, THEIR <color=orange>WEAPON EXPERT</color> "
+         "IS ON HIS WAY TO BOARD THE TRAIN, <color=orange>STOP HIM !!!</color>",
+     .objective =
+         "SHOOT THE <color=orange>EXPERT</color> BEFORE HE <color=orange>BOARDS</color>...",
+     .numberOfLevels = "5 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>1</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 1,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1800, .gold = 200, .xp = kXp},
+     .unlocks = {6},
+     .nextLevel = 6},
+    {.number = 6,
+     .name = "<color=orange>HOSTAGE</color> SITUATION",
+     .briefing = "A TERRORIST IS USING A MAN AS A <color=orange>HUMAN SHIELD</color> AND TRYING TO "
+                 "ESCAPE... <color=orange>SHOOT THE TERRORIST</color>, BUT BE VERY CAREFUL !!!",
+     .objective = "KILL THE <color=orange>TERRORRIST</color>...",
+     .numberOfLevels = "6 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>2</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2000, .gold = 225, .xp = kXp},
+     .unlocks = {7},
+     .nextLevel = 7},
+    {.number = 7,
+     .name = "<color=orange>BOMBS</color> ON <color=orange>WHEELS</color>",
+     .briefing = "A TRUCK FULLY <color=orange>LOADED WITH EXPLOSIVES</color> IS MOVING TOWARDS "
+                 "<color=orange>THE TRAIN</color>, THAT TRUCK MUST BE STOPPED OR ELSE THE "
+                 "<color=orange>TRAIN</color> WILL BE <color=orange>DESTROYED</color> !!!",
+     .objective = "SHOOT THE <color=orange>RED BARREL</color> TO DESTROY...",
+     .numberOfLevels = "7 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>2</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2200, .gold = 250, .xp = kXp},
+     .unlocks = {8},
+     .nextLevel = 8},
+    {.number = 8,
+     .name = "KILLER <color=orange>DRONES</color>",
+     .briefing =
+         "ENEMY IS USING <color=orange>DRONES</color> FOR A FULL SEARCH OF THE BASE, THEY WILL "
+         "FIND YOU FOR SURE, <color=orange>DESTROY ALL THE DRONES</color> BEFORE THEY SEE YOU !!!",
+     .objective = "SHOOT <color=orange>DRONES</color> TO DESTROY THEM ...",
+     .numberOfLevels = "8 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>2</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 2,
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2400, .gold = 275, .xp = kXp},
+     .unlocks = {9},
+     .nextLevel = 9},
+    {.number = 9,
+     .name = "THE <color=orange>UNEXPECTED PETROL</color>",
+     .briefing = "AN <color=orange>ENEMY PETROL</color> IS APPROACHING AT YOUR POSITION... "
+                 "<color=orange>KILL THEM ALL</color> BEFORE YOU ARE DISCOVERED !!!",
+     .objective = "KILL ALL <color=orange>THREE TARGETS</color>...",
+     .numberOfLevels = "9 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>2</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 2,
+     .startingTargets = 3,
+     .returnFireDamage = kReturnFire,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2600, .gold = 300, .xp = kXp},
+     .unlocks = {10},
+     .nextLevel = 10},
+    {.number = 10,
+     .name = "THE <color=orange>TRAIN MECHANIC</color>",
+     .briefing = "THE <color=orange>TRAIN MECHANIC</color> IS ABOUT TO ENTER THE "
+                 "<color=orange>TRAIN</color>, YOU HAVE TO <color=orange>ELIMINATE HIM</color> "
+                 "BEFORE HE ENTERS AND LEAVES !!!",
+     .objective = "KILL <color=orange>THE MECHANIC</color>",
+     .numberOfLevels = "10 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>2</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2800, .gold = 325, .xp = kXp},
+     .unlocks = {11},
+     .nextLevel = 11},
+    {.number = 11,
+     .name = "THE <color=orange>EXPLOSIVE CRATES</color>",
+     .briefing = "A TERRORIST IS UNBOXING SOME <color=orange>CRATES OF EXPLOSIVES</color>, KILL "
+                 "HIM BEFORE HE GETS HIS HANDS ON SOME <color=orange>EXPLOSIVES</color> !!!",
+     .objective = "KILL <color=orange>THE TERRORIST</color>",
+     .numberOfLevels = "11 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>3</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3000, .gold = 350, .xp = kXp},
+     .unlocks = {12},
+     .nextLevel = 12},
+    {.number = 12,
+     .name = "THE <color=orange>HELICOPTOR</color>",
+     .briefing = "A SOLDIER IS GETTING READY TO BOARD THE <color=orange>HELICOPTOR</color>, "
+                 "ELIMINATE HIM BEFORE HE <color=orange>TAKES OFF</color> !!!",
+     .objective = "KILL <color=orange>THE SOLDIER</color>",
+     .numberOfLevels = "12 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>3</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3200, .gold = 375, .xp = kXp},
+     .unlocks = {13},
+     .nextLevel = 13},
+    {.number = 13,
+     .name = "THE <color=orange>TRAIN</color>",
+     .briefing = "A BARREL OF <color=orange>LARGE EXPLOSIVES</color> IS GUARDED BY A "
+                 "<color=orange>SOLDIER</color> ON THE TRAIN, <color=orange>EXPLODE THE "
+                 "BARREL</color> BEFORE THEY GET A CHANCE TO USE IT !!!",
+     .objective = "KILL <color=orange>BOMB ON TRAIN</color>",
+     .numberOfLevels = "13 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>3</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 3,
+     .startingTargets = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3400, .gold = 400, .xp = kXp},
+     .unlocks = {14},
+     .nextLevel = 14},
+    {.number = 14,
+     .name = "THE <color=orange>SNIPERS</color>",
+     .briefing = "<color=orange>TWO SNIPERS</color> HAVE BEEN SPOTTED ON THE ROOF OF THE "
+                 "<color=orange>TUNNEL</color>, ELIMINATE THEM BEFORE THEY DESTROY "
+                 "<color=orange>THE TRAIN</color> !!!",
+     .objective = "KILL BOTH <color=orange>SNIPERS</color>",
+     .numberOfLevels = "14 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>3</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 3,
+     .startingTargets = 2,
+     .returnFireDamage = kReturnFire,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3600, .gold = 425, .xp = kXp},
+     .unlocks = {15},
+     .nextLevel = 15},
+    {.number = 15,
+     .name = "THE <color=orange>BOSS</color>",
+     .briefing = "THE <color=orange>LEADER</color> OF THE TERRORIST IS NOW RUNNING, "
+                 "<color=orange>ELIMINATE HIM</color>. IT WILL TAKE YOU <color=orange>THREE "
+                 "BULLETS</color> TO KILL HIM !!!",
+     .objective = "KILL <color=orange>THE BOSS</color>",
+     .numberOfLevels = "15 / 15",
+     .energyRequired = "2",
+     .xpRequired = "2",
+     .weaponRequired = "TIER <color=orange>3</color> WEAPON",
+     .energyCost = 2,
+     .xpLevelRequired = 2,
+     .rifleTier = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3800, .gold = 450, .xp = kXp},
+     .nextLevel = 15},
+}};
+
+}  // namespace
+
+const Campaign& trainYardCampaign() {
+    static constexpr Campaign kTrainYard{
+        .region = Region::kTrainYard,
+        .title = "TRAIN YARD",
+        .sceneMarker = "trainyard",
+        .levelKey = keys::kLevelNumber,
+        .unlockPrefix = keys::kTrainyardLevelPrefix,
+        .next = NextLevelOffer::kItsBoardOffersIt,
+        .missionScene = 6,
+        .loadingScene = 5,
+        .levels = kLevels,
+        // A level beyond the last is offered the last one next.
+        .unknownLevel = {.energyCost = 2, .win = WinRule::kEveryTargetInContent, .nextLevel = 15},
+    };
+    return kTrainYard;
+}
+
+}  // namespace longshot
