@@ -38,7 +38,7 @@ void LocalAdvertising::onEndOfFrame(World& world) {
 }
 
 int LocalAdvertising::count(Request request) const {
-    return static_cast<int>(std::ranges::count(requests_, request));
+    return static_cast<int>(std::count(requests_.begin(), requests_.end(), request));
 }
 
 void LocalAdvertising::record(Request request) {

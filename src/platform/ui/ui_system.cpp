@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 void addOnce(std::vector<T*>& list, T& item) {
-    if (std::ranges::find(list, &item) == list.end()) list.push_back(&item);
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
 template <class T>
@@ -78,7 +78,8 @@ void UiSystem::layout() {
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
             !insideAnotherCanvas(*canvas))
             drawn.push_back(canvas);
-    std::ranges::stable_sort(drawn, {}, &Canvas::sortOrder);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
 }
 
@@ -218,7 +219,8 @@ void UiSystem::onInput(World& world) {
         if (touch.phase == TouchPhase::Began) {
             beginTouch(touch);
         } else {
-            auto it = std::ranges::find(captures_, touch.id, &Capture::touchId);
+            auto it = std::find_if(captures_.begin(), captures_.end(),
+                                   [&](const Capture& c) { return c.touchId == touch.id; });
             if (it != captures_.end() && !it->done) continueTouch(*it, touch);
         }
         if (sceneReplaced()) {
