@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "campaign/chapter_one_board.h"
 #include "front_door.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/ui_system.h"
 #include "progress/chapter_one_slots.h"
 #include "progress/mission_tables.h"
 
@@ -92,6 +94,48 @@ TEST_F(ChapterOneBoard, TheStripScrollsOnceToTheFirstSelection) {
     tapSlot(14);  // mission 14, on screen, whose own position would be 1
     EXPECT_EQ(RegionSelection::selectedMission, 14);
     EXPECT_FLOAT_EQ(bar.value(), 0.946f);
+}
+
+// Every row of the board's slot table: the strip at the mission's first-selection position
+// shows the mission's slot whole, so that it can be tapped, on every screen shape. Missions 1 to
+// 15 come from "nextmission" as a returning player meets them; 16 to 21, which the menu turns
+// back to 1, are set on the strip's scroll bar at their position.
+TEST_F(ChapterOneBoard, TheFirstSelectionsScrollShowsItsSlotWholeOnEveryScreen) {
+    struct Screen {
+        const char* name;
+        glm::vec2 size;
+    };
+    const Screen screens[] = {
+        {"4:3", {1024, 768}}, {"16:9", {1280, 720}}, {"20:9", {1280, 576}}, {"21:9", {1680, 720}}};
+    const auto expectSlotInView = [&](int mission) {
+        const int slot = *chapterOneSlot(mission);
+        for (const Screen& screen : screens) {
+            harness().ui().setScreenSize(screen.size);
+            const std::optional<ScreenRect> strip =
+                harness().ui().screenRectOf(*find("Canvas/Board/Strip"));
+            const std::optional<ScreenRect> button =
+                harness().ui().screenRectOf(*find(slotPath(slot)));
+            ASSERT_TRUE(strip && button);
+            EXPECT_TRUE(button->min.x >= strip->min.x - 0.5f &&
+                        button->max.x <= strip->max.x + 0.5f)
+                << "mission " << mission << " in slot " << slot << " at " << screen.name
+                << ": slot " << button->min.x << ".." << button->max.x << ", strip " << strip->min.x
+                << ".." << strip->max.x;
+        }
+    };
+    claimedBefore();
+    for (int mission = 1; mission <= 15; ++mission) {
+        store().writeInt(keys::kNextMission, mission);
+        openMenu();
+        openBoard();
+        EXPECT_FLOAT_EQ(find("Canvas/Board/ScrollBar")->get<ScrollBar>()->value(),
+                        *boardScrollPosition(mission));
+        expectSlotInView(mission);
+    }
+    for (int mission = 16; mission <= 21; ++mission) {
+        find("Canvas/Board/ScrollBar")->get<ScrollBar>()->setValue(*boardScrollPosition(mission));
+        expectSlotInView(mission);
+    }
 }
 
 TEST_F(ChapterOneBoard, StartingSpendsOneEnergyAndLoadsTheMissionThroughTheLoadingScene) {

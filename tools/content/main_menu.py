@@ -35,8 +35,16 @@ ORANGE = "#F29F05"
 # Slot K holds mission SLOT_MISSIONS[K - 1]; the button in slot K calls that mission's handler.
 SLOT_MISSIONS = [1, 7, 5, 4, 3, 6, 2, 12, 9, 10, 11, 8, 15, 14, 13, 16, 17, 18, 19, 20, 21]
 REWARDS_AT = (0.36, 0.90)
-SLOT_WIDTH = 150
-SLOT_GAP = 20
+# The strip is laid out in fractions of its own width, so that it keeps its proportions at every
+# screen shape: the board's one-time scroll positions (0 for the first slots, 0.946 for slot 12,
+# 1 for slots 13 to 21, ...) then bring the selected slot wholly into view on any screen from
+# 4:3 to 21:9. A slot is 0.088 of the strip's width with 0.012 between slots, so ten slots a
+# little over fill the strip, and slot 12 still lies inside at 0.946, slots 13 to 21 at 1.
+SLOT_WIDTH = 0.088
+SLOT_GAP = 0.012
+STRIP_END = 0.03  # before the first slot and after the last
+STRIP_LENGTH = 2 * STRIP_END + 21 * SLOT_WIDTH + 20 * SLOT_GAP
+SLOT_HEIGHT = 170
 
 
 def menu_call(operation):
@@ -244,33 +252,35 @@ def main_panel():
 
 def slot_button(slot):
     mission = SLOT_MISSIONS[slot - 1]
-    x = SLOT_GAP + (slot - 1) * (SLOT_WIDTH + SLOT_GAP) + SLOT_WIDTH / 2
+    start = (STRIP_END + (slot - 1) * (SLOT_WIDTH + SLOT_GAP)) / STRIP_LENGTH
+    end = start + SLOT_WIDTH / STRIP_LENGTH
     children = [
-        widget("Caption", [rect((0.5, 0.17), size=(SLOT_WIDTH, 30)),
-                           label("MISSION", fontSize=18, color="#101820")]),
-        widget("Number", [rect((0.5, 0.5), size=(SLOT_WIDTH, 70)),
-                          label(str(mission), fontSize=60, color="#101820")])]
+        widget("Caption", [rect((0, 0.17), (1, 0.17), (-10, 30)),
+                           label("MISSION", fontSize=16, color="#101820")]),
+        widget("Number", [rect((0, 0.5), (1, 0.5), (-10, 70)),
+                          label(str(mission), fontSize=54, color="#101820")])]
     if slot >= 2:
         children.append(widget("Lock", [full_rect(), image(sprite="rounded", color="#00000070",
                                                            blocksTouches=False)], children=[
             widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
                             image(sprite="lock", blocksTouches=False)])]))
-    return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
+    return widget(f"Slot{slot}", [rect((start, 0.5), (end, 0.5), (0, SLOT_HEIGHT)),
                                   skin_image("#969696", "#2A3542", 20, 3, 6),
                                   taps([menu_call("PlayButtonSound"),
-                                                             board_call(f"Mission{mission:02d}")])],
+                                        board_call(f"Mission{mission:02d}")])],
                   children=children)
 
 
 def strip():
-    length = SLOT_GAP + 21 * (SLOT_WIDTH + SLOT_GAP)
     path = "Canvas/Board/Strip"
+    # The content starts at the strip's left edge and is STRIP_LENGTH strips long.
+    content = component("WidgetRect", anchorMin=[0, 0.5], anchorMax=[STRIP_LENGTH, 0.5],
+                        pivot=[0, 0.5], size=[0, 200], position=[0, 0])
     return widget("Strip", [rect((0, 0.36), (1, 0.36), (-80, 200)),
                             image(sprite="rounded", color="#0A111880"),
                             component("ScrollStrip", content=ref(path + "/Content", "WidgetRect"),
                                       scrollBar=ref("Canvas/Board/ScrollBar", "ScrollBar"))],
-                  children=[widget("Content", [rect((0, 0.5), size=(length, 200),
-                                                    position=(length / 2, 0))],
+                  children=[widget("Content", [content],
                                    children=[slot_button(k) for k in range(1, 22)])])
 
 
@@ -345,7 +355,7 @@ def board_panel():
         strip(),
         widget("ScrollBar", [rect((0, 0.53), (1, 0.53), (-80, 14)),
                              image(sprite="rounded", color="#00000090"),
-                             component("ScrollBar", handleSize=0.25,
+                             component("ScrollBar", handleSize=round(1 / STRIP_LENGTH, 3),
                                        handleRect=ref("Canvas/Board/ScrollBar/Handle",
                                                       "WidgetRect"))],
                children=[widget("Handle", [rect((0, 0), (0, 1), (0, 0)),
