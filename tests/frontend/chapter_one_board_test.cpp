@@ -160,7 +160,7 @@ TEST_F(ChapterOneBoard, WithoutEnergyTheNoEnergyPanelShowsAndNothingLoads) {
     harness().frames(3);
     EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
     EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
     EXPECT_EQ(harness().scene().name(), "UI_MainMenu");
     tap("Canvas/Board/NoEnergy/Card/Ok");
     EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
@@ -176,7 +176,7 @@ TEST_F(ChapterOneBoard, WithNoMissionSelectedTheStartButtonSpendsNothing) {
     tap(kStart);
     harness().frames(2);
     EXPECT_EQ(stored(keys::kEnergy), 5);
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
     EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
 }
 
@@ -192,7 +192,7 @@ TEST_F(ChapterOneBoard, TheNextButtonsRequestIsConsumedAlsoWhenEnergyIsShort) {
     EXPECT_FALSE(GeneralFields::nextBool);
     EXPECT_EQ(stored(keys::kContinueButton), 0);
     EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
 }
 
 TEST_F(ChapterOneBoard, TheNextButtonStartsALockedNextMissionWhenThereIsEnergy) {

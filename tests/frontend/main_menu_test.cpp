@@ -2,6 +2,7 @@
 // energy for cash and gold, the settings panel, the links while offline and online, quitting.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -390,6 +391,20 @@ TEST_F(MainMenuScreen, TheBackKeyClosesTheTopPanelThenAsksToQuit) {
     back();
     EXPECT_TRUE(shown("Canvas/Quit"));
     EXPECT_EQ(quit.quits, 0);
+}
+
+// The menu and the board each turn their own loading spinner by its step a frame: a spinner two
+// loaders shared would turn twice as fast.
+TEST_F(MainMenuScreen, EachLoadingSpinnerTurnsFiveDegreesAFrame) {
+    claimedBefore();
+    openMenu();
+    for (const char* spinner : {"Canvas/Loading/Spinner", "Canvas/MissionLoading/Spinner"}) {
+        const float before = find(spinner)->localEulerAngles().z;
+        harness().frames(3);
+        const float turned =
+            std::fmod(find(spinner)->localEulerAngles().z - before + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, 360.0f - 15.0f, 1e-3f) << spinner;
+    }
 }
 
 TEST_F(MainMenuScreen, TheArmoryGoesThroughTheLoadingSceneAndTheGunListAtOnce) {

@@ -7,7 +7,8 @@ Canvas structure, for screens that add panels of their own:
                            daily bonus and store buttons, their panels are Main's last children
   Canvas/Board             the chapter-one board (MainMenu.levelsPanel, RegionSelection)
   Canvas/...        welcome gift, reward notice, settings, energy shop, quit, offline
-  Canvas/Loading           the loading overlay both loaders show
+  Canvas/Loading           the menu's loading overlay (MainMenu, and the region picker)
+  Canvas/MissionLoading    the board's (RegionSelection): each loader turns its own spinner
 """
 import region_picker
 import rewards_panels
@@ -477,8 +478,8 @@ def offline_popup():
             button("Ok", (0.5, 0.8), (200, 64), "OK", [menu_call("OkButton")])])])
 
 
-def loading_overlay():
-    return widget("Loading", [full_rect(), image(color="#0E1620F8")], shown=False, children=[
+def loading_overlay(name="Loading"):
+    return widget(name, [full_rect(), image(color="#0E1620F8")], shown=False, children=[
         widget("Spinner", [rect((0.5, 0.45), size=(110, 110)),
                            image(sprite="ring", color=ORANGE, fillMethod="radial",
                                  fillAmount=0.75, blocksTouches=False)]),
@@ -533,7 +534,7 @@ def main_menu_scene():
             slots[f"lock{k}"] = ref(f"{board}/Strip/Content/Slot{k}/Lock")
     region = component(
         "RegionSelection",
-        loadingImge=ref("Canvas/Loading/Spinner"), loadingPanel=ref("Canvas/Loading"),
+        loadingImge=ref("Canvas/MissionLoading/Spinner"), loadingPanel=ref("Canvas/MissionLoading"),
         levelsObject=ref(board), mainObject=ref(main),
         missionName=lab(details + "/Name"), missionDetails=lab(details + "/Details"),
         mainObjective=lab(details + "/Objective"),
@@ -565,7 +566,7 @@ def main_menu_scene():
             welcome_popup(), reward_popup(), settings_popup(),
             energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
             offline_popup(),
-            loading_overlay()])]}
+            loading_overlay(), loading_overlay("MissionLoading")])]}
 
 
 # --- The splash and the developer's shortcuts -------------------------------------------------
