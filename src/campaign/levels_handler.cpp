@@ -254,6 +254,11 @@ void LevelsHandler::NextButton() {
 
 void LevelsHandler::backbutton() {
     levelNumber = 1;
+    // The level a won level's next button offered is taken back with it, so that the next visit
+    // does not offer it again over the reset.
+    if (ProgressStore* progress = progressStoreOf(world());
+        progress && progress->readInt(keys::kLevelNumber) > levelNumber)
+        progress->writeInt(keys::kLevelNumber, levelNumber);
     // Back to the main menu: the chapter-one mission scene would start a mission without an
     // energy cost or a chosen mission.
     MainMenuFields::leveltoload = kMainMenuScene;

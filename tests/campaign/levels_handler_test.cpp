@@ -280,6 +280,23 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 0);
 }
 
+TEST_F(Board, BackResetsTheSelectionToTheFirstLevelAlsoAfterAWonLevelsOffer) {
+    readyToPlay();
+    open(1);
+    tap("Levels/Level1");
+    tap("Start");
+    ASSERT_EQ(stored(keys::kLevelNumber), 1);
+    store(keys::kLevelNumber, 2);  // what the won level's next button writes before it comes back
+    open(1);
+    EXPECT_EQ(levelShown(), "2 / 15");
+    tap("Back");
+    for (int i = 0; i < 20 && harness.scene().buildIndex() != 0; ++i) harness.frames(1);
+    ASSERT_EQ(harness.scene().buildIndex(), 0);
+    open(1);
+    EXPECT_EQ(LevelsHandler::levelNumber, 1);
+    EXPECT_EQ(levelShown(), "1 / 15");
+}
+
 TEST_F(Board, TheBackKeyAnswersTheMessageOnTopThenLeaves) {
     open(1);
     auto back = [this] {
