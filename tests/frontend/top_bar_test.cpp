@@ -40,6 +40,19 @@ TEST_F(BoardTopBar, ShowsTheBalancesAndSellsTwoUnitsOnlyUpToEight) {
     }
 }
 
+TEST_F(BoardTopBar, TheEnergyBarFollowsTheEnergy) {
+    claimedBefore();
+    openMenu();
+    openBoard();
+    const Image& bar = *find("Canvas/Board/TopBar/Energy/EnergyBack/EnergyBar")->get<Image>();
+    for (const std::int32_t energy : {0, 1, 3, 10}) {
+        store().writeInt(keys::kEnergy, energy);
+        harness().frames(1);
+        EXPECT_FLOAT_EQ(bar.fillAmount(), energy / 10.0f) << energy;
+        EXPECT_EQ(text("Canvas/Board/TopBar/Energy/Value"), std::to_string(energy) + " / 10");
+    }
+}
+
 TEST_F(BoardTopBar, StepsActOnTheSettingsAndQualityIsNotStored) {
     claimedBefore();
     openMenu();

@@ -548,7 +548,8 @@ def main_menu_scene():
         energyTitle=lab(top + "/EnergyStatus/Title"), energyTimer=lab(top + "/EnergyStatus/Timer"),
         energyBar=img(top + "/Energy/EnergyBack/EnergyBar"),
         currentEnergyTextBox=lab(top + "/Energy/Value"),
-        regionEnergy=lab(board_top + "/Energy/Value"))
+        regionEnergy=lab(board_top + "/Energy/Value"),
+        regionEnergyBar=img(board_top + "/Energy/EnergyBack/EnergyBar"))
 
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
