@@ -1,6 +1,7 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
+#include "campaign/region_rifle.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
@@ -39,6 +40,7 @@ void RegionPicker::Pick(int region) {
     if (!store) return;
     if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) return;
     store->writeInt(keys::kSelectedRegion, region);
+    keepRifleForRegion(*store);
     MainMenuFields::leveltoload = kBoardScene;
     setShown(loadingPanel, true);
     world().loadScene(SceneId::byIndex(kLoadingScene));

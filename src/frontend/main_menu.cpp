@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "campaign/region_rifle.h"
 #include "campaign/screen_loading.h"
 #include "frontend/mission_panel.h"
 #include "frontend/player_strip.h"
@@ -65,6 +66,7 @@ void MainMenu::onSceneStart() {
     setDisplayPace();
     if (sensitivitybar) sensitivitybar->setValue(progressStore->readFloat(keys::kSensitivity));
     carryNextMission(*progressStore);
+    restoreRifleAfterRegion(*progressStore);
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
         volumeBar->setValue(globalVolume(world()));

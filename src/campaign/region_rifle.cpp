@@ -1,0 +1,19 @@
+#include "campaign/region_rifle.h"
+
+#include "progress/keys.h"
+
+namespace longshot {
+
+void keepRifleForRegion(ProgressStore& store) {
+    store.writeInt(keys::kRifleBeforeRegion, store.readInt(keys::kInGameSniper));
+}
+
+void restoreRifleAfterRegion(ProgressStore& store) {
+    // Rifles are numbered from 1; 0 is nothing kept.
+    const std::int32_t kept = store.readInt(keys::kRifleBeforeRegion);
+    if (kept < 1) return;
+    store.writeInt(keys::kInGameSniper, kept);
+    store.writeInt(keys::kRifleBeforeRegion, 0);
+}
+
+}  // namespace longshot
