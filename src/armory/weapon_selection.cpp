@@ -219,6 +219,7 @@ void WeaponSelection::buy(bool gold) {
     store->writeInt(keys::rifleBought(shown->number), 1);
     store->writeInt(balanceKey, balance - price);
     longshot::setShown(buyPanel, false);
+    say(notice, std::string(shown->name) + " BOUGHT");
 }
 
 void WeaponSelection::NextButton() {
@@ -288,6 +289,7 @@ void WeaponSelection::describe(ClassTable<WeaponSelection>& t) {
     t.field("buyGunButton", &WeaponSelection::buyGunButton);
     t.field("cantBuyPanel", &WeaponSelection::cantBuyPanel);
     t.field("cantBuyText", &WeaponSelection::cantBuyText);
+    t.field("notice", &WeaponSelection::notice);
     t.field("index", &WeaponSelection::index);
     t.field("timer", &WeaponSelection::timer);
     t.field("damage", &WeaponSelection::damage);

@@ -13,6 +13,7 @@ namespace {
 
 // Chapter-one mission 15 won unlocks board slot 16.
 constexpr int kTrainYardUnlockSlot = 16;
+constexpr const char* kTrainYardClosed = "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD";
 
 }  // namespace
 
@@ -38,7 +39,10 @@ void RegionPicker::Close() {
 void RegionPicker::Pick(int region) {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) return;
+    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) {
+        say(notice, kTrainYardClosed);
+        return;
+    }
     store->writeInt(keys::kSelectedRegion, region);
     keepRifleForRegion(*store);
     MainMenuFields::leveltoload = kBoardScene;
@@ -64,6 +68,7 @@ void RegionPicker::describe(ClassTable<RegionPicker>& t) {
     t.field("trainYardLock", &RegionPicker::trainYardLock);
     t.field("trainYardOpen", &RegionPicker::trainYardOpen);
     t.field("loadingPanel", &RegionPicker::loadingPanel);
+    t.field("notice", &RegionPicker::notice);
     t.operation("Open", &RegionPicker::Open);
     t.operation("Close", &RegionPicker::Close);
     t.operation("TrainYard", &RegionPicker::TrainYard);

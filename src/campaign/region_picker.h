@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
@@ -18,6 +19,7 @@ public:
     Ref<Object> trainYardLock;  // shown while the train yard is closed
     Ref<Object> trainYardOpen;  // shown once it is open
     Ref<Object> loadingPanel;
+    Ref<Notice> notice;  // says what opens the train yard when its closed card is tapped
 
     void onFrame() override;
 

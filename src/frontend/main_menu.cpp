@@ -67,6 +67,7 @@ void MainMenu::onSceneStart() {
     if (sensitivitybar) sensitivitybar->setValue(progressStore->readFloat(keys::kSensitivity));
     carryNextMission(*progressStore);
     restoreRifleAfterRegion(*progressStore);
+    if (nameField) nameField->text = progressStore->readText(keys::kName);
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
         volumeBar->setValue(globalVolume(world()));
@@ -83,7 +84,7 @@ void MainMenu::onFrame() {
         getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
     spinLoadingImage(loadingImge);
 
-    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash);
+    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice);
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());

@@ -13,4 +13,9 @@ bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
     return true;
 }
 
+std::string energyBoughtText(const EnergyPurchase& purchase) {
+    return "+" + std::to_string(purchase.units) + " ENERGY FOR " + std::to_string(purchase.price) +
+           (purchase.currency == keys::kCash ? " CASH" : " GOLD");
+}
+
 }  // namespace longshot

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/store.h"
@@ -25,5 +26,8 @@ inline constexpr EnergyPurchase kTopBarEnergyForGold{keys::kGold, 200, 8, 2};
 // Pays and adds the energy when the balance and the energy allow it; otherwise does nothing and
 // gives false.
 bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase);
+
+// The confirmation of a purchase that went through: "+2 ENERGY FOR 1500 CASH".
+std::string energyBoughtText(const EnergyPurchase& purchase);
 
 }  // namespace longshot

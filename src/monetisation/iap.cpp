@@ -12,6 +12,7 @@ void IAP::describe(ClassTable<IAP>& t) {
     t.field("gold", &IAP::gold);
     t.field("cash", &IAP::cash);
     t.field("notice", &IAP::notice);
+    t.field("paid", &IAP::paid);
     t.operation("GiveCash", &IAP::GiveCash);
     t.operation("GiveGold", &IAP::GiveGold);
 }
@@ -30,12 +31,19 @@ void IAP::onFrame() {
     setText(cash, std::to_string(store->readInt(keys::kCash)));
 }
 
+void IAP::pay(std::string_view balance, int amount, const char* unit) {
+    ProgressStore* store = progressStoreOf(world());
+    if (!store) return;
+    addToBalance(*store, balance, amount);
+    if (amount > 0) say(paid, "+" + std::to_string(amount) + unit);
+}
+
 void IAP::GiveCash(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kCash, amount);
+    pay(keys::kCash, amount, " CASH");
 }
 
 void IAP::GiveGold(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) addToBalance(*store, keys::kGold, amount);
+    pay(keys::kGold, amount, " GOLD");
 }
 
 }  // namespace longshot
