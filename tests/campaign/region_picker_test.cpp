@@ -1,6 +1,6 @@
 // The main menu's region picker, through its buttons: the train yard opens with chapter-one
-// mission 15 won, the other regions can be browsed, and a pick goes to the region board through
-// the loading scene.
+// mission 15 won (a tap on it closed says so), the other regions can be browsed, a pick goes to
+// the region board through the loading scene, and the rifle the board chooses is put back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "campaign/levels_handler.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "platform/ui/label.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/keys.h"
 #include "support/held_scene_reads.h"
@@ -40,9 +41,13 @@ TEST_F(Picker, TheTrainYardStaysClosedUntilChapterOnesMissionFifteenIsWon) {
     open(false);
     EXPECT_TRUE(shown("RegionPicker/TrainYard/Locked"));
     EXPECT_FALSE(shown("RegionPicker/TrainYard/Open"));
+    EXPECT_FALSE(shown("Notice"));
     tap("RegionPicker/TrainYard");
     EXPECT_FALSE(harness.store().hasKey(keys::kSelectedRegion));
     EXPECT_EQ(harness.scene().buildIndex(), 0);
+    EXPECT_TRUE(shown("Notice")) << "the tap says what opens it";
+    EXPECT_EQ(harness.scene().find("Canvas/Notice/Text")->get<Label>()->text,
+              "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD");
     tap("RegionPicker/Close");
     EXPECT_FALSE(shown("RegionPicker"));
 }

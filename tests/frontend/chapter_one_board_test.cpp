@@ -166,6 +166,54 @@ TEST_F(ChapterOneBoard, WithoutEnergyTheNoEnergyPanelShowsAndNothingLoads) {
     EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
 }
 
+// The no-energy panel offers energy for an advert, once a cooldown, and the board's energy shop.
+TEST_F(ChapterOneBoard, TheNoEnergyPanelOffersAnAdvertsEnergyAndTheShop) {
+    constexpr const char* kCard = "Canvas/Board/NoEnergy/Card/";
+    claimedBefore();
+    store().writeInt(keys::kEnergy, 0);
+    openMenu();
+    openBoard();
+    tap(kStart);
+    harness().frames(1);
+    ASSERT_TRUE(shown("Canvas/Board/NoEnergy"));
+    tap(std::string(kCard) + "ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 1);
+    harness().frames(1);
+    EXPECT_FALSE(find(std::string(kCard) + "ForAdvert")->get<Button>()->interactable);
+    EXPECT_EQ(text(std::string(kCard) + "AdvertWait"), "NEXT AD IN 2:00");
+    tap(std::string(kCard) + "ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 1);
+    tap(std::string(kCard) + "Shop");
+    harness().frames(kPopUpFrames);
+    EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
+    EXPECT_TRUE(shown("Canvas/Board/EnergyShop"));
+}
+
+// A tap on a locked mission says which mission opens it; an open one says nothing.
+TEST_F(ChapterOneBoard, ALockedMissionSaysWhatOpensIt) {
+    claimedBefore();
+    store().writeInt(keys::missionSlot(2), 1);  // mission 1 won: mission 7 is open
+    openMenu();
+    openBoard();
+    tapSlot(2);
+    EXPECT_FALSE(shown("Canvas/Notice"));
+    const struct {
+        int slot;
+        const char* said;
+    } cases[] = {{7, "WIN MISSION 1 TO OPEN MISSION 2"},
+                 {3, "WIN MISSION 2 TO OPEN MISSION 5"},
+                 {15, "WIN MISSION 12 TO OPEN MISSION 13"},
+                 {21, "WIN MISSION 20 TO OPEN MISSION 21"}};
+    for (const auto& c : cases) {
+        find("Canvas/Board/ScrollBar")->get<ScrollBar>()->setValue(c.slot > 12 ? 1.0f : 0.0f);
+        tapSlot(c.slot);
+        EXPECT_TRUE(shown("Canvas/Notice")) << c.slot;
+        EXPECT_EQ(text("Canvas/Notice/Text"), c.said);
+        EXPECT_EQ(text("Canvas/Board/Details/Weapon"), "Tier 2 Weapon Required")
+            << "the board's own texts stay";
+    }
+}
+
 TEST_F(ChapterOneBoard, WithNoMissionSelectedTheStartButtonSpendsNothing) {
     claimedBefore();
     store().writeInt(keys::kNextMission, 0);  // as after a wipe

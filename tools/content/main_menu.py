@@ -12,12 +12,14 @@ Canvas structure, for screens that add panels of their own:
 """
 import region_picker
 import rewards_panels
+import top_bar
 from scene_json import component, obj, ref
-from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
-from ui import skin_image, widget
+from ui import STYLES, button as taps, call, card as skin_card, full_rect, image, label, rect
+from ui import notice, pop_up, skin_image, widget
 
 MENU = "Menu"
 BOARD = "Board"
+NOTICE = "Canvas/Notice"
 ENERGY = "Energy"
 SHORTCUTS = "Shortcuts"
 
@@ -78,11 +80,6 @@ def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, po
                          skin_image(colour, BORDERS.get(colour, "#232D38"), min(18, size[1] / 2),
                                     3, 6),
                          taps(calls)], children=children)
-
-
-def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
-    return widget(name, [rect(anchor, size=size), image(sprite=sprite, color=colour),
-                         taps(calls)])
 
 
 def card(name, anchor, size, children, shown=True, colour=CARD, position=(0, 0)):
@@ -205,11 +202,19 @@ def side_buttons():
 
 
 def advert_buttons():
-    return widget("Adverts", [rect((0.5, 0.86), size=(320, 60))], children=[
-        button("CashBonus", (0.25, 0.5), (150, 54), "+5", [menu_call("AddCashEnergy")],
-               colour=GREY, icon="cash"),
-        button("GoldBonus", (0.75, 0.5), (150, 54), "+5", [menu_call("AddGoldEnergy")],
-               colour=GREY, icon="gold")])
+    """The advert-paid bonuses, off while no advert is ready, with the wait beneath them."""
+    path = "Canvas/Main/Screens/Adverts"
+
+    def bonus(name, x, operation, sprite):
+        made = button(name, (x, 0.5), (150, 54), "+5", [menu_call(operation)], colour=GREY,
+                      icon=sprite, position=(0, -8))
+        made["components"].append(component("AdvertButton", button=ref(f"{path}/{name}", "Button"),
+                                            waitText=ref(path + "/Wait", "Label")))
+        return made
+    return widget("Adverts", [rect((0.5, 0.86), size=(320, 76))], children=[
+        bonus("CashBonus", 0.25, "AddCashEnergy", "cash"),
+        bonus("GoldBonus", 0.75, "AddGoldEnergy", "gold"),
+        text("Wait", (0.5, 1), (320, 20), "", font=16, colour=TEXT_DIM, position=(0, -8))])
 
 
 def bottom_row():
@@ -268,7 +273,8 @@ def slot_button(slot):
     return widget(f"Slot{slot}", [rect((start, 0.5), (end, 0.5), (0, SLOT_HEIGHT)),
                                   skin_image("#969696", "#2A3542", 20, 3, 6),
                                   taps([menu_call("PlayButtonSound"),
-                                        board_call(f"Mission{mission:02d}")])],
+                                        board_call(f"Mission{mission:02d}"),
+                                        call(ref(BOARD, "MissionLockHint"), "Explain")])],
                   children=children)
 
 
@@ -286,24 +292,16 @@ def strip():
 
 
 BOARD_TOP = "Canvas/Board/TopBar"
-TOP_BAR = component(
-    "TopBar", xpBar=ref(BOARD_TOP + "/Experience/XpBack/XpBar", "Image"),
-    experienceText=ref(BOARD_TOP + "/Experience/Level", "Label"),
-    gold=ref(BOARD_TOP + "/Gold/Value", "Label"), cash=ref(BOARD_TOP + "/Cash/Value", "Label"))
 
 
 def board_top_bar():
-    # The top bar's behaviour lives on the strip, so it runs only while the board is shown.
-    return widget("TopBar", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
-                             image(color="#0A1118C0"), TOP_BAR], children=[
-        icon_button("Back", (0.04, 0.5), (64, 64), "back",
-                    [menu_call("PlayButtonSound"), board_call("Backbutton")]),
-        # From the back button on, narrower than the menu's and with the balances a little to
-        # the right, so that its bar keeps clear of the cash pill on a 4:3 screen.
-        level_block((0, 0.5), width=220, position=(200, 0)),
-        balance("Cash", -110, "cash", "Value"),
-        balance("Gold", 90, "gold", "Value"),
-        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop")])
+    # Its settings are the menu's: on this scene the menu copies its sliders into the settings
+    # on every frame, so the bar's own steps would not last a frame.
+    bar_component = top_bar.top_bar_component(BOARD_TOP, notice=NOTICE, settings=False)
+    return top_bar.bar(BOARD_TOP, [menu_call("PlayButtonSound"), board_call("Backbutton")],
+                       [popup_call("Canvas/Board/EnergyShop", "Show")],
+                       [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Show")],
+                       top_bar=bar_component)
 
 
 # The briefing card: the mission's texts in a column from its left edge, which takes what the
@@ -363,26 +361,39 @@ def board_panel():
                                            image(sprite="rounded", color=ORANGE,
                                                  blocksTouches=False)])]),
         details_card(),
-        widget("NoEnergy", [full_rect(), image(color="#000000B0")], shown=False, children=[
-            card("Card", (0.5, 0.5), (560, 300), [
-                widget("Icon", [rect((0.5, 0.22), size=(70, 70)),
-                                image(sprite="energy", blocksTouches=False)]),
-                text("Text", (0.5, 0.48), (500, 60), "NOT ENOUGH ENERGY", font=34),
-                text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
-                     font=20, colour=TEXT_DIM),
-                button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
-        energy_popup("Canvas/Board/EnergyShop", ref("Canvas/Board/TopBar", "TopBar"), 2)])
+        no_energy_panel(),
+        top_bar.energy_offers("Canvas/Board/EnergyShop", ref(BOARD_TOP, "TopBar"), 2,
+                              ref(ENERGY, "EnergyManager"))])
+
+
+def no_energy_panel():
+    """Said when a start finds too little energy, with the ways to more: an advert, or the
+    board's energy shop."""
+    card_path = "Canvas/Board/NoEnergy/Card"
+    return widget("NoEnergy", [full_rect(), image(color="#000000B0")], shown=False, children=[
+        card("Card", (0.5, 0.5), (600, 420), [
+            widget("Icon", [rect((0.5, 0), size=(64, 64), position=(0, 56)),
+                            image(sprite="energy", blocksTouches=False)]),
+            text("Text", (0.5, 0), (540, 56), "NOT ENOUGH ENERGY", font=34, position=(0, 124)),
+            text("Hint", (0.5, 0), (540, 34), "Energy refills by one every 3 minutes", font=20,
+                 colour=TEXT_DIM, position=(0, 168)),
+            top_bar.advert_button(card_path, "ForAdvert", (0.5, 0), (260, 64), "+1 FOR AN AD",
+                                  [call(ref(ENERGY, "EnergyManager"), "AddRewardEnergy")],
+                                  position=(-140, 236), wait=card_path + "/AdvertWait",
+                                  sprite="play", style="good", font_size=22),
+            button("Shop", (0.5, 0), (260, 64), "BUY ENERGY",
+                   [board_call("EnergyBack"), popup_call("Canvas/Board/EnergyShop", "Show")],
+                   font=22, position=(140, 236)),
+            text("AdvertWait", (0.5, 0), (260, 28), "", font=18, colour=TEXT_DIM,
+                 position=(-140, 284)),
+            button("Ok", (0.5, 1), (200, 60), "OK", [board_call("EnergyBack")],
+                   position=(0, -50))])])
 
 
 # --- Pop-ups ----------------------------------------------------------------------------------
 
-def popup(name, size, children):
-    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
-                  children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
-
-
 def welcome_popup():
-    return popup("Welcome", (640, 420), [
+    return pop_up("Welcome", (640, 420), [
         widget("Gift", [rect((0.5, 0.22), size=(110, 110)),
                         image(sprite="gift", blocksTouches=False)]),
         text("Title", (0.5, 0.44), (600, 60), "WELCOME, <color=orange>SNIPER</color>", font=40),
@@ -390,12 +401,13 @@ def welcome_popup():
              font=22, colour=TEXT_DIM),
         button("Claim", (0.3, 0.82), (240, 72), "CLAIM", [menu_call("claimRewardFunction")],
                colour=GREEN, font=30),
-        button("AdvertClaim", (0.7, 0.82), (240, 72), "CLAIM WITH AD",
-               [menu_call("DoubleClaimRewardFunction")], colour=GREY, font=24)])
+        top_bar.advert_button("Canvas/Welcome/Card", "AdvertClaim", (0.7, 0.82), (240, 72),
+                              "CLAIM WITH AD", [menu_call("DoubleClaimRewardFunction")],
+                              font_size=24)])
 
 
 def reward_popup():
-    return popup("Reward", (560, 380), [
+    return pop_up("Reward", (560, 380), [
         text("Title", (0.5, 0.14), (500, 50), "", font=36, colour=ORANGE),
         widget("Image", [rect((0.5, 0.42), size=(110, 110)), image(sprite="gift",
                                                                     blocksTouches=False)]),
@@ -408,7 +420,7 @@ def settings_popup():
     path = "Canvas/Settings/Card"
 
     def quality(name, x, operation):
-        return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
+        return widget(name, [rect((x, 0.27), size=(170, 64)), image(sprite="rounded", color=GREY),
                              component("Button", onTap=[menu_call("PlayButtonSound"),
                                                         menu_call(operation)])], children=[
             # The chosen level's button turns green, as in the mission's settings.
@@ -433,36 +445,31 @@ def settings_popup():
                                          image(sprite="circle", blocksTouches=False)])]),
             button("Up", (0.92, 0.5), (56, 56), "+", [menu_call(up)], font=34)])
 
-    return popup("Settings", (720, 480), [
-        text("Title", (0.5, 0.09), (600, 50), "SETTINGS", font=38),
-        text("QualityCaption", (0.5, 0.2), (600, 30), "GRAPHICS QUALITY", font=20,
+    return pop_up("Settings", (720, 560), [
+        text("Title", (0.5, 0.08), (600, 50), "SETTINGS", font=38),
+        text("QualityCaption", (0.5, 0.17), (600, 30), "GRAPHICS QUALITY", font=20,
              colour=TEXT_DIM),
         quality("Low", 0.25, "LowQuality"),
         quality("Medium", 0.5, "MediumQuality"),
         quality("High", 0.75, "HighQuality"),
-        setting_row("Sensitivity", 0.5, 0.5, 4, "SensitivityDown", "SensitivityUp"),
-        setting_row("Volume", 0.67, 0, 1, "DecreaseVolume", "IncreaseVolume"),
-        button("Close", (0.5, 0.88), (220, 64), "DONE",
+        setting_row("Sensitivity", 0.42, 0.5, 4, "SensitivityDown", "SensitivityUp"),
+        setting_row("Volume", 0.56, 0, 1, "DecreaseVolume", "IncreaseVolume"),
+        button("Name", (0.2, 0.72), (200, 64), "PLAYER NAME",
+               [menu_call("PlayButtonSound"), popup_call("Canvas/NameEntry", "Show")], font=22),
+        # An advert that pays nothing, for a player who wants to support the game.
+        top_bar.advert_button(path, "Support", (0.5, 0.72), (200, 64), "SUPPORT US",
+                              [menu_call("RewardedVideoAd")], wait=path + "/SupportWait",
+                              sprite="heart", font_size=22),
+        text("SupportWait", (0.5, 0.8), (220, 24), "", font=16, colour=TEXT_DIM),
+        button("Quit", (0.8, 0.72), (200, 64), "QUIT GAME",
+               [menu_call("PlayButtonSound"), menu_call("Backbutton")], colour=RED, font=22),
+        button("Close", (0.5, 0.89), (220, 64), "DONE",
                [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Hide")],
                colour=GREEN)])
 
 
-def energy_popup(path, seller, units):
-    """The energy shop of the menu (one unit a purchase) or of the board's top bar (two)."""
-    return popup("EnergyShop", (600, 380), [
-        text("Title", (0.5, 0.12), (540, 50), f"BUY {units} ENERGY", font=38),
-        widget("Icon", [rect((0.5, 0.34), size=(80, 80)),
-                        image(sprite="energy", blocksTouches=False)]),
-        button("ForCash", (0.28, 0.62), (250, 72), "1500", [call(seller, "EnergyOnCash")],
-               icon="cash"),
-        button("ForGold", (0.72, 0.62), (250, 72), "200", [call(seller, "EnergyOnGold")],
-               icon="gold"),
-        button("Close", (0.5, 0.87), (200, 60), "CLOSE", [popup_call(path, "Hide")],
-               colour=GREY)])
-
-
 def quit_popup():
-    return popup("Quit", (520, 300), [
+    return pop_up("Quit", (520, 300), [
         text("Title", (0.5, 0.3), (480, 60), "QUIT THE GAME?", font=38),
         button("Yes", (0.28, 0.75), (200, 70), "YES", [menu_call("QuitYesbutton")], colour=RED),
         button("No", (0.72, 0.75), (200, 70), "NO", [popup_call("Canvas/Quit", "Hide")],
@@ -525,7 +532,8 @@ def main_menu_scene():
         primaryTitle=lab(card_path + "/Title"), missionNumber=lab(card_path + "/Number"),
         ObjectiveText=lab(card_path + "/Objective"),
         cashReward=lab(card_path + "/Rewards/Cash"), goldReward=lab(card_path + "/Rewards/Gold"),
-        mainObject=ref(main))
+        mainObject=ref(main), nameField=ref(pops + "/NameEntry/Card/Field", "TextField"),
+        notice=ref(NOTICE, "Notice"))
 
     slots = {}
     for k in range(1, 22):
@@ -557,7 +565,7 @@ def main_menu_scene():
                    # The back key closes the pop-up on top, leaves the board, or asks to quit.
                    component("BackKey", backButtons=[ref("Canvas/Board/TopBar/Back", "Button")],
                              onBack=[menu_call("Backbutton")])]),
-        obj(BOARD, [region]),
+        obj(BOARD, [region, component("MissionLockHint", notice=ref(NOTICE, "Notice"))]),
         obj(ENERGY, [energy]),
         region_picker.picker_object(),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
@@ -565,8 +573,10 @@ def main_menu_scene():
                                                    blocksTouches=False)]),
             main_panel(), board_panel(), region_picker.picker_panel(),
             welcome_popup(), reward_popup(), settings_popup(),
-            energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
-            offline_popup(),
+            top_bar.energy_offers("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1,
+                                  ref(ENERGY, "EnergyManager")),
+            top_bar.name_entry("Canvas", menu_call("GetInput")), quit_popup(),
+            offline_popup(), notice(NOTICE),
             loading_overlay(), loading_overlay("MissionLoading")])]}
 
 

@@ -11,8 +11,8 @@ import os
 
 from scene_json import component, obj, ref
 from ui import (ACCENT, BUTTON_PADDING, INK, INK_DIM, PANEL_BORDER, PANEL_FILL, STYLES, VEIL,
-                button, call, icon_button, image, inset_rect, label, rect, full_rect, skin_image,
-                widget)
+                button, call, icon_button, image, inset_rect, label, notice, rect, full_rect,
+                skin_image, widget)
 
 TILE = "#22344A"
 GLOW = ACCENT
@@ -205,8 +205,7 @@ def wheel_of_fortune_panel():
         pointer,
         text("NextFree", (0.75, 0.3), (380, 36), "FREE SPIN", 24, MUTED),
         text("Countdown", (0.75, 0.38), (380, 50), "", 34),
-        labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
-                        "SPIN", "good", 30),
+        free_spin_button(spin),
         labelled_button("PaidSpin", (0.75, 0.72), (300, 72), [call(spin, "VipSpin")],
                         "SPIN FOR 10", "accent", 28,
                         children=[picture("Gold", (1, 0.5), (40, 40), "gold", "#1C1C1C", (-30, 0))]),
@@ -222,6 +221,15 @@ def wheel_of_fortune_panel():
     timer = component("WheelOfFortune", hrstime=ref("./Badge/Countdown", "Label"),
                       inPanelTime=ref("./Panel/Box/Countdown", "Label"))
     return widget("WheelOfFortune", [full_rect(), timer], children=[badge, panel])
+
+
+def free_spin_button(spin):
+    """The free spin, shown off while it waits for its eleven hours or the wheel turns."""
+    made = labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
+                           "SPIN", "good", 30)
+    made["components"].append(component("FreeSpinButton",
+                                        button=ref("./Panel/Box/FreeSpin", "Button"), wheel=spin))
+    return made
 
 
 # The shop
@@ -285,10 +293,12 @@ def shop_panel(content):
         lists["cash"], lists["gold"],
         text("Notice", (0.5, 1), (900, 40), "", 22, "#FF9A7A", (0, -30)),
         close_button(ref("./Panel", "PopUp")),
+        notice("./Panel/Box/Paid", anchor=(0.5, 1), position=(0, -80), size=(500, 60)),
     ])
     box = "./Panel/Box"
     iap = component("IAP", cash=ref(box + "/Balances/Cash", "Label"),
-                    gold=ref(box + "/Balances/Gold", "Label"), notice=ref(box + "/Notice", "Label"))
+                    gold=ref(box + "/Balances/Gold", "Label"), notice=ref(box + "/Notice", "Label"),
+                    paid=ref(box + "/Paid", "Notice"))
     tabs = component("Inapphandler",
                      cashSelectedImg="@" + box + "/CashTab/Selected",
                      goldSelectedImg="@" + box + "/GoldTab/Selected",
