@@ -40,8 +40,11 @@ std::optional<std::string> trainYardLevelReason(const ProgressStore& store, int 
     if (store.readInt(keys::kXpLevel) < xpLevelRequired)
         return "REACH PLAYER LEVEL " + std::to_string(xpLevelRequired) + " TO PLAY LEVEL " +
                std::to_string(level);
+    // The board equips the tier's rifle itself on its next frame when the player owns it (the
+    // first rifle always), so only a tier whose rifle is not owned, nor in hand, keeps it back.
     const int tier = LevelsHandler::tierOfLevel(level);
-    if (store.readInt(keys::kInGameSniper) != tier)
+    const bool boardEquipsIt = tier == 1 || store.readInt(keys::rifleBought(tier)) == 1;
+    if (!boardEquipsIt && store.readInt(keys::kInGameSniper) != tier)
         return "LEVEL " + std::to_string(level) + " NEEDS THE TIER " + std::to_string(tier) +
                " RIFLE: BUY IT IN THE ARMORY";
     if (store.readInt(keys::kEnergy) < energyToDeduct)

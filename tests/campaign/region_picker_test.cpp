@@ -88,7 +88,7 @@ TEST_F(Picker, TheRifleEquippedBeforeTheRegionComesBackOnTheMainMenu) {
         tap("Levels/Level2");
         EXPECT_EQ(harness.store().readInt(keys::kInGameSniper), 1) << "the board's tier-1 rifle";
         if (leaveByBack) {
-            tap("Back");
+            tap("TopBar/Back");
             for (int i = 0; i < 10 && harness.scene().buildIndex() != 0; ++i) harness.frames(1);
         } else {
             ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));

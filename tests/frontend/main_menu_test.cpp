@@ -463,12 +463,6 @@ TEST_F(MainMenuScreen, AFailedCheckStaysOffline) {
     EXPECT_TRUE(shown("Canvas/NoInternet"));
 }
 
-class RecordedQuit : public QuitService {
-public:
-    void quit() override { ++quits; }
-    int quits = 0;
-};
-
 TEST_F(MainMenuScreen, QuittingAsksFirstThenShowsTheAdvertsAndEnds) {
     RecordedQuit quit;
     harness().world().provide<QuitService>(quit);

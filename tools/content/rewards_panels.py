@@ -243,7 +243,7 @@ def product_row(row, product, list_path):
     gold = product["currency"] == "gold"
     name = f"Product{row}"
     path = f"./{list_path}/{name}"
-    return widget(name, [sized((0.5, 0), (820, 76), (0, 40 + row * 86)),
+    return widget(name, [sized((0.5, 0), (820, 76), (0, 38 + row * 84)),
                          tile(),
                          component("ShopProduct", productId=product["id"], amount=product["amount"],
                                    gold=gold, price=product["price"], iap=ref("./", "IAP"),
@@ -259,7 +259,7 @@ def product_row(row, product, list_path):
 
 
 def shop_tab(name, x, on_tap, words, colour, selected):
-    return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 120)), button(on_tap)], children=[
+    return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 110)), button(on_tap)], children=[
         widget("Selected", [sized((0.5, 0.5), (260, 64)), tile(colour, colour, 20)], shown=selected),
         widget("Unselected", [sized((0.5, 0.5), (260, 64)), tile(radius=20)], shown=not selected),
         text("Text", (0.5, 0.5), (260, 64), words, 28),
@@ -274,7 +274,8 @@ def shop_panel(content):
         offered = [p for p in products if p["currency"] == currency]
         list_path = f"Panel/Box/{list_name}"
         rows = [product_row(row, p, list_path) for row, p in enumerate(offered)]
-        lists[currency] = widget(list_name, [sized((0.5, 0.25), (820, 400), (0, 190))],
+        # From under the tabs, four rows deep.
+        lists[currency] = widget(list_name, [sized((0.5, 0), (820, 340), (0, 150 + 170))],
                                  shown=currency == "cash", children=rows)
     cash_tab = shop_tab("Cash", -140, [call(ref("./", "Inapphandler"), "BuyCashButton")], "CASH",
                         CASH, True)
@@ -286,14 +287,15 @@ def shop_panel(content):
         picture("GoldIcon", (0, 0.5), (36, 36), "gold", GOLD, (220, 0)),
         text("Gold", (0, 0.5), (150, 40), "", 26, WHITE, (320, 0), alignment="middleLeft"),
     ])
-    panel = pop_up_panel((960, 680), [
+    # No taller than the shortest screen's canvas leaves (a 20:9 one).
+    panel = pop_up_panel((960, 600), [
         text("Title", (0.5, 0), (500, 60), "SHOP", 44, GLOW, (0, 46)),
         balances,
         cash_tab, gold_tab,
         lists["cash"], lists["gold"],
         text("Notice", (0.5, 1), (900, 40), "", 22, "#FF9A7A", (0, -30)),
         close_button(ref("./Panel", "PopUp")),
-        notice("./Panel/Box/Paid", anchor=(0.5, 1), position=(0, -80), size=(500, 60)),
+        notice("./Panel/Box/Paid", anchor=(0.5, 1), position=(0, -84), size=(500, 56)),
     ])
     box = "./Panel/Box"
     iap = component("IAP", cash=ref(box + "/Balances/Cash", "Label"),

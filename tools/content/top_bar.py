@@ -115,11 +115,10 @@ def top_bar_component(path, canvas="Canvas", notice=None, settings=True):
     return component("TopBar", **fields)
 
 
-def energy_display(bar_path, canvas="Canvas"):
+def energy_display(bar_path, offers=f"Canvas/{ENERGY_OFFERS}"):
     """The EnergyManager of a screen whose energy is shown on the bar: the value and the bar on
-    it, the refill's title and countdown on the energy offers."""
-    offers = f"{canvas}/{ENERGY_OFFERS}/Card"
-
+    it, the refill's title and countdown on the energy offers at `offers`."""
+    offers += "/Card"
     return obj("Energy", [component(
         "EnergyManager", currentEnergyTextBox=ref(bar_path + "/Energy/Value", "Label"),
         energyBar=ref(bar_path + "/Energy/EnergyBack/EnergyBar", "Image"),
@@ -141,10 +140,11 @@ def advert_button(path, name, anchor, size, words, pays, position=(0, 0), wait=N
     return button
 
 
-def energy_offers(path, seller, units, energy_manager):
+def energy_offers(path, seller, units, energy_manager, close=None):
     """The pop-up at `path`: energy for cash, for gold (the `seller`'s EnergyOnCash and
     EnergyOnGold, `units` a purchase) and for an advert (the `energy_manager`'s
-    AddRewardEnergy), with the refill's countdown and the advert's wait."""
+    AddRewardEnergy), with the refill's countdown and the advert's wait. Its close button
+    makes the `close` calls, or hides it."""
     card = path + "/Card"
     return pop_up(path.rsplit("/", 1)[-1], (620, 470), [
         text("Title", "ENERGY", (0.5, 0), (540, 50), 38, position=(0, 40)),
@@ -160,8 +160,8 @@ def energy_offers(path, seller, units, energy_manager):
                       [call(energy_manager, "AddRewardEnergy")], position=(0, 250),
                       wait=card + "/AdvertWait", sprite="play", style="good"),
         text("AdvertWait", "", (0.5, 0), (400, 30), CAPTION, INK_DIM, position=(0, 304)),
-        text_button("Close", (0.5, 1), (200, 60), [popup_call(path, "Hide")], text="CLOSE",
-                    style="secondary", position=(0, -50))])
+        text_button("Close", (0.5, 1), (200, 60), close or [popup_call(path, "Hide")],
+                    text="CLOSE", style="secondary", position=(0, -50))])
 
 
 def settings_panel(canvas, bar_component):
