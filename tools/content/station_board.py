@@ -163,7 +163,9 @@ def canvas():
         *[panel for panel in top_bar.bar_panels("Canvas", ref(BAR, "TopBar"), 2,
                                                 ref("Energy", "EnergyManager"))
           if panel["name"] != top_bar.ENERGY_OFFERS],
-        notice(NOTICE),
+        # In the left column, between the level icons and the previous and next buttons.
+        notice(NOTICE, anchor=(0, 0.77), position=(ICON_LEFT - ICON_SIZE / 2 + 200, 0),
+               size=(400, 84)),
         loading])
 
 
