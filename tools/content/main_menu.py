@@ -15,7 +15,7 @@ import rewards_panels
 import top_bar
 from scene_json import component, obj, ref
 from ui import STYLES, button as taps, call, card as skin_card, full_rect, image, label, rect
-from ui import notice, pop_up, skin_image, widget
+from ui import advert_button, notice, pop_up, skin_image, widget
 
 MENU = "Menu"
 BOARD = "Board"
@@ -377,7 +377,7 @@ def no_energy_panel():
             text("Text", (0.5, 0), (540, 56), "NOT ENOUGH ENERGY", font=34, position=(0, 124)),
             text("Hint", (0.5, 0), (540, 34), "Energy refills by one every 3 minutes", font=20,
                  colour=TEXT_DIM, position=(0, 168)),
-            top_bar.advert_button(card_path, "ForAdvert", (0.5, 0), (260, 64), "+1 FOR AN AD",
+            advert_button(card_path, "ForAdvert", (0.5, 0), (260, 64), "+1 FOR AN AD",
                                   [call(ref(ENERGY, "EnergyManager"), "AddRewardEnergy")],
                                   position=(-140, 236), wait=card_path + "/AdvertWait",
                                   sprite="play", style="good", font_size=22),
@@ -401,7 +401,7 @@ def welcome_popup():
              font=22, colour=TEXT_DIM),
         button("Claim", (0.3, 0.82), (240, 72), "CLAIM", [menu_call("claimRewardFunction")],
                colour=GREEN, font=30),
-        top_bar.advert_button("Canvas/Welcome/Card", "AdvertClaim", (0.7, 0.82), (240, 72),
+        advert_button("Canvas/Welcome/Card", "AdvertClaim", (0.7, 0.82), (240, 72),
                               "CLAIM WITH AD", [menu_call("DoubleClaimRewardFunction")],
                               font_size=24)])
 
@@ -457,7 +457,7 @@ def settings_popup():
         button("Name", (0.2, 0.72), (200, 64), "PLAYER NAME",
                [menu_call("PlayButtonSound"), popup_call("Canvas/NameEntry", "Show")], font=22),
         # An advert that pays nothing, for a player who wants to support the game.
-        top_bar.advert_button(path, "Support", (0.5, 0.72), (200, 64), "SUPPORT US",
+        advert_button(path, "Support", (0.5, 0.72), (200, 64), "SUPPORT US",
                               [menu_call("RewardedVideoAd")], wait=path + "/SupportWait",
                               sprite="heart", font_size=22),
         text("SupportWait", (0.5, 0.8), (220, 24), "", font=16, colour=TEXT_DIM),

@@ -1,10 +1,9 @@
 """The chapter-one scene's canvas: the scope, the touch controls, the health and zoom bars, the
 pause, settings, failed and completed panels, and the first mission's tutorial hints."""
-import top_bar
 from scene_json import component, obj, ref
-from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, bar, button, call, card, full_rect, icon,
-                icon_button, image, label, panel, rect, skin_image, slider, text, text_button,
-                title, widget)
+from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, advert_button, bar, button, call, card,
+                full_rect, icon, icon_button, image, label, panel, rect, skin_image, slider, text,
+                text_button, title, widget)
 
 GENERAL = ref("GameController", "General")
 PLAYER = ref("Player", "Player_Controller")
@@ -272,7 +271,7 @@ def canvas():
             text_button("PlayAgain", (0.5, 0.5), (220, 78), general("StartNextMission"),
                         text="PLAY AGAIN", style="secondary", position=(-240, 140)),
             # Paid once: off after its advert, and while no advert is ready.
-            top_bar.advert_button("Canvas/CompletePanel", "Double", (0.5, 0.5), (220, 78),
+            advert_button("Canvas/CompletePanel", "Double", (0.5, 0.5), (220, 78),
                                   "2X REWARD", general("DoubleReward"), position=(0, 140),
                                   wait="Canvas/CompletePanel/DoubleWait", once=True,
                                   style="accent", font_size=28),

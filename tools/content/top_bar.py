@@ -8,8 +8,8 @@ that they open over everything), an EnergyManager from `energy_display(...)` unl
 one already, and a notice (ui.notice) for the bar to say purchases and levels on. The pop-ups
 take their paths from the canvas ("Canvas/EnergyOffers", "Canvas/BarSettings", ...)."""
 from scene_json import component, obj, ref
-from ui import (ACCENT, CAPTION, INK, INK_DIM, STYLES, call, icon, icon_button, image, label,
-                pop_up, rect, skin_image, text, text_button, widget)
+from ui import (ACCENT, CAPTION, INK, INK_DIM, STYLES, advert_button, call, icon, icon_button,
+                image, label, pop_up, rect, skin_image, text, text_button, widget)
 
 BAR_HEIGHT = 96
 PILL = ("#0E141BC8", "#4A6B8A")
@@ -123,21 +123,6 @@ def energy_display(bar_path, offers=f"Canvas/{ENERGY_OFFERS}"):
         "EnergyManager", currentEnergyTextBox=ref(bar_path + "/Energy/Value", "Label"),
         energyBar=ref(bar_path + "/Energy/EnergyBack/EnergyBar", "Image"),
         energyTitle=ref(offers + "/Refill", "Label"), energyTimer=ref(offers + "/Timer", "Label"))])
-
-
-def advert_button(path, name, anchor, size, words, pays, position=(0, 0), wait=None, once=False,
-                  sprite=None, style="secondary", font_size=24):
-    """A button at `path` + "/" + `name` that pays through a rewarded advert (`pays`, the calls),
-    with the AdvertButton that keeps it off while no advert is ready and writes the wait on the
-    label at `wait`."""
-    at = f"{path}/{name}"
-    taps = list(pays) + ([call(ref(at, "AdvertButton"), "Watched")] if once else [])
-    button = text_button(name, anchor, size, taps, text=words, style=style, sprite=sprite,
-                         font_size=font_size, position=position)
-    fields = dict(button=ref(at, "Button"), once=True if once else None,
-                  waitText=ref(wait, "Label") if wait else None)
-    button["components"].append(component("AdvertButton", **fields))
-    return button
 
 
 def energy_offers(path, seller, units, energy_manager, close=None):
