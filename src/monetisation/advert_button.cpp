@@ -2,11 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "platform/runtime/runtime.h"
 
 namespace longshot {
 
+namespace {
+
+// What an advert button says while it waits: "NEXT AD IN 1:05", or "NO AD READY" when the
+// service does not know the wait or there is none.
 std::string advertWaitText(bool present, bool ready, std::optional<double> secondsLeft) {
     if (present && ready) return "";
     if (!present || !secondsLeft) return "NO AD READY";
@@ -16,6 +22,8 @@ std::string advertWaitText(bool present, bool ready, std::optional<double> secon
     std::snprintf(text, sizeof text, "NEXT AD IN %ld:%02ld", whole / 60, whole % 60);
     return text;
 }
+
+}  // namespace
 
 void AdvertButton::refresh() {
     const AdvertisingService* adverts = advertisingOf(world());

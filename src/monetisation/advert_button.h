@@ -4,9 +4,6 @@
 // mission's doubled reward). The operation the button calls still checks for itself.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
 
@@ -31,9 +28,5 @@ private:
 
     bool watched_ = false;
 };
-
-// What an advert button says while it waits: "NEXT AD IN 1:05", or "NO AD READY" when the
-// service does not know the wait or there is none.
-std::string advertWaitText(bool present, bool ready, std::optional<double> secondsLeft);
 
 }  // namespace longshot
