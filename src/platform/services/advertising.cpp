@@ -17,6 +17,11 @@ bool LocalAdvertising::isRewardedReady() const {
     return rewardedReady && !cardShowing_ && cooldownLeft_ <= 0.0;
 }
 
+std::optional<double> LocalAdvertising::secondsUntilRewardedReady() const {
+    if (!rewardedReady || cardShowing_ || cooldownLeft_ <= 0.0) return std::nullopt;
+    return cooldownLeft_;
+}
+
 void LocalAdvertising::showRewarded() {
     if (cardShowing_) return;  // one card at a time
     record(Request::Rewarded);

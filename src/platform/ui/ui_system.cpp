@@ -135,7 +135,8 @@ TouchContext UiSystem::contextFor(const Capture& capture, const Touch& touch, in
 void UiSystem::beginTouch(const Touch& touch) {
     int index = -1;
     TouchTarget* target = targetAt(touch.position, &index);
-    if (focus_ && focus_.get() != target) {
+    // A touch on the field or on a key of its keyboard leaves the edit going.
+    if (focus_ && (!target || focus_.get() != target->typesInto())) {
         TextField* field = focus_.get();
         focus_ = nullptr;
         field->endEdit();
@@ -175,8 +176,10 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
     if (touch.phase == TouchPhase::Ended) {
         capture.done = true;
         target->touchEnded(context);
-        auto* field = dynamic_cast<TextField*>(target);
-        if (field && field->editing() && !sceneReplaced()) focus_ = field;
+        if (sceneReplaced()) return;
+        // The keyboard's typing goes on into the field the touch typed into.
+        TextField* field = target->typesInto();
+        if (field && field->editing()) focus_ = field;
     } else if (touch.delta != glm::vec2(0.0f)) {
         target->touchMoved(context);
     }
