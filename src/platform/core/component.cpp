@@ -13,7 +13,6 @@ World& Component::world() const {
 }
 
 void Component::setEnabled(bool on) {
-    if (on != enabled_ && object_) object_->scene().noteChange();
     enabled_ = on;
 }
 

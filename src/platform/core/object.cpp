@@ -31,7 +31,6 @@ void Object::refreshShown(bool parentShown) {
     const bool now = shownSelf_ && parentShown;
     if (now == shownInHierarchy_) return;
     shownInHierarchy_ = now;
-    scene_->noteChange();
     // Index loops: a hook may add components or children while this runs.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -57,8 +56,8 @@ void Object::setLocalEulerAngles(glm::vec3 degrees) {
 void Object::moved() {
     if (worldStale_) return;
     worldStale_ = true;
-    ++transformChanges_;
-    scene_->noteChange();
+    if (movesHeard_ > 0)
+        for (const auto& c : components_) c->onMoved();
     for (const auto& c : children_) c->moved();
 }
 
@@ -204,6 +203,7 @@ bool Object::isDescendantOf(const Object* ancestor) const {
 Component& Object::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
+    if (added.hearsMoves()) ++movesHeard_;
     components_.push_back(std::move(component));
     found_.clear();
     scene_->registerComponent(added);
@@ -214,6 +214,7 @@ void Object::removeComponent(Component& component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == &component; });
     if (it == components_.end()) return;
+    if (component.hearsMoves()) --movesHeard_;
     scene_->unregisterComponent(component);
     // Freed at the end of the frame, like destroyed objects, so callers up the stack are safe.
     scene_->removedComponents_.push_back(std::move(*it));

@@ -1,7 +1,6 @@
 // Scenes: one screen of the game; owns its objects, their routines and delayed calls.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,12 +62,6 @@ public:
     Object* root(std::size_t index) const { return roots_[index].get(); }
     std::size_t objectCount() const;
 
-    // Grows with every change that can alter what the systems mirror of the scene: a world
-    // transform changed after it was last read, an object shown or hidden, a component
-    // switched on or off. Equal counts mean nothing of that kind happened in between.
-    std::uint64_t changeCount() const { return changeCount_; }
-    void noteChange() { ++changeCount_; }
-
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
@@ -103,7 +96,6 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
-    std::uint64_t changeCount_ = 0;
     bool begun_ = false;
     bool tearingDown_ = false;
     int silentDepth_ = 0;

@@ -50,11 +50,8 @@ struct ColliderSlot {
     Pose alonePose;  // world pose given to `alone`
     BodySlot* body = nullptr;
     Pose partPose;  // pose in the body's object frame
-    // The object's transform changes as counted when `alonePose` was read from it.
-    std::uint64_t seenTransformChanges = ~std::uint64_t{0};
-    // The rigid body on the collider's object, looked up again only when bodies come or go.
-    RigidBody* bodyOnObject = nullptr;
-    std::uint64_t bodiesSeen = 0;
+    // Waiting in the physics world's list of colliders to look at again.
+    bool changed = false;
     // Trigger volumes: the colliders touched at the last step, and the pose of that step.
     std::vector<std::uint64_t> touching;
     std::optional<btTransform> lastStepPose;
@@ -91,6 +88,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     static physics_detail::BodySlot* slotOf(const RigidBody& body);
+    static physics_detail::ColliderSlot* slotOf(const Collider& collider);
     // Gives a body entering the simulation what was asked of it while it was out.
     static void handOverPending(RigidBody& body, btRigidBody& rigid);
     // Ties the joint's two bodies together once both are in the simulation.
@@ -107,13 +105,14 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::JointSlot>> joints;
     std::vector<Ref<RagdollRig>> rigsToStart;
     std::uint64_t nextColliderId = 1;
-    // Grows whenever a rigid body joins or leaves, so colliders know to look for theirs again.
-    std::uint64_t bodyChanges = 1;
-    // The scene's change count at the last sync, and whether colliders, bodies or joints came
-    // or went since: when neither, the simulation is still in line with the scene.
-    const Scene* syncedScene = nullptr;
-    std::uint64_t syncedChanges = 0;
+    // What changed since the last sync: colliders to look at again, whether a body's object
+    // moved, and whether colliders, bodies or joints came or went. When none, the simulation
+    // is still in line with the scene.
+    std::vector<physics_detail::ColliderSlot*> changed;
+    bool bodiesMoved = false;
     bool membersChanged = true;
+    // The trigger volumes in the world, in the order they joined: each step tests them.
+    std::vector<physics_detail::ColliderSlot*> triggers;
 };
 
 }  // namespace longshot

@@ -72,6 +72,10 @@ BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
     return body.slot_;
 }
 
+ColliderSlot* PhysicsWorld::Impl::slotOf(const Collider& collider) {
+    return collider.slot_;
+}
+
 void PhysicsWorld::Impl::handOverPending(RigidBody& body, btRigidBody& rigid) {
     if (body.pendingVelocity_) rigid.setLinearVelocity(toBullet(*body.pendingVelocity_));
     if (body.pendingAngularVelocity_)
@@ -110,13 +114,26 @@ bool bodyActive(const RigidBody& body) {
 }
 
 // The body whose part the solid collider is, when that body is taking part.
-BodySlot* activeBodyOf(PhysicsWorld::Impl& w, ColliderSlot& slot) {
-    if (slot.bodiesSeen != w.bodyChanges) {
-        slot.bodyOnObject = slot.collider->object().get<RigidBody>();
-        slot.bodiesSeen = w.bodyChanges;
-    }
-    RigidBody* body = slot.bodyOnObject;
+BodySlot* activeBodyOf(const ColliderSlot& slot) {
+    RigidBody* body = slot.collider->object().get<RigidBody>();
     return body && bodyActive(*body) ? PhysicsWorld::Impl::slotOf(*body) : nullptr;
+}
+
+bool joinedEarlier(const ColliderSlot* a, const ColliderSlot* b) {
+    return a->id < b->id;
+}
+
+void markChanged(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+    if (slot.changed) return;
+    slot.changed = true;
+    w.changed.push_back(&slot);
+}
+
+// The colliders on the body's object, which are its parts or stand alone.
+void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body) {
+    for (const auto& component : body.object().components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()))
+            if (ColliderSlot* slot = PhysicsWorld::Impl::slotOf(*collider)) markChanged(w, *slot);
 }
 
 std::unique_ptr<btConvexShape> makeShape(const WorldShape& shape) {
@@ -165,6 +182,7 @@ void leaveWorld(PhysicsWorld::Impl& w, BodySlot& body) {
 
 void unplace(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     if (slot.alone) {
+        if (slot.key.trigger) std::erase(w.triggers, &slot);
         w.dynamics.removeCollisionObject(slot.alone.get());
         slot.alone.reset();
     }
@@ -188,10 +206,13 @@ void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& sha
     object.setActivationState(ISLAND_SLEEPING);
     slot.alonePose = {shape.center, shape.rotation};
     object.setWorldTransform(toTransform(slot.alonePose));
-    if (slot.key.trigger)
+    if (slot.key.trigger) {
         w.dynamics.addCollisionObject(&object, kTriggerGroup, 0);
-    else
+        w.triggers.insert(
+            std::upper_bound(w.triggers.begin(), w.triggers.end(), &slot, joinedEarlier), &slot);
+    } else {
         w.dynamics.addCollisionObject(&object, kStaticGroup, kStaticMask);
+    }
 }
 
 void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
@@ -202,9 +223,9 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         slot.lastStepPose.reset();
         return;
     }
-    BodySlot* wantedBody = collider.trigger ? nullptr : activeBodyOf(w, slot);
+    BodySlot* wantedBody = collider.trigger() ? nullptr : activeBodyOf(slot);
     const WorldShape local = collider.shapeInObject();
-    const ShapeKey key{local.kind, local.halfExtents, collider.trigger};
+    const ShapeKey key{local.kind, local.halfExtents, collider.trigger()};
     const bool rightPlace = wantedBody ? slot.body == wantedBody : slot.alone != nullptr;
     if (!rightPlace || !(key == slot.key) || !slot.shape) {
         unplace(w, slot);
@@ -218,7 +239,6 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
             wantedBody->partsChanged = true;
         } else {
             placeAlone(w, slot, collider.worldShape());
-            slot.seenTransformChanges = collider.object().transformChanges();
         }
         return;
     }
@@ -230,10 +250,7 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         }
         return;
     }
-    // Unmoved since its pose was last read: it still stands where it was placed.
-    if (slot.seenTransformChanges == collider.object().transformChanges()) return;
     const WorldShape placed = collider.worldShape();
-    slot.seenTransformChanges = collider.object().transformChanges();
     const Pose pose{placed.center, placed.rotation};
     if (pose == slot.alonePose) return;
     slot.alonePose = pose;
@@ -391,12 +408,14 @@ void PhysicsWorld::attach(Collider& collider) {
     slot->id = impl_->nextColliderId++;
     collider.physics_ = this;
     collider.slot_ = slot.get();
+    markChanged(*impl_, *slot);
     impl_->colliders.push_back(std::move(slot));
     impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(Collider& collider) {
     ColliderSlot* slot = collider.slot_;
+    if (slot->changed) std::erase(impl_->changed, slot);
     unplace(*impl_, *slot);
     eraseSlot(impl_->colliders, slot);
     impl_->membersChanged = true;
@@ -411,7 +430,8 @@ void PhysicsWorld::attach(RigidBody& body) {
     body.physics_ = this;
     body.slot_ = slot.get();
     impl_->bodies.push_back(std::move(slot));
-    ++impl_->bodyChanges;
+    // Its object's solid colliders become its parts.
+    markCollidersOf(*impl_, body);
     impl_->membersChanged = true;
 }
 
@@ -419,11 +439,13 @@ void PhysicsWorld::detach(RigidBody& body) {
     BodySlot* slot = body.slot_;
     leaveWorld(*impl_, *slot);
     // Its parts stand alone from the next look at the world on.
-    for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) unplace(*impl_, *part);
+    for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) {
+        unplace(*impl_, *part);
+        markChanged(*impl_, *part);
+    }
     for (auto& joint : impl_->joints)
         if (joint->own == slot || joint->connected == slot) joint->own = joint->connected = nullptr;
     eraseSlot(impl_->bodies, slot);
-    ++impl_->bodyChanges;
     impl_->membersChanged = true;
     body.physics_ = nullptr;
     body.slot_ = nullptr;
@@ -452,23 +474,43 @@ void PhysicsWorld::startLater(RagdollRig& rig) {
     impl_->rigsToStart.emplace_back(&rig);
 }
 
+void PhysicsWorld::noteChanged(Collider& collider) {
+    if (collider.slot_) markChanged(*impl_, *collider.slot_);
+}
+
+void PhysicsWorld::noteChanged(RigidBody& body) {
+    markCollidersOf(*impl_, body);
+    impl_->bodiesMoved = true;
+}
+
+void PhysicsWorld::noteBodyMoved() {
+    impl_->bodiesMoved = true;
+}
+
 void PhysicsWorld::sync() {
     Impl& w = *impl_;
-    for (auto& slot : w.colliders) syncCollider(w, *slot);
+    // In the order they joined, as a pass over all of them would meet them: Bullet is handed
+    // the same changes in the same order whichever moved first, and simulates the same.
+    std::vector<ColliderSlot*> changed;
+    changed.swap(w.changed);
+    std::sort(changed.begin(), changed.end(), joinedEarlier);
+    for (ColliderSlot* slot : changed) {
+        slot->changed = false;
+        syncCollider(w, *slot);
+    }
+    // The list keeps its room for the next time.
+    changed.clear();
+    if (w.changed.empty()) w.changed.swap(changed);
     for (auto& slot : w.bodies) syncBody(w, *slot);
     for (auto& slot : w.joints)
         if (!slot->constraint) Impl::buildJoint(w, *slot);
-    const Scene& scene = world_.scene();
-    w.syncedScene = &scene;
-    w.syncedChanges = scene.changeCount();
+    w.bodiesMoved = false;
     w.membersChanged = false;
 }
 
 void PhysicsWorld::syncIfChanged() {
     const Impl& w = *impl_;
-    const Scene& scene = world_.scene();
-    if (w.membersChanged || w.syncedScene != &scene || w.syncedChanges != scene.changeCount())
-        sync();
+    if (w.membersChanged || w.bodiesMoved || !w.changed.empty()) sync();
 }
 
 void PhysicsWorld::startRigs() {

@@ -48,8 +48,8 @@ public:
 
     // The closest solid, shown, switched-on collider that the ray from `origin` along
     // `direction` meets within `maxDistance`, on a layer in `layerMask` (bit 1 << layer).
-    // Trigger volumes let rays through. Colliders are where their objects are now; a change
-    // of a collider's own size or centre is taken up at the next fixed step.
+    // Trigger volumes let rays through. Colliders are where their objects are now, at the
+    // sizes they have now.
     std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask = kAllLayers);
 
@@ -63,15 +63,22 @@ private:
 
     void attach(Collider& collider);
     void detach(Collider& collider);
+    // The collider moved, was shown or hidden, switched, or changed its size: it is looked at
+    // again at the next sync.
+    void noteChanged(Collider& collider);
+    // Whether a body takes part changed: the colliders of its object are looked at again.
+    void noteChanged(RigidBody& body);
+    // A body's object moved (by the game, or by the simulation's write-back).
+    void noteBodyMoved();
     void attach(RigidBody& body);
     void detach(RigidBody& body);
     void attach(RagdollJoint& joint);
     void detach(RagdollJoint& joint);
     void startLater(RagdollRig& rig);
 
-    // Brings the simulation in line with the scene: who is in, shapes, poses. The second
-    // form does nothing when nothing was moved, shown, hidden, switched, added or removed
-    // since the last time.
+    // Brings the simulation in line with the scene: who is in, shapes, poses, for the
+    // colliders that changed and every body. The second form does nothing when nothing was
+    // moved, shown, hidden, switched, resized, added or removed since the last time.
     void sync();
     void syncIfChanged();
     void startRigs();

@@ -116,6 +116,15 @@ bool RigidBody::sleeping() const {
     return rigid && !kinematic_ && !rigid->isActive();
 }
 
+void RigidBody::setEnabled(bool on) {
+    Component::setEnabled(on);
+    if (physics_) physics_->noteChanged(*this);
+}
+
+void RigidBody::onMoved() {
+    if (physics_) physics_->noteBodyMoved();
+}
+
 void RigidBody::onAttach() {
     if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->attach(*this);
 }

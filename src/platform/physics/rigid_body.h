@@ -49,8 +49,11 @@ public:
     // The simulation has put the body to rest (it wakes when touched or pushed).
     bool sleeping() const;
 
+    void setEnabled(bool on) override;
     void onAttach() override;
     void onDetach() override;
+    void onMoved() override;
+    bool hearsMoves() const override { return true; }
     static void describe(ClassTable<RigidBody>& t);
 
 private:

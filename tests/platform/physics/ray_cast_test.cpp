@@ -81,19 +81,42 @@ TEST_F(RayCastTest, CollidersAreWhereTheirObjectsAreNow) {
     EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
 }
 
+TEST_F(RayCastTest, ACollidersNewSizeCentreAndKindCountAtOnce) {
+    Object& target = box("Target", {0, 0, 5}, {1, 1, 1});
+    auto& volume = *target.get<BoxCollider>();
+    world.frame(0.02);
+    volume.setSize({1, 1, 4});
+    EXPECT_NEAR(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100)->distance, 3.0f, 1e-3f);
+    volume.setCenter({0, 0, 2});
+    EXPECT_NEAR(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100)->distance, 5.0f, 1e-3f);
+    volume.setTrigger(true);
+    EXPECT_FALSE(physics.rayCast({0, 0, 0}, {0, 0, 1}, 100));
+
+    // A capsule turned to lie along Z reaches further towards the ray's origin (Bullet's
+    // round caps are a little coarse).
+    Object& post = scene().createObject("Post");
+    post.setPosition({3, 0, 10});
+    auto& capsule = post.add<CapsuleCollider>();
+    capsule.setRadius(0.5f);
+    capsule.setHeight(4);
+    EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 9.5f, 0.01f);
+    capsule.setDirection(2);
+    EXPECT_NEAR(physics.rayCast({3, 0, 0}, {0, 0, 1}, 100)->distance, 8.0f, 0.01f);
+}
+
 TEST_F(RayCastTest, TellsWhichColliderOfABodyWasHit) {
     // A person-like body: two solid colliders and a trigger on one rigid body.
     Object& person = scene().createObject("Person");
     person.setPosition({0, 0, 10});
     auto& legs = person.add<BoxCollider>();
-    legs.center = {0, 0.5f, 0};
-    legs.size = {0.4f, 1, 0.4f};
+    legs.setCenter({0, 0.5f, 0});
+    legs.setSize({0.4f, 1, 0.4f});
     auto& head = person.add<SphereCollider>();
-    head.center = {0, 1.6f, 0};
-    head.radius = 0.125f;
+    head.setCenter({0, 1.6f, 0});
+    head.setRadius(0.125f);
     auto& reach = person.add<SphereCollider>();
-    reach.trigger = true;
-    reach.radius = 3;
+    reach.setTrigger(true);
+    reach.setRadius(3);
     auto& body = person.add<RigidBody>();
     body.setKinematic(true);
 
