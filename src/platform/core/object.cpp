@@ -31,6 +31,7 @@ void Object::refreshShown(bool parentShown) {
     const bool now = shownSelf_ && parentShown;
     if (now == shownInHierarchy_) return;
     shownInHierarchy_ = now;
+    scene_->noteChange();
     // Index loops: a hook may add components or children while this runs.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -54,10 +55,10 @@ void Object::setLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Object::moved() {
-    if (worldStale_) return;
-    worldStale_ = true;
     if (movesHeard_ > 0)
         for (const auto& c : components_) c->onMoved();
+    if (worldStale_) return;
+    worldStale_ = true;
     for (const auto& c : children_) c->moved();
 }
 
@@ -161,6 +162,7 @@ void Object::setParent(Object* newParent, bool keepWorldTransform) {
     from.erase(it);
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     parent_ = newParent;
+    scene_->noteChange();
     moved();
 
     if (keepWorldTransform) {
@@ -206,6 +208,7 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     if (added.hearsMoves()) ++movesHeard_;
     components_.push_back(std::move(component));
     found_.clear();
+    scene_->noteChange();
     scene_->registerComponent(added);
     return added;
 }
@@ -220,6 +223,7 @@ void Object::removeComponent(Component& component) {
     scene_->removedComponents_.push_back(std::move(*it));
     components_.erase(it);
     found_.clear();
+    scene_->noteChange();
 }
 
 Component* Object::componentByClassName(std::string_view className) const {

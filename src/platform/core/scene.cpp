@@ -23,6 +23,7 @@ Scene::~Scene() {
 }
 
 Object& Scene::createObject(std::string name, Object* parent) {
+    noteChange();
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object& created = *object;
     if (parent) {
@@ -146,6 +147,7 @@ void Scene::destroyPending() {
                                [object](const auto& p) { return p.get() == object; });
         std::unique_ptr<Object> doomed = std::move(*it);
         siblings.erase(it);
+        noteChange();
     }
     removedComponents_.clear();
     if (behavioursRemoved_) {

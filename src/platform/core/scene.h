@@ -1,6 +1,7 @@
 // Scenes: one screen of the game; owns its objects, their routines and delayed calls.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ public:
     Object* root(std::size_t index) const { return roots_[index].get(); }
     std::size_t objectCount() const;
 
+    // Grows with every change to what the scene holds and shows: an object created,
+    // destroyed, put under another parent, shown or hidden, a component added, removed or
+    // switched, and whatever else a component notes (a widget moved or resized). Equal counts
+    // mean none of that happened in between; transforms are heard through Component::onMoved.
+    std::uint64_t changeCount() const { return changeCount_; }
+    void noteChange() { ++changeCount_; }
+
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
@@ -99,6 +107,7 @@ private:
     bool begun_ = false;
     bool tearingDown_ = false;
     int silentDepth_ = 0;
+    std::uint64_t changeCount_ = 0;
     bool behavioursRemoved_ = false;
     std::vector<std::unique_ptr<Component>> removedComponents_;
 };

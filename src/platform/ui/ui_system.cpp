@@ -72,6 +72,7 @@ void UiSystem::removeDragControl(DragControl& control) {
 void UiSystem::layout() {
     views_.clear();
     laidOutScene_ = &world_.scene();
+    sceneLoaded_ = false;
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : canvases_)
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
@@ -79,6 +80,18 @@ void UiSystem::layout() {
             drawn.push_back(canvas);
     std::ranges::stable_sort(drawn, {}, &Canvas::sortOrder);
     for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
+    laidOutChanges_ = laidOutScene_->changeCount();
+    laidOutSize_ = screenSize_;
+}
+
+bool UiSystem::layoutStale() const {
+    // A held touch can press a button or drag a slider on any frame.
+    return sceneLoaded_ || sceneReplaced() || touched_ || !captures_.empty() ||
+           world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_;
+}
+
+void UiSystem::onSceneLoaded(World&, Scene&) {
+    sceneLoaded_ = true;
 }
 
 std::optional<ScreenRect> UiSystem::screenRectOf(const Object& object) {
@@ -184,7 +197,8 @@ void UiSystem::onInput(World& world) {
     const InputState& input = input_.update(world);
     // Touches are matched against the widgets as they stand now; without touches the layout
     // at the end of the frame is the only one needed.
-    if (!input.touches().empty()) layout();
+    touched_ = !input.touches().empty();
+    if (touched_) layout();
     for (DragControl* control : dragControls_) control->clearMovement();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began) {
@@ -234,7 +248,11 @@ void UiSystem::onEndOfFrame(World& world) {
         if (&world.scene() != scene) break;
         if (&popUp->scene() == scene && popUp->object().shown()) popUp->step(world.realFrameTime());
     }
-    layout();
+    if (layoutStale())
+        layout();
+    else
+        refreshTints(views_);
+    touched_ = false;
 }
 
 }  // namespace longshot

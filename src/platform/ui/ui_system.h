@@ -1,10 +1,14 @@
 // The user-interface system: lays out the canvases of the current scene for the screen, gives
 // each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
 // drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
+// It lays out again only when something the layout reads may have changed: the scene noted a
+// change (Scene::changeCount), touches came or are held, or the screen changed size; the
+// buttons' tints, which code sets freely, are taken again on every frame.
 //
 // Constructing it adds it to the world and destroying it removes it; make it after the world.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +42,7 @@ public:
     glm::vec2 screenSize() const { return screenSize_; }
     void setScreenSize(glm::vec2 size) { screenSize_ = glm::max(size, glm::vec2(1.0f)); }
 
+    void onSceneLoaded(World& world, Scene& scene) override;
     // Touches and keys of the frame go to the widgets.
     void onInput(World& world) override;
     // Pop-up transitions advance, then everything is laid out for drawing.
@@ -72,6 +77,7 @@ private:
     };
 
     void layout();
+    bool layoutStale() const;
     void adoptExisting(Object& object);
     int viewOf(const Object* object) const;
     // The touch target a touch at `point` reaches, and its view; null when none.
@@ -91,6 +97,12 @@ private:
     std::vector<DragControl*> dragControls_;
     std::vector<WidgetView> views_;
     const Scene* laidOutScene_ = nullptr;
+    // What the views were laid out from: the scene's change count and the screen size, and
+    // whether a scene came in or touches came since.
+    std::uint64_t laidOutChanges_ = 0;
+    glm::vec2 laidOutSize_{0.0f};
+    bool sceneLoaded_ = true;
+    bool touched_ = false;
     std::vector<Capture> captures_;
     Ref<TextField> focus_;
 };

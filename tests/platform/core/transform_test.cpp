@@ -109,7 +109,8 @@ struct MoveListener : Component {
 };
 
 // World transforms are kept between reads: every change above an object must still reach it,
-// and those who hear moves are told of each change that follows a read.
+// and those who hear moves are told of each of the object's own moves and of the first change
+// above it that follows a read.
 TEST(Transform, AKeptWorldTransformFollowsEveryChangeAboveIt) {
     World world;
     Object& root = world.scene().createObject("root");
@@ -126,7 +127,10 @@ TEST(Transform, AKeptWorldTransformFollowsEveryChangeAboveIt) {
     root.setLocalPosition({5, 0, 0});
     EXPECT_EQ(listener.told, told + 1) << "a move two levels up reaches the leaf";
     root.setLocalPosition({5, 0, 0});
-    EXPECT_EQ(listener.told, told + 1) << "once until the transform is read again";
+    EXPECT_EQ(listener.told, told + 1) << "a parent's, once until the transform is read again";
+    leaf.setLocalScale({1, 1, 1});
+    leaf.setLocalScale({1, 1, 1});
+    EXPECT_EQ(listener.told, told + 3) << "its own, every one";
     expectNear(leaf.position(), {5, 0, 2});
     root.setLocalEulerAngles({0, 90, 0});
     expectNear(leaf.position(), {7, 0, 0});
