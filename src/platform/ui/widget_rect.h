@@ -28,7 +28,7 @@ public:
     glm::vec2 position{0.0f};
     glm::vec2 size{100.0f, 100.0f};
 
-    void onMoved() override { noteChange(); }
+    void onMoved() override;
     bool hearsMoves() const override { return true; }
     static void describe(ClassTable<WidgetRect>& t);
 };

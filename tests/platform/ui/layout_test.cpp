@@ -132,11 +132,18 @@ TEST_F(Layout, DrawnViewsFollowWhatCodeChangesBetweenFrames) {
     frames(1);
     EXPECT_NE(drawn("Handle")->rect.centre().x, handleX) << "the handle follows the value";
 
-    world.scene().find("Canvas/Badge")->setShown(false);
+    Object& badge = *world.scene().find("Canvas/Badge");
+    badge.setShown(false);
     image.setEnabled(false);
     frames(1);
     EXPECT_EQ(drawn("Badge"), nullptr) << "hidden";
     EXPECT_EQ(drawn("Panel")->image, nullptr) << "switched off";
+    // Turned while hidden, as a loading spinner behind its panel is: shown turned.
+    badge.rotate({0, 0, 45});
+    frames(1);
+    badge.setShown(true);
+    frames(1);
+    EXPECT_NEAR(drawn("Badge")->rotation, 45.0f, 1e-3f) << "turned while hidden";
 
     popUp.show();
     frames(1);
