@@ -26,16 +26,18 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
 // The read of one scene file, wherever the reader runs it: it shares this with the load, so a
 // read that ends after its load was dropped (another scene came first) touches nothing gone.
 struct Reading {
-    explicit Reading(std::string file) : file(std::move(file)) {}
+    Reading(std::string file, std::shared_ptr<ParsedFiles> parsed)
+        : file(std::move(file)), parsed(std::move(parsed)) {}
 
     // Reads and parses the file, telling how far it has got.
-    nlohmann::json readAndParse() {
-        const std::string text = readTextFile(file);
+    ParsedFile readAndParse() {
+        std::string text = readTextFile(file);
         textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
-        return parseJson(text, file, &bytesParsed);
+        return parsed->parse(file, std::move(text), &bytesParsed);
     }
 
     const std::string file;
+    const std::shared_ptr<ParsedFiles> parsed;
     std::atomic<std::size_t> textSize{0};
     std::atomic<std::size_t> bytesParsed{0};
 };
@@ -45,13 +47,14 @@ struct Reading {
 class SceneFileLoad : public SceneLoadJob {
 public:
     SceneFileLoad(World& world, SceneEntry entry, std::string file, const ClassRegistry& registry,
-                  TemplateLibrary& templates, const SceneFileReader& reader)
+                  TemplateLibrary& templates, std::shared_ptr<ParsedFiles> parsed,
+                  const SceneFileReader& reader)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
-          reading_(std::make_shared<Reading>(file_)),
+          reading_(std::make_shared<Reading>(file_, std::move(parsed))),
           parsed_(reader([reading = reading_] { return reading->readAndParse(); })) {}
 
     std::unique_ptr<Scene> step() override {
@@ -83,7 +86,7 @@ private:
             if (parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 return nullptr;
             json_ = parsed_.get();
-            objects_ = &objectList(json_, file_);
+            objects_ = &objectList(*json_, file_);
             scene_ = std::make_unique<Scene>(world_, entry_.name, entry_.index);
             builder_ = std::make_unique<ObjectBuilder>(*scene_, registry_, templates_, file_);
             progress_ = kParsedShare;
@@ -113,8 +116,8 @@ private:
     const ClassRegistry& registry_;
     TemplateLibrary& templates_;
     std::shared_ptr<Reading> reading_;
-    std::future<nlohmann::json> parsed_;
-    nlohmann::json json_;
+    std::future<ParsedFile> parsed_;
+    ParsedFile json_;
     const nlohmann::json* objects_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<ObjectBuilder> builder_;
@@ -125,12 +128,12 @@ private:
 
 }  // namespace
 
-std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read) {
+std::future<ParsedFile> readOnWorkerThread(SceneFileRead read) {
     return std::async(std::launch::async, std::move(read));
 }
 
-std::future<nlohmann::json> readAtOnce(SceneFileRead read) {
-    std::promise<nlohmann::json> parsed;
+std::future<ParsedFile> readAtOnce(SceneFileRead read) {
+    std::promise<ParsedFile> parsed;
     try {
         parsed.set_value(read());
     } catch (...) {
@@ -170,7 +173,8 @@ std::optional<SceneEntry> SceneFiles::entryFor(const SceneId& id) const {
 std::unique_ptr<Scene> SceneFiles::buildFile(World& world, const std::string& file,
                                              const std::string& name, int buildIndex) {
     auto scene = std::make_unique<Scene>(world, name, buildIndex);
-    buildSceneObjects(*scene, readJsonFile(file), file, registry_, templates_);
+    const ParsedFile parsed = parsed_->parse(file, readTextFile(file));
+    buildSceneObjects(*scene, *parsed, file, registry_, templates_);
     return scene;
 }
 
@@ -189,7 +193,7 @@ std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId&
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
     return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_,
-                                           reader_);
+                                           parsed_, reader_);
 }
 
 }  // namespace longshot
