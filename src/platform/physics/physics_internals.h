@@ -38,6 +38,7 @@ struct ShapeKey {
 };
 
 struct BodySlot;
+struct RigWatch;
 
 struct ColliderSlot {
     Collider* collider = nullptr;
@@ -67,6 +68,19 @@ struct BodySlot {
     bool inWorld = false;
     bool partsChanged = true;
     bool settingsChanged = false;
+    // A part of a ragdoll come to rest: out of the simulation, its colliders standing still
+    // where it lay, until the game pushes it or something moving reaches it.
+    bool frozen = false;
+    RigWatch* rig = nullptr;  // the watch of the ragdoll it is a part of, if any
+};
+
+// A ragdoll watched until it has come to rest, then frozen.
+struct RigWatch {
+    Ref<RagdollRig> rig;
+    std::vector<BodySlot*> parts;    // found once its parts are in the simulation
+    std::vector<btTransform> still;  // where each part was when it last moved visibly
+    double stillFor = 0.0;           // game seconds since then
+    bool frozen = false;
 };
 
 struct JointSlot {
@@ -75,6 +89,10 @@ struct JointSlot {
     BodySlot* own = nullptr;
     BodySlot* connected = nullptr;
 };
+
+// Marks the colliders on the body's object to be looked at again: they are its parts or stand
+// alone, as the body takes part or not.
+void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body);
 
 // The collider behind a collision object; `childIndex` picks a part of a body (-1: unknown).
 ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex);
@@ -103,6 +121,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders;
     std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;
     std::vector<std::unique_ptr<physics_detail::JointSlot>> joints;
+    std::vector<std::unique_ptr<physics_detail::RigWatch>> rigs;
     std::vector<Ref<RagdollRig>> rigsToStart;
     std::uint64_t nextColliderId = 1;
     // What changed since the last sync: colliders to look at again, whether a body's object

@@ -109,8 +109,10 @@ void eraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
     std::erase_if(slots, [slot](const auto& s) { return s.get() == slot; });
 }
 
+// Switched on, shown, and not frozen at rest.
 bool bodyActive(const RigidBody& body) {
-    return body.enabled() && body.object().shown();
+    const BodySlot* slot = PhysicsWorld::Impl::slotOf(body);
+    return body.enabled() && body.object().shown() && !(slot && slot->frozen);
 }
 
 // The body whose part the solid collider is, when that body is taking part.
@@ -129,12 +131,19 @@ void markChanged(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     w.changed.push_back(&slot);
 }
 
-// The colliders on the body's object, which are its parts or stand alone.
+}  // namespace
+
+namespace physics_detail {
+
 void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body) {
     for (const auto& component : body.object().components())
         if (auto* collider = dynamic_cast<Collider*>(component.get()))
             if (ColliderSlot* slot = PhysicsWorld::Impl::slotOf(*collider)) markChanged(w, *slot);
 }
+
+}  // namespace physics_detail
+
+namespace {
 
 std::unique_ptr<btConvexShape> makeShape(const WorldShape& shape) {
     // Degenerate sizes would break Bullet's shape maths; a hair of thickness is kept.
@@ -437,6 +446,7 @@ void PhysicsWorld::attach(RigidBody& body) {
 
 void PhysicsWorld::detach(RigidBody& body) {
     BodySlot* slot = body.slot_;
+    forget(*slot);
     leaveWorld(*impl_, *slot);
     // Its parts stand alone from the next look at the world on.
     for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) {
@@ -472,6 +482,7 @@ void PhysicsWorld::detach(RagdollJoint& joint) {
 
 void PhysicsWorld::startLater(RagdollRig& rig) {
     impl_->rigsToStart.emplace_back(&rig);
+    watch(rig);
 }
 
 void PhysicsWorld::noteChanged(Collider& collider) {
@@ -542,9 +553,12 @@ void PhysicsWorld::writeBackBodies() {
 
 void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     sync();
+    wakeRigsReached();
+    syncIfChanged();
     startRigs();
     impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
+    settleRigs(stepSeconds);
     syncIfChanged();
     impl_->dynamics.updateAabbs();
     reportContacts();

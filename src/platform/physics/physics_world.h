@@ -17,6 +17,10 @@ class Collider;
 class RigidBody;
 class RagdollJoint;
 class RagdollRig;
+namespace physics_detail {
+struct BodySlot;
+struct RigWatch;
+}  // namespace physics_detail
 
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
@@ -75,6 +79,16 @@ private:
     void attach(RagdollJoint& joint);
     void detach(RagdollJoint& joint);
     void startLater(RagdollRig& rig);
+
+    // Ragdolls at rest (ragdoll_rest.cpp): watched until every part sleeps or has stayed put
+    // for a while, then frozen out of the simulation, their colliders standing where they lie;
+    // woken when the game pushes a part or a moving body reaches one.
+    void watch(RagdollRig& rig);
+    void settleRigs(double stepSeconds);
+    void wakeRigsReached();
+    void wake(RigidBody& body);
+    void freeze(physics_detail::RigWatch& watch, bool frozen);
+    void forget(physics_detail::BodySlot& part);
 
     // Brings the simulation in line with the scene: who is in, shapes, poses, for the
     // colliders that changed and every body. The second form does nothing when nothing was

@@ -46,7 +46,8 @@ public:
     void addImpulse(glm::vec3 impulse);
     void addImpulseAtPoint(glm::vec3 impulse, glm::vec3 worldPoint);
 
-    // The simulation has put the body to rest (it wakes when touched or pushed).
+    // The simulation has put the body to rest (it wakes when touched or pushed), or the ragdoll
+    // it is a part of lies frozen at rest (the same; see PhysicsWorld).
     bool sleeping() const;
 
     void setEnabled(bool on) override;
@@ -58,6 +59,8 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // A push or a change of settings brings a frozen ragdoll back into the simulation first.
+    void wakeIfFrozen();
 
     float mass_ = 1.0f;
     bool kinematic_ = false;
