@@ -173,12 +173,22 @@ std::size_t countObjects(const Object& object) {
 }  // namespace
 
 Object* Scene::findWithTag(std::string_view tag) const {
+    auto known = std::ranges::find(tagsFound_, tag, &TagFound::tag);
+    if (known != tagsFound_.end() && known->atChange == changeCount_) {
+        Object* object = known->object.get();
+        if (!object || (object->tag == tag && object->shown())) return object;
+    }
     std::vector<Object*> found;
     for (const auto& root : roots_) {
         collectTagged(*root, tag, found, true);
-        if (!found.empty()) return found.front();
+        if (!found.empty()) break;
     }
-    return nullptr;
+    Object* first = found.empty() ? nullptr : found.front();
+    if (known == tagsFound_.end())
+        known = tagsFound_.insert(tagsFound_.end(), TagFound{std::string(tag), nullptr, 0});
+    known->object = first;
+    known->atChange = changeCount_;
+    return first;
 }
 
 std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {

@@ -55,7 +55,9 @@ public:
     void destroy(Object& object);
     void destroy(Object& object, double delaySeconds);
 
-    // Look-ups. Tags find shown objects only; paths find hidden ones too.
+    // Look-ups. Tags find shown objects only; paths find hidden ones too. Tags are given as
+    // objects are made: the first shown object with a tag is remembered until the scene notes a
+    // change (or it loses the tag), so that asking every frame costs no walk over the scene.
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     Object* find(std::string_view path) const;
@@ -108,6 +110,12 @@ private:
     bool tearingDown_ = false;
     int silentDepth_ = 0;
     std::uint64_t changeCount_ = 0;
+    struct TagFound {
+        std::string tag;
+        Ref<Object> object;  // null: no shown object had the tag
+        std::uint64_t atChange = 0;
+    };
+    mutable std::vector<TagFound> tagsFound_;
     bool behavioursRemoved_ = false;
     std::vector<std::unique_ptr<Component>> removedComponents_;
 };
