@@ -74,6 +74,16 @@ struct BodySlot {
     RigWatch* rig = nullptr;  // the watch of the ragdoll it is a part of, if any
 };
 
+// A ray cast before, with its answer, kept while nothing changes where it passes: the line of
+// sight asks the same question on every fixed step while the view stands still.
+struct KeptRay {
+    btVector3 from, to;  // the ray as Bullet casts it
+    std::uint32_t layerMask = 0;
+    std::optional<RayHit> hit;
+    // Where a change can alter the answer: from the origin to the hit, or the whole ray.
+    btVector3 reachedTo;
+};
+
 // A ragdoll watched until it has come to rest, then frozen.
 struct RigWatch {
     Ref<RagdollRig> rig;
@@ -93,6 +103,11 @@ struct JointSlot {
 // Marks the colliders on the body's object to be looked at again: they are its parts or stand
 // alone, as the body takes part or not.
 void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body);
+
+// Lets go of the kept rays that pass through the object's box: called just before and just
+// after the object comes, goes or moves in the simulation. Trigger volumes, which rays pass
+// through, change no answer.
+void forgetRaysThrough(PhysicsWorld::Impl& w, const btCollisionObject& object);
 
 // The collider behind a collision object; `childIndex` picks a part of a body (-1: unknown).
 ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex);
@@ -132,6 +147,7 @@ struct PhysicsWorld::Impl {
     bool membersChanged = true;
     // The trigger volumes in the world, in the order they joined: each step tests them.
     std::vector<physics_detail::ColliderSlot*> triggers;
+    std::vector<physics_detail::KeptRay> keptRays;  // the most recent first
 };
 
 }  // namespace longshot

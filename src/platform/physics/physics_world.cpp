@@ -185,6 +185,7 @@ void dropJointsOf(PhysicsWorld::Impl& w, const BodySlot& body) {
 void leaveWorld(PhysicsWorld::Impl& w, BodySlot& body) {
     if (!body.inWorld) return;
     dropJointsOf(w, body);
+    forgetRaysThrough(w, *body.rigid);
     w.dynamics.removeRigidBody(body.rigid.get());
     body.inWorld = false;
 }
@@ -192,6 +193,7 @@ void leaveWorld(PhysicsWorld::Impl& w, BodySlot& body) {
 void unplace(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     if (slot.alone) {
         if (slot.key.trigger) std::erase(w.triggers, &slot);
+        forgetRaysThrough(w, *slot.alone);
         w.dynamics.removeCollisionObject(slot.alone.get());
         slot.alone.reset();
     }
@@ -221,6 +223,7 @@ void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& sha
             std::upper_bound(w.triggers.begin(), w.triggers.end(), &slot, joinedEarlier), &slot);
     } else {
         w.dynamics.addCollisionObject(&object, kStaticGroup, kStaticMask);
+        forgetRaysThrough(w, object);
     }
 }
 
@@ -263,8 +266,10 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     const Pose pose{placed.center, placed.rotation};
     if (pose == slot.alonePose) return;
     slot.alonePose = pose;
+    forgetRaysThrough(w, *slot.alone);
     slot.alone->setWorldTransform(toTransform(pose));
     w.dynamics.updateSingleAabb(slot.alone.get());
+    forgetRaysThrough(w, *slot.alone);
 }
 
 // Rebuilds the body's shape from its parts, its centre of mass at their volumes' middle.
@@ -322,6 +327,7 @@ void enterWorld(PhysicsWorld::Impl& w, BodySlot& slot) {
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     w.dynamics.addRigidBody(&rigid, kBodyGroup, kBodyMask);
+    forgetRaysThrough(w, rigid);
     // Adding hands the world's gravity to every body; ours may not want it.
     rigid.setGravity(slot.body->useGravity() ? w.dynamics.getGravity() : btVector3(0, 0, 0));
     slot.inWorld = true;
@@ -354,12 +360,23 @@ void syncBody(PhysicsWorld::Impl& w, BodySlot& slot) {
     slot.followed = now;
     btRigidBody& rigid = *slot.rigid;
     const btTransform pose = toTransform(now) * slot.centerOfMass;
+    forgetRaysThrough(w, rigid);
     rigid.setWorldTransform(pose);
     if (!slot.body->kinematic()) {
         rigid.setInterpolationWorldTransform(pose);
         rigid.activate(true);
     }
     w.dynamics.updateSingleAabb(&rigid);
+    forgetRaysThrough(w, rigid);
+}
+
+// The simulation may move every dynamic body (a sleeping one when something wakes it), and
+// has moved the ones awake after it; kinematic bodies move only with their objects.
+void forgetRaysThroughSimulatedBodies(PhysicsWorld::Impl& w, bool awakeOnly) {
+    if (w.keptRays.empty()) return;
+    for (const auto& body : w.bodies)
+        if (body->inWorld && !body->body->kinematic() && (!awakeOnly || body->rigid->isActive()))
+            forgetRaysThrough(w, *body->rigid);
 }
 
 }  // namespace
@@ -556,11 +573,13 @@ void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     wakeRigsReached();
     syncIfChanged();
     startRigs();
+    forgetRaysThroughSimulatedBodies(*impl_, false);
     impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
     settleRigs(stepSeconds);
     syncIfChanged();
     impl_->dynamics.updateAabbs();
+    forgetRaysThroughSimulatedBodies(*impl_, true);
     reportContacts();
 }
 
