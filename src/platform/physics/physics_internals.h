@@ -91,6 +91,8 @@ struct RigWatch {
     std::vector<btTransform> still;  // where each part was when it last moved visibly
     double stillFor = 0.0;           // game seconds since then
     bool frozen = false;
+    // While frozen: the boxes of the colliders where the parts lie, found at the first look.
+    std::vector<std::pair<btVector3, btVector3>> lying;
 };
 
 struct JointSlot {

@@ -44,9 +44,7 @@ std::vector<BodySlot*> partsInWorld(const RagdollRig& rig) {
     return parts;
 }
 
-struct Box {
-    btVector3 min, max;
-};
+using Box = std::pair<btVector3, btVector3>;  // smallest and largest corner
 
 // The boxes of the bodies moving in the simulation now.
 std::vector<Box> movingBodies(const PhysicsWorld::Impl& w) {
@@ -54,24 +52,33 @@ std::vector<Box> movingBodies(const PhysicsWorld::Impl& w) {
     for (const auto& body : w.bodies) {
         if (!body->inWorld || !body->rigid->isActive()) continue;
         Box box;
-        body->rigid->getAabb(box.min, box.max);
+        body->rigid->getAabb(box.first, box.second);
         boxes.push_back(box);
     }
     return boxes;
 }
 
-// Whether one of those boxes reaches a collider of one of the frozen ragdoll's parts.
-bool reached(const RigWatch& watch, const std::vector<Box>& moving) {
+// The boxes of the colliders standing where the frozen ragdoll's parts lie.
+std::vector<Box> lyingBoxes(const RigWatch& watch) {
+    std::vector<Box> boxes;
     for (const BodySlot* part : watch.parts) {
         for (const auto& component : part->body->object().components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
             const ColliderSlot* slot = collider ? PhysicsWorld::Impl::slotOf(*collider) : nullptr;
             if (!slot || !slot->alone) continue;
             const btBroadphaseProxy* proxy = slot->alone->getBroadphaseHandle();
-            for (const Box& box : moving)
-                if (overlap(proxy->m_aabbMin, proxy->m_aabbMax, box.min, box.max)) return true;
+            boxes.emplace_back(proxy->m_aabbMin, proxy->m_aabbMax);
         }
     }
+    return boxes;
+}
+
+// Whether one of the moving bodies' boxes reaches one of the frozen ragdoll's.
+bool reached(RigWatch& watch, const std::vector<Box>& moving) {
+    if (watch.lying.empty()) watch.lying = lyingBoxes(watch);
+    for (const Box& part : watch.lying)
+        for (const Box& body : moving)
+            if (overlap(part.first, part.second, body.first, body.second)) return true;
     return false;
 }
 
@@ -86,6 +93,7 @@ void PhysicsWorld::watch(RagdollRig& rig) {
 void PhysicsWorld::freeze(RigWatch& watch, bool frozen) {
     watch.frozen = frozen;
     watch.stillFor = 0.0;
+    watch.lying.clear();
     for (BodySlot* part : watch.parts) {
         part->frozen = frozen;
         markCollidersOf(*impl_, *part->body);

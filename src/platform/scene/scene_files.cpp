@@ -31,9 +31,9 @@ struct Reading {
 
     // Reads and parses the file, telling how far it has got.
     ParsedFile readAndParse() {
-        std::string text = readTextFile(file);
+        const std::string text = readTextFile(file);
         textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
-        return parsed->parse(file, std::move(text), &bytesParsed);
+        return parsed->parse(file, text, &bytesParsed);
     }
 
     const std::string file;
