@@ -236,7 +236,7 @@ public:
             std::vector<Collider*> colliders;
             scene().root(i)->collectInChildren(colliders);
             for (const Collider* collider : colliders) {
-                if (!collider->active() || collider->trigger || collider->walkable) continue;
+                if (!collider->active() || collider->trigger() || collider->walkable) continue;
                 bool moves = false;
                 for (const Object* o = &collider->object(); o && !moves; o = o->parent())
                     moves = o->get<CharacterGenericHandler>() || o->get<DoNotKillCafcs>() ||
