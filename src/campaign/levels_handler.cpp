@@ -187,19 +187,17 @@ void LevelsHandler::LockPrefsForTrainStation() {
 namespace {
 
 // The start button and the lock picture of a region whose level L from 2 is unlocked by its
-// unlock key of L.
+// unlock key of L: a locked level's start is disabled under the lock, an unlocked one's enabled
+// without it. Outside the region's levels nothing changes.
 void applyLevelLock(const ProgressStore* progress, Region region, int level,
                     const Ref<Button>& start, const Ref<Object>& lockedImage) {
     const Campaign& campaign = campaignOf(region);
-    if (level == 1) {
-        if (start) start->setEnabled(true);
-        setShown(lockedImage, false);
-    } else if (level >= 2 && level <= static_cast<int>(campaign.levels.size())) {
-        const bool unlocked =
-            progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1;
-        if (unlocked && start) start->setEnabled(true);
-        if (!unlocked) setShown(lockedImage, true);
-    }
+    if (level < 1 || level > static_cast<int>(campaign.levels.size())) return;
+    const bool unlocked =
+        level == 1 ||
+        (progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1);
+    if (start) start->setEnabled(unlocked);
+    setShown(lockedImage, !unlocked);
 }
 
 }  // namespace
@@ -213,6 +211,13 @@ void LevelsHandler::LockPrefsForShip() {
     applyLevelLock(progressStoreOf(world()), Region::kShip, levelNumber, nextButton, lockedImage);
 }
 
+void LevelsHandler::ApplyLockRule() {
+    // The train yard's runs every frame; the ship's and the city's when the selection changes.
+    const int selected = selectedRegion();
+    if (selected == static_cast<int>(Region::kShip)) LockPrefsForShip();
+    if (selected == static_cast<int>(Region::kDestroyedCity)) LockPrefsForDestroyedCity();
+}
+
 void LevelsHandler::SelectLevel(int button) {
     const int selected = selectedRegion();
     if (selected == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
@@ -220,6 +225,7 @@ void LevelsHandler::SelectLevel(int button) {
     levelNumber =
         selected == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
     ApplySelectedLevel();
+    ApplyLockRule();
 }
 
 void LevelsHandler::LevelNextButton() {
@@ -227,6 +233,7 @@ void LevelsHandler::LevelNextButton() {
     if (!shown || shown->levels.empty()) return;
     if (levelNumber < static_cast<int>(shown->levels.size())) ++levelNumber;
     ApplySelectedLevel();
+    ApplyLockRule();
 }
 
 void LevelsHandler::LevelPreviousButton() {
@@ -234,6 +241,7 @@ void LevelsHandler::LevelPreviousButton() {
     --levelNumber;
     ApplySelectedLevel();
     if (selectedRegion() == 1) LockPrefsForTrainStation();
+    ApplyLockRule();
 }
 
 void LevelsHandler::ShowError(const char* text) {

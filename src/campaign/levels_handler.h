@@ -1,6 +1,8 @@
 // The region level board: shows the selected region's title, backdrop and the selected level's
 // texts, rewards, requirements and lock icons, and starts the level after checking the
-// player's experience level, energy and rifle tier.
+// player's experience level, energy and rifle tier. The train yard's locks are shown every
+// frame; the ship's and the destroyed city's (the start button and the lock picture) when the
+// scene starts and whenever the selected level changes, so that a locked level never starts.
 #pragma once
 
 #include <vector>
@@ -72,6 +74,8 @@ private:
     void LockPrefsForTrainStation();
     void LockPrefsForDestroyedCity();
     void LockPrefsForShip();
+    // The ship's or the destroyed city's lock rule, for the level just selected.
+    void ApplyLockRule();
     Routine LoadAsync(int index);
 
     void ApplyLevelOf(Region region);

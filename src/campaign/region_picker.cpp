@@ -10,23 +10,29 @@ namespace longshot {
 
 namespace {
 
-// Chapter-one mission 15 won unlocks board slot 16.
-constexpr int kTrainYardUnlockSlot = 16;
+// Shows each mark of a region that is open (or of one that is closed).
+void showMarks(const ProgressStore* store, const std::vector<Ref<Object>>& marks, bool ofOpen) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const bool open = store && regionOpen(*store, static_cast<Region>(i + 1));
+        setShown(marks[i], open == ofOpen);
+    }
+}
 
 }  // namespace
 
-bool RegionPicker::trainYardIsOpen() const {
+void RegionPicker::showLocks() {
     const ProgressStore* store = progressStoreOf(world());
-    return store && store->readInt(keys::missionSlot(kTrainYardUnlockSlot)) == 1;
+    showMarks(store, lockedMarks, false);
+    showMarks(store, openMarks, true);
 }
 
 void RegionPicker::onFrame() {
-    const bool open = trainYardIsOpen();
-    setShown(trainYardLock, !open);
-    setShown(trainYardOpen, open);
+    // The marks are the panel's: nothing to show while it is closed.
+    if (isShown(panel)) showLocks();
 }
 
 void RegionPicker::Open() {
+    showLocks();
     setShown(panel, true);
 }
 
@@ -36,8 +42,7 @@ void RegionPicker::Close() {
 
 void RegionPicker::Pick(int region) {
     ProgressStore* store = progressStoreOf(world());
-    if (!store) return;
-    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) return;
+    if (!store || !regionOpen(*store, static_cast<Region>(region))) return;
     store->writeInt(keys::kSelectedRegion, region);
     MainMenuFields::leveltoload = kBoardScene;
     setShown(loadingPanel, true);
@@ -59,8 +64,8 @@ void RegionPicker::AbandonedCity() {
 
 void RegionPicker::describe(ClassTable<RegionPicker>& t) {
     t.field("panel", &RegionPicker::panel);
-    t.field("trainYardLock", &RegionPicker::trainYardLock);
-    t.field("trainYardOpen", &RegionPicker::trainYardOpen);
+    t.field("lockedMarks", &RegionPicker::lockedMarks);
+    t.field("openMarks", &RegionPicker::openMarks);
     t.field("loadingPanel", &RegionPicker::loadingPanel);
     t.operation("Open", &RegionPicker::Open);
     t.operation("Close", &RegionPicker::Close);

@@ -246,6 +246,42 @@ TEST_F(Board, TheDestroyedCityLocksOnceWhenTheSceneStarts) {
     EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
 }
 
+// The ship's and the city's lock rule acts on the start button and the lock picture whenever
+// the selected level changes, by a level button, NEXT or PREVIOUS: a locked level tapped after
+// an open one cannot be started.
+TEST_F(Board, TheShipAndTheCityLockEachLevelAsItIsSelected) {
+    struct Case {
+        int region;
+        std::string (*unlockKey)(std::int32_t);
+    };
+    for (const Case& c : {Case{2, keys::shipLevel}, Case{3, keys::zombieLevel}}) {
+        LevelsHandler::levelNumber = 0;
+        readyToPlay();
+        store(keys::kInGameSniper, 1);
+        store(c.unlockKey(2), 1);
+        open(c.region);
+        const Button& start = *find("Canvas/Start").get<Button>();
+        const auto locked = [&] { return shown("Info/Locked") && !start.enabled(); };
+        const auto open = [&] { return !shown("Info/Locked") && start.enabled(); };
+        tap("Levels/Level1");
+        EXPECT_TRUE(open()) << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(locked()) << c.region;
+        tap("Start");  // a disabled button takes no tap
+        EXPECT_FALSE(shown("ErrorPanel")) << c.region;
+        EXPECT_EQ(stored(keys::kEnergy), 10) << c.region;
+        tap("Previous");
+        EXPECT_TRUE(open()) << "level 2 is unlocked, region " << c.region;
+        tap("NextLevel");
+        EXPECT_TRUE(locked()) << c.region;
+        store(c.unlockKey(3), 1);
+        harness.frames(1);
+        EXPECT_TRUE(locked()) << "not every frame, region " << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(open()) << c.region;
+    }
+}
+
 TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
     open(1);
     tap("Levels/Level7");
