@@ -218,6 +218,8 @@ const Campaign& shipCampaign() {
         .unlockPrefix = keys::kShipLevelPrefix,
         .opensWith = {keys::kTrainyardLevelPrefix, 16},
         .next = NextLevelOffer::kItsBoardOffersIt,
+        .missionScene = 13,
+        .loadingScene = 12,
         .levels = kLevels,
         // A level beyond the last is offered the last one next.
         .unknownLevel = {.win = WinRule::kEveryTargetInContent, .nextLevel = 10},

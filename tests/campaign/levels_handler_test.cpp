@@ -198,8 +198,28 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
+TEST_F(Board, TheShipStartsItsLevelThroughItsLoadingSceneSpendingOneEnergy) {
+    // Ship level 1 shows tier 2, and starts with the board's choice of rifle for it, tier 1.
+    store(keys::kXpLevel, 4);
+    store(keys::kEnergy, 1);
+    store(keys::rifleBought(2), 1);
+    open(2);
+    tap("Levels/Level1");
+    EXPECT_EQ(text("Info/WeaponRequired"), "TIER <color=orange>2</color> WEAPON");
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);
+    holdSceneReads();
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(stored(keys::kLevelNumber), 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 13);
+    EXPECT_EQ(harness.scene().name(), "loading_ship");
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().name(), "ship");
+}
+
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {2, 3, 4, 0}) {
+    for (int region : {3, 4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;
