@@ -10,7 +10,7 @@ at 13) with the funnel behind it, open deck, the west stacks of containers (x -2
 crane tower in the middle (its mast at x 0, z 72, its jib reaching over the near side, where a
 container hangs from wires over the deck at z 64.6), the east stacks (x 3.6 to 22), open deck
 and the helicopter pad at the bow (x 30 to 44). A walkway runs along the near side between the
-railing and the containers (z 61.3 to 63.4); the accommodation ladder goes down the near side
+railing and the containers (z 61.3 to 64.2); the accommodation ladder goes down the near side
 from x 31 to a launch moored beside her.
 
 Each level's root holds a Targets object with the targets the level is won by; the men and
@@ -31,24 +31,24 @@ PLAYER = (0, 18.6, 1.2)
 DECK = 5.0
 NEAR, FAR = 61.0, 79.0          # the hull's sides
 STERN, BOW = -48.0, 48.0
-WALKWAY = 62.3                  # the line along the near side's walkway
-CABIN = (-44.0, -30.0, 63.0, 77.0)  # x from, x to, z from, z to
+WALKWAY = 62.5                  # the line along the near side's walkway
+CABIN = (-44.0, -30.0, 63.6, 77.0)  # x from, x to, z from, z to
 CABIN_ROOF = 13.0
-CABIN_DOOR = (-33.0, DECK, 62.4)
+CABIN_DOOR = (-33.0, DECK, 63.0)
 FUNNEL_TOP = 19.0
 # Containers: their size, the x of each of the three in a stack row and the rows' z.
 CONTAINER = (6.0, 2.6, 2.44)
 WEST_X = (-19.0, -12.8, -6.6)
 EAST_X = (6.6, 12.8, 19.0)
-ROWS_Z = (64.62, 67.16, 72.84, 75.38)
+ROWS_Z = (65.42, 67.96, 72.84, 75.38)
 # How many high each container stack stands, row by row (near to far), west and east.
 WEST_HEIGHTS = ((2, 1, 2), (2, 2, 1), (3, 3, 3), (3, 2, 3))
 EAST_HEIGHTS = ((1, 2, 2), (2, 2, 2), (3, 3, 2), (2, 3, 3))
 MAST = (0.0, 72.0)
 CRANE_TOP = 27.0
 CATWALK = 23.9                  # the top of the crane's catwalk, where its sniper stands
-LOAD_AT = (0.0, 12.0, 64.6)     # the hanging container's middle
-JOINT_AT = (0.0, 15.6, 64.6)    # where its four wires meet
+LOAD_AT = (0.0, 15.5, 64.6)     # the hanging container's middle
+JOINT_AT = (0.0, 19.2, 64.6)    # where its four wires meet
 HELICOPTER = (37.0, 70.0)
 HELICOPTER_DOOR = (35.5, DECK, 67.8)
 LADDER_TOP = (-1.0, DECK, 61.8)
@@ -127,7 +127,7 @@ LEVEL_CONTENT = {
     # Two guards on the captain's cabin roof look over the ship: one at the corner, one pacing.
     1: Level("SHIP SECURITY", [
         rifleman("Guard1", at=(-41, CABIN_ROOF, 66), yaw=110),
-        rifleman("Guard2", "walking", path=[(-42, CABIN_ROOF, 64.3), (-32, CABIN_ROOF, 64.3),
+        rifleman("Guard2", "walking", path=[(-42, CABIN_ROOF, 64.6), (-32, CABIN_ROOF, 64.6),
                                             (-32, CABIN_ROOF, 68), (-42, CABIN_ROOF, 68)]),
         Crowd((26, DECK, 73), 2, radius=3),
     ]),
@@ -135,22 +135,22 @@ LEVEL_CONTENT = {
     2: Level("CAPTAIN'S LAST BREATH", [
         Marker("CabinDoor", CABIN_DOOR),
         dressed(target("Captain", path=[(4, DECK, WALKWAY), (-33, DECK, WALKWAY),
-                                        (-28, DECK, 61.8)], goal="CabinDoor"), CAPTAIN_WHITES),
-        rifleman("CaptainsGuard", "walking", path=[(5.5, DECK, 61.7), (-31.5, DECK, 61.7),
-                                                   (-26, DECK, 62.3)]),
+                                        (-28, DECK, 62.1)], goal="CabinDoor"), CAPTAIN_WHITES),
+        rifleman("CaptainsGuard", "walking", path=[(5.5, DECK, 62.0), (-31.5, DECK, 62.0),
+                                                   (-26, DECK, 62.6)]),
         Arrival("Captain", CABIN_DOOR),
     ], bystanders=("CaptainsGuard",)),
     # Two guards stand by a barrel on the west walkway; two walk the east walkway up to the
     # second barrel and back.
     3: Level("EXPLODING BARRELS", [
-        rifleman("Guard1", "talking", at=(-17.6, DECK, 62.0), yaw=90),
-        rifleman("Guard2", "talking", at=(-14.4, DECK, 62.2), yaw=270),
-        rifleman("Guard3", "walking", path=[(1.5, DECK, 61.8), (14.2, DECK, 61.8),
-                                            (14.2, DECK, 62.3), (1.5, DECK, 62.3)]),
-        rifleman("Guard4", "walking", path=[(-1.0, DECK, 61.8), (14.2, DECK, 61.8),
-                                            (14.2, DECK, 62.3), (-1.0, DECK, 62.3)]),
-        ShipBarrel("Barrel1", (-16, DECK, 62.5), nearby=["Guard1", "Guard2"]),
-        ShipBarrel("Barrel2", (16, DECK, 62.5), nearby=["Guard3", "Guard4"]),
+        rifleman("Guard1", "talking", at=(-17.6, DECK, 62.4), yaw=90),
+        rifleman("Guard2", "talking", at=(-14.4, DECK, 62.6), yaw=270),
+        rifleman("Guard3", "walking", path=[(1.5, DECK, 62.2), (14.2, DECK, 62.2),
+                                            (14.2, DECK, 62.8), (1.5, DECK, 62.8)]),
+        rifleman("Guard4", "walking", path=[(-1.0, DECK, 62.2), (14.2, DECK, 62.2),
+                                            (14.2, DECK, 62.8), (-1.0, DECK, 62.8)]),
+        ShipBarrel("Barrel1", (-16, DECK, 62.9), nearby=["Guard1", "Guard2"]),
+        ShipBarrel("Barrel2", (16, DECK, 62.9), nearby=["Guard3", "Guard4"]),
     ]),
     # Three guards on the container tops: one watching from a west stack, one pacing the tall
     # stacks behind it, one pacing the east stacks.
@@ -159,9 +159,9 @@ LEVEL_CONTENT = {
         rifleman("Guard2", "walking", path=[(-21.2, stack_top(3), 72.3), (-4.4, stack_top(3), 72.3),
                                             (-4.4, stack_top(3), 73.4),
                                             (-21.2, stack_top(3), 73.4)]),
-        rifleman("Guard3", "walking", path=[(4.4, stack_top(2), 66.6), (21.2, stack_top(2), 66.6),
-                                            (21.2, stack_top(2), 67.7),
-                                            (4.4, stack_top(2), 67.7)]),
+        rifleman("Guard3", "walking", path=[(4.4, stack_top(2), 67.4), (21.2, stack_top(2), 67.4),
+                                            (21.2, stack_top(2), 68.5),
+                                            (4.4, stack_top(2), 68.5)]),
         Crowd((26, DECK, 73), 2, radius=3),
     ]),
     # The sniper on the crane's catwalk watches the shore; missed, he shoots back.
@@ -171,11 +171,11 @@ LEVEL_CONTENT = {
     # Four soldiers hold the deck: one pacing the open deck by the cabin, one under the crane,
     # one pacing the east walkway, one at the helicopter pad.
     6: Level("FOUR TARGETS", [
-        rifleman("Soldier1", "walking", path=[(-28.5, DECK, 62.3), (-23.2, DECK, 62.3),
+        rifleman("Soldier1", "walking", path=[(-28.5, DECK, 62.5), (-23.2, DECK, 62.5),
                                               (-23.2, DECK, 67), (-28.5, DECK, 67)]),
         rifleman("Soldier2", at=(1.5, DECK, 66.5), yaw=200),
-        rifleman("Soldier3", "walking", path=[(4, DECK, 61.9), (21, DECK, 61.9), (21, DECK, 62.6),
-                                              (4, DECK, 62.6)]),
+        rifleman("Soldier3", "walking", path=[(4, DECK, 62.2), (21, DECK, 62.2), (21, DECK, 62.9),
+                                              (4, DECK, 62.9)]),
         rifleman("Soldier4", at=(33, DECK, 66), yaw=220),
     ]),
     # Two soldiers talk right beneath the container hanging from the crane.
@@ -188,9 +188,9 @@ LEVEL_CONTENT = {
     # alarm hurries them on.
     8: Level("RETALIATION", [
         rifleman("Gunner1", "walking", "runner", goal=HELICOPTER_DOOR,
-                 path=[(-6, DECK, 62.1), (27, DECK, 62.1), HELICOPTER_DOOR, (28, DECK, 62.8)]),
+                 path=[(-6, DECK, 62.2), (27, DECK, 62.2), HELICOPTER_DOOR, (28, DECK, 62.8)]),
         rifleman("Gunner2", "walking", "runner", goal=(34.0, DECK, 67.4),
-                 path=[(-9, DECK, 62.7), (26, DECK, 62.7), (34.0, DECK, 67.4), (27, DECK, 62.1)]),
+                 path=[(-9, DECK, 62.9), (26, DECK, 62.9), (34.0, DECK, 67.4), (27, DECK, 62.3)]),
         Arrival("Gunner1", HELICOPTER_DOOR),
         Arrival("Gunner2", (34.0, DECK, 67.4)),
     ]),
@@ -199,11 +199,11 @@ LEVEL_CONTENT = {
     # standing shoots his.
     9: Level("RELEASING THE HOSTAGES", [
         dressed(hostage("Prisoner1", at=(24.5, DECK, 65.5), yaw=180,
-                        escape=[(22.6, DECK, 62.6), (-0.5, DECK, 62.2), (1.5, DECK, 61.7),
-                                (22.5, DECK, 61.8)], safe=LADDER_TOP), PRISONER_ORANGE),
+                        escape=[(22.6, DECK, 62.8), (-0.5, DECK, 62.4), (1.5, DECK, 62.0),
+                                (22.5, DECK, 62.1)], safe=LADDER_TOP), PRISONER_ORANGE),
         dressed(hostage("Prisoner2", at=(27.5, DECK, 66.5), yaw=200,
-                        escape=[(24.5, DECK, 62.3), (-0.2, DECK, 61.9), (2.0, DECK, 62.7),
-                                (25.5, DECK, 62.4)], safe=LADDER_TOP), PRISONER_ORANGE),
+                        escape=[(24.5, DECK, 62.5), (-0.2, DECK, 62.1), (2.0, DECK, 62.9),
+                                (25.5, DECK, 62.6)], safe=LADDER_TOP), PRISONER_ORANGE),
         rifleman("Guard1", at=(24.0, DECK, 67.6), yaw=170),
         rifleman("Guard2", at=(28.6, DECK, 68.1), yaw=190),
         Guarding("Guard1", "Prisoner1"),
