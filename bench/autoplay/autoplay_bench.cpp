@@ -1,7 +1,8 @@
 // What a mission costs the machine without drawing: one 1/40 s frame of each chapter-one
 // mission while its people go about their business (the busiest mission is the largest of
 // them), entering the first mission of a game and a later one, and the whole autoplay's pace
-// in game seconds played per wall second.
+// in game seconds played per wall second, of chapter one and of each region's levels entered
+// through their board.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 namespace {
@@ -88,6 +90,27 @@ void BM_WholeAutoplay(benchmark::State& state) {
         benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeAutoplay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The autoplay of a region ("selectedregion" 1 the train yard, 2 the ship), every level.
+void BM_RegionAutoplay(benchmark::State& state) {
+    const auto region = static_cast<Region>(state.range(0));
+    const int levels = static_cast<int>(campaignOf(region).levels.size());
+    std::unique_ptr<Harness> game = makeGame();
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        setRandomSeed(1);
+        for (int level = 1; level <= levels; ++level)
+            gameSeconds += playMission(*game, level, AutoplayGoal::Win, region).gameSeconds;
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RegionAutoplay)
+    ->ArgName("region")
+    ->DenseRange(1, 2)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace longshot

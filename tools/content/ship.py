@@ -421,17 +421,24 @@ def cabin():
 
 
 def containers():
+    """The stacks of containers, each stack one solid block to shots and to the crew."""
     stacks = []
     index = 0
     for side, xs, heights in (("West", WEST_X, WEST_HEIGHTS), ("East", EAST_X, EAST_HEIGHTS)):
         for row, z in enumerate(ROWS_Z):
             for column, x in enumerate(xs):
-                for level in range(heights[row][column]):
+                height = heights[row][column]
+                boxes = []
+                for level in range(height):
                     index += 1
-                    stacks.append(obstacle(
-                        f"{side}Container{index}",
-                        (x, DECK + CONTAINER[1] * (level + 0.5), z), CONTAINER,
+                    boxes.append(decoration(
+                        f"Container{level + 1}",
+                        (0, CONTAINER[1] * (level + 0.5 - height / 2), 0), CONTAINER,
                         CONTAINER_COLOURS[(index * 3 + row) % len(CONTAINER_COLOURS)]))
+                size = [CONTAINER[0], CONTAINER[1] * height, CONTAINER[2]]
+                stacks.append(obj(f"{side}Stack{row + 1}{column + 1}", [
+                    component("BoxCollider", size=size, navObstacle=True)],
+                    position=(x, DECK + size[1] / 2, z), children=boxes))
     return obj("Containers", children=stacks)
 
 
