@@ -72,22 +72,15 @@ void LevelsHandler::onSceneStart() {
         const int offered = progress->readInt(shown->levelKey);
         if (offered == levelNumber + 1 && levelRules(shown->region, offered)) levelNumber = offered;
     }
-    switch (selectedRegion()) {
-        case 1:
-            TrainYardDescriptionAndOtherStuffHandler();
-            break;
-        case 2:
-            ShipDescriptionAndOtherStuffHandler();
-            LockPrefsForShip();
-            break;
-        case 3:
-            LockPrefsForDestroyedCity();
-            break;
-        default:
-            break;
-    }
+    // The train yard's level, the ship's level; the city keeps the scene's texts until a level
+    // is chosen.
+    TrainYardDescriptionAndOtherStuffHandler();
+    ShipDescriptionAndOtherStuffHandler();
     RegionHandler();
     StartingPrefsfunction();
+    // The ship's and the city's lock rule; it also gives the level icons, which are the train
+    // yard's marks, those regions' own locks.
+    ApplyLockRule();
 }
 
 void LevelsHandler::onFrame() {
@@ -216,6 +209,25 @@ void LevelsHandler::ApplyLockRule() {
     const int selected = selectedRegion();
     if (selected == static_cast<int>(Region::kShip)) LockPrefsForShip();
     if (selected == static_cast<int>(Region::kDestroyedCity)) LockPrefsForDestroyedCity();
+    if (selected == static_cast<int>(Region::kShip) ||
+        selected == static_cast<int>(Region::kDestroyedCity))
+        ShowRegionIcons(campaignOf(static_cast<Region>(selected)));
+}
+
+void LevelsHandler::ShowRegionIcons(const Campaign& campaign) {
+    const ProgressStore* progress = progressStoreOf(world());
+    const int levels = static_cast<int>(campaign.levels.size());
+    for (int level = 1; level <= kLevelButtons; ++level) {
+        const int i = level - 1;
+        const bool unlocked =
+            level <= levels &&
+            (level == 1 ||
+             (progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1));
+        const bool selected = unlocked && level == levelNumber;
+        setShown(element(region1Selected, i), selected);
+        setShown(element(region1Unlocked, i), unlocked && !selected);
+        setShown(element(region1Locked, i), !unlocked);
+    }
 }
 
 void LevelsHandler::SelectLevel(int button) {

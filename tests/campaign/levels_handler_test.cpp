@@ -198,6 +198,35 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
+// The board's icons are the train yard's marks; on the ship's and the city's boards they show
+// those regions' own locks, and the buttons past a region's last level show locked.
+TEST_F(Board, TheShipAndTheCityIconsShowTheirOwnLocks) {
+    for (int level = 2; level <= 16; ++level) store(keys::trainyardLevel(level), 1);
+    store(keys::shipLevel(2), 1);
+    const auto icon = [this](int level, const char* mark) {
+        return shown("Levels/Level" + std::to_string(level) + "/" + mark);
+    };
+    open(2);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    EXPECT_TRUE(icon(2, "Unlocked"));
+    EXPECT_FALSE(icon(2, "Locked"));
+    for (int level : {3, 10, 11, 15}) {
+        EXPECT_TRUE(icon(level, "Locked")) << level;
+        EXPECT_FALSE(icon(level, "Unlocked")) << level;
+    }
+    tap("Levels/Level2");
+    EXPECT_TRUE(icon(2, "Selected"));
+    EXPECT_FALSE(icon(2, "Unlocked"));
+    tap("NextLevel");
+    EXPECT_TRUE(icon(3, "Locked"));
+    EXPECT_FALSE(icon(3, "Selected")) << "a locked level shows its lock";
+    EXPECT_TRUE(icon(2, "Unlocked"));
+
+    open(3);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    for (int level : {2, 9, 10}) EXPECT_TRUE(icon(level, "Locked")) << level;
+}
+
 TEST_F(Board, TheShipStartsItsLevelThroughItsLoadingSceneSpendingOneEnergy) {
     // Ship level 1 shows tier 2, and starts with the board's choice of rifle for it, tier 1.
     store(keys::kXpLevel, 4);
