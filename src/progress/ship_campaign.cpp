@@ -2,10 +2,11 @@
 // requires (level 3 shows "4" but requires experience level 2), and the rules of the level in
 // the ship's mission scene. Only the sniper on the crane (5) shoots back. The ray caster counts
 // the targets each level is won by where there are two or more: the guards on the cabin roof
-// (1), the four guards of the barrels (3), the three on the containers (4), the four soldiers
-// (6), the two soldiers beneath the crane's load (7), the two gunners (8), the two guards of the
-// prisoners (9) and the three fuel barrels (10); the captain (2) and the sniper on the crane
-// (5) are shot with the bullet. A won level
+// (1), the four guards and their two barrels (3), the three on the containers (4), the four
+// soldiers (6), the two soldiers beneath the crane's load and the point where its wires meet
+// (7), the two gunners (8), the two guards of the prisoners (9) and the three fuel barrels
+// (10); the captain (2, his guard does not count) and the sniper on the crane (5) are shot with
+// the bullet. A won level
 // pays the cash and gold its board shows and 15 experience and opens the next; the last opens
 // the destroyed city on the region picker. The ship opens once the train yard's last level is
 // won.
@@ -71,7 +72,7 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 2,
      .rifleTier = 2,
-     .startingTargets = 4,
+     .startingTargets = 6,
      .win = WinRule::kEveryTargetInContent,
      .pay = {.cash = 1550, .gold = 4, .xp = kXp},
      .unlocks = {4},
@@ -146,7 +147,7 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 5,
      .rifleTier = 2,
-     .startingTargets = 2,
+     .startingTargets = 3,
      .win = WinRule::kEveryTargetInContent,
      .pay = {.cash = 2000, .gold = 5, .xp = kXp},
      .unlocks = {8},

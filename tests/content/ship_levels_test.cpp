@@ -1,5 +1,5 @@
 // The ship scene's 10 levels agree with their briefings: the targets each is won by and the ray
-// caster counts, the men and things that may be shot besides, who shoots back, the failure
+// caster counts, the man who may be shot besides, who shoots back, the failure
 // rules, the barrels and their chain, the crane's wire and the prisoners' guards. Walked as
 // their movers walk them, the paths keep clear of the ship's solid props, lead the prisoners to
 // the ladder and keep the targets in sight of the watchtower. A won level pays what its board
@@ -55,11 +55,11 @@ std::string levelName(const ::testing::TestParamInfo<ShipLevel>& info) {
 const ShipLevel kLevels[] = {
     {1, 2, 2, "", 0, 0, false, false},
     {2, 1, 2, "Captain", 0, 0, false, false},  // his guard may be shot
-    {3, 4, 6, "", 2, 0, false, false},         // the barrels too
+    {3, 6, 6, "", 2, 0, false, false},         // the barrels count
     {4, 3, 3, "", 0, 0, false, false},
     {5, 1, 1, "", 0, 0, false, true},
     {6, 4, 4, "", 0, 0, false, false},
-    {7, 2, 3, "", 0, 0, true, false},  // the point where the wires meet too
+    {7, 3, 3, "", 0, 0, true, false},  // the point where the wires meet counts
     {8, 2, 2, "Gunner1 Gunner2", 0, 0, false, false},
     {9, 2, 2, "", 0, 2, false, false},
     {10, 3, 3, "", 5, 0, false, false},
@@ -137,10 +137,11 @@ TEST_P(ShipLevelContent, MatchesItsBriefing) {
     if (row.wire) {
         const HangingLoad& drop = *drops.front();
         EXPECT_EQ(drop.load.get(), game_.scene().find("Ship/Crane/Load"));
-        EXPECT_FALSE(isUnder(&drop.joint->object(), &targetsRoot())) << "the wire is a means";
+        EXPECT_TRUE(isUnder(&drop.joint->object(), &targetsRoot()));
         EXPECT_TRUE(shootable(drop.joint->object()));
-        ASSERT_EQ(static_cast<int>(drop.beneath.size()), row.targets);
+        ASSERT_EQ(static_cast<int>(drop.beneath.size()), row.targets - 1) << "every soldier";
         for (const auto& soldier : drop.beneath) {
+            EXPECT_TRUE(isUnder(&soldier->object(), &targetsRoot()));
             const glm::vec3 feet = soldier->object().position();
             EXPECT_LT(glm::distance(glm::vec2(feet.x, feet.z),
                                     glm::vec2(drop.load->position().x, drop.load->position().z)),
@@ -257,7 +258,7 @@ TEST_F(ShipPlay, TheHudAndTheContractCardCarryTheLevelsBoardTexts) {
     EXPECT_EQ(text("Canvas/Briefing/Heading"), "CRANE <color=orange>ACCIDENT</color>");
     EXPECT_EQ(text("Canvas/Objective/Text"),
               "<color=orange>SHOOT</color> THE POINT WHERE <color=orange>WIRES</color> MEET !!!");
-    EXPECT_EQ(text("Canvas/Objective/Left"), "TARGETS LEFT 2");
+    EXPECT_EQ(text("Canvas/Objective/Left"), "TARGETS LEFT 3");
 }
 
 // Only the captain counts; his guard may be shot, and the captain at his door loses it.
@@ -284,19 +285,19 @@ TEST_F(ShipPlay, TheCaptainEnteringHisCabinLosesTheLevelAndHisGuardMayBeShot) {
 
 TEST_F(ShipPlay, ABarrelsBlastKillsTheGuardsBesideItAndNoOthers) {
     play(3);
-    handler("3/Barrel1").dead = true;
+    handler("3/Targets/Barrel1").dead = true;
     harness().frames(3);
     EXPECT_TRUE(handler("3/Targets/Guard1").dead);
     EXPECT_TRUE(handler("3/Targets/Guard2").dead);
     EXPECT_FALSE(handler("3/Targets/Guard3").dead) << "far off on the other walkway";
     EXPECT_FALSE(GeneralFields::complete);
     // The walking two at the second barrel.
-    const glm::vec3 barrel = find("3/Barrel2").position();
+    const glm::vec3 barrel = find("3/Targets/Barrel2").position();
     for (const char* guard : {"3/Targets/Guard3", "3/Targets/Guard4"}) {
         standStill(guard);
         find(guard).setPosition(barrel + glm::vec3(-2.0f, 0.0f, -0.4f));
     }
-    handler("3/Barrel2").dead = true;
+    handler("3/Targets/Barrel2").dead = true;
     harness().frames(3);
     EXPECT_TRUE(GeneralFields::complete);
 }
@@ -323,7 +324,7 @@ TEST_F(ShipPlay, TheWireDropsTheContainerOnTheSoldiersBeneath) {
     EXPECT_FLOAT_EQ(load.position().y, hanging) << "it hangs until the wire is shot";
     standStill("7/Targets/Soldier2");
     find("7/Targets/Soldier2").setPosition(load.position() + glm::vec3(5.0f, 0.0f, 0.0f));
-    handler("7/WireJoint").dead = true;
+    handler("7/Targets/WireJoint").dead = true;
     harness().seconds(3.0);
     const HangingLoad& drop = *find("7/CraneDrop").get<HangingLoad>();
     EXPECT_TRUE(drop.landed);

@@ -181,7 +181,7 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
 TEST(CampaignRules, TheShipsMissions) {
     // The targets the ray caster counts, where two or more: the bullet takes the captain and
     // the sniper on the crane.
-    constexpr std::array<int, 10> kTargets = {2, 0, 4, 3, 0, 4, 2, 2, 2, 3};
+    constexpr std::array<int, 10> kTargets = {2, 0, 6, 3, 0, 4, 3, 2, 2, 3};
     for (int level = 1; level <= 10; ++level) {
         const LevelRules& row = *levelRules(Region::kShip, level);
         EXPECT_EQ(row.startingTargets, kTargets[level - 1]) << level;

@@ -13,9 +13,10 @@ and the helicopter pad at the bow (x 30 to 44). A walkway runs along the near si
 railing and the containers (z 61.3 to 64.2); the accommodation ladder goes down the near side
 from x 31 to a launch moored beside her.
 
-Each level's root holds a Targets object with the targets the level is won by; the men and
-things that may be shot but do not count (the captain's guard, the barrels beside the guards,
-the point where the crane's wires meet) stand beside it.
+Each level's root holds a Targets object with the targets the level is won by, the barrels and
+the point where the crane's wires meet among them where the objective is to shoot them; the
+captain's guard, who may be shot but does not count, and the reservoirs below the fuel barrels,
+which only a blast sets off, stand beside it.
 """
 import math
 from dataclasses import dataclass, field
@@ -90,8 +91,8 @@ class FuelVent:
 
 @dataclass
 class WireJoint:
-    """The shootable point where the hanging container's wires meet; when it goes, the
-    container falls on the deck and crushes the `beneath`."""
+    """The shootable point where the hanging container's wires meet, a target the level counts;
+    when it goes, the container falls on the deck and crushes the `beneath`."""
     beneath: list
 
 
@@ -149,8 +150,8 @@ LEVEL_CONTENT = {
                                             (14.2, DECK, 62.8), (1.5, DECK, 62.8)]),
         rifleman("Guard4", "walking", path=[(-1.0, DECK, 62.2), (14.2, DECK, 62.2),
                                             (14.2, DECK, 62.8), (-1.0, DECK, 62.8)]),
-        ShipBarrel("Barrel1", (-16, DECK, 62.9), nearby=["Guard1", "Guard2"]),
-        ShipBarrel("Barrel2", (16, DECK, 62.9), nearby=["Guard3", "Guard4"]),
+        ShipBarrel("Barrel1", (-16, DECK, 62.9), nearby=["Guard1", "Guard2"], counted=True),
+        ShipBarrel("Barrel2", (16, DECK, 62.9), nearby=["Guard3", "Guard4"], counted=True),
     ]),
     # Three guards on the container tops: one watching from a west stack, one pacing the tall
     # stacks behind it, one pacing the east stacks.
@@ -238,6 +239,8 @@ class LevelBuilder(region_levels.LevelBuilder):
         self.counted_names = {p.name for p in level.pieces
                               if (isinstance(p, Person) and self.counted(p)) or
                               (isinstance(p, ShipBarrel) and p.counted)}
+        if any(isinstance(p, WireJoint) for p in level.pieces):
+            self.counted_names.add("WireJoint")
 
     def path_of(self, name):
         if name in self.placed:
@@ -297,7 +300,9 @@ class LevelBuilder(region_levels.LevelBuilder):
         shackle = self.target_thing("WireJoint", JOINT_AT, dict(
             primitive="sphere", size=[0.45, 0.45, 0.45], color="#C0C4C8"),
             ("SphereCollider", dict(radius=0.3)), remains="impact")
+        self.counting = True
         path = self.add(shackle)
+        self.counting = False
         self.add(obj("CraneDrop", [component(
             "HangingLoad", joint=ref(path, "CharacterGenericHandler"), load=ref(LOAD),
             restHeight=DECK + CONTAINER[1] / 2, beneath=[self.handler_of(n) for n in joint.beneath],
