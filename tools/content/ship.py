@@ -120,6 +120,7 @@ def dressed(person, clothes):
 
 CAPTAIN_WHITES = {"Pelvis/Torso": "#F2F2EE", "Pelvis/Torso/UpperArm.L": "#F2F2EE",
                   "Pelvis/Torso/UpperArm.R": "#F2F2EE", "Pelvis": "#20283A"}
+NAVY_CAP = {"Pelvis/Torso/Head/Cap": "#24304A", "Pelvis/Torso/Head/Brim": "#24304A"}
 PRISONER_ORANGE = {"Pelvis/Torso": "#D0702A", "Pelvis/Torso/UpperArm.L": "#D0702A",
                    "Pelvis/Torso/UpperArm.R": "#D0702A", "Pelvis": "#C06424"}
 
@@ -137,8 +138,9 @@ LEVEL_CONTENT = {
         Marker("CabinDoor", CABIN_DOOR),
         dressed(target("Captain", path=[(4, DECK, WALKWAY), (-33, DECK, WALKWAY),
                                         (-28, DECK, 62.1)], goal="CabinDoor"), CAPTAIN_WHITES),
-        rifleman("CaptainsGuard", "walking", path=[(5.5, DECK, 62.0), (-31.5, DECK, 62.0),
-                                                   (-26, DECK, 62.6)]),
+        # Not a target: he wears a navy cap, not the targets' red one.
+        dressed(rifleman("CaptainsGuard", "walking", path=[(5.5, DECK, 62.0), (-31.5, DECK, 62.0),
+                                                           (-26, DECK, 62.6)]), NAVY_CAP),
         Arrival("Captain", CABIN_DOOR),
     ], bystanders=("CaptainsGuard",)),
     # Two guards stand by a barrel on the west walkway; two walk the east walkway up to the
