@@ -1,5 +1,4 @@
 // longshot: the game in a window, or headless for scenarios, screenshots and the autoplay bot.
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -10,16 +9,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/class_registry.h"
-
-namespace {
-
-bool displayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
-}  // namespace
+#include "platform/store/data_folder.h"
+#include "platform/window/game_window.h"
 
 int main(int argc, char** argv) {
     using namespace longshot;
@@ -39,6 +30,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->seed) setRandomSeed(*options->seed);
+    // Folders of runs that were killed or crashed before they could clean up.
+    removeAbandonedTemporaryFolders();
 
     // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {

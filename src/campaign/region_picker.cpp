@@ -1,6 +1,9 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
+#include <iterator>
+
+#include "campaign/region_rifle.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/campaign_rules.h"
@@ -9,6 +12,14 @@
 namespace longshot {
 
 namespace {
+
+// What opens each region, element i for region i + 1, said when its closed card is tapped.
+constexpr const char* kClosedNotices[] = {
+    "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD",
+    "WIN LEVEL 15 OF THE TRAIN YARD TO OPEN VODIV UVOZUDU",
+    "WIN LEVEL 10 OF VODIV UVOZUDU TO OPEN PATGONIAN CAMP",
+    "",
+};
 
 // Shows each mark of a region that is open (or of one that is closed).
 void showMarks(const ProgressStore* store, const std::vector<Ref<Object>>& marks, bool ofOpen) {
@@ -42,8 +53,14 @@ void RegionPicker::Close() {
 
 void RegionPicker::Pick(int region) {
     ProgressStore* store = progressStoreOf(world());
-    if (!store || !regionOpen(*store, static_cast<Region>(region))) return;
+    if (!store) return;
+    if (!regionOpen(*store, static_cast<Region>(region))) {
+        if (region >= 1 && region <= static_cast<int>(std::size(kClosedNotices)))
+            say(notice, kClosedNotices[region - 1]);
+        return;
+    }
     store->writeInt(keys::kSelectedRegion, region);
+    keepRifleForRegion(*store);
     MainMenuFields::leveltoload = kBoardScene;
     setShown(loadingPanel, true);
     world().loadScene(SceneId::byIndex(kLoadingScene));
@@ -67,6 +84,7 @@ void RegionPicker::describe(ClassTable<RegionPicker>& t) {
     t.field("lockedMarks", &RegionPicker::lockedMarks);
     t.field("openMarks", &RegionPicker::openMarks);
     t.field("loadingPanel", &RegionPicker::loadingPanel);
+    t.field("notice", &RegionPicker::notice);
     t.operation("Open", &RegionPicker::Open);
     t.operation("Close", &RegionPicker::Close);
     t.operation("TrainYard", &RegionPicker::TrainYard);

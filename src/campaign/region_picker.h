@@ -3,12 +3,14 @@
 // loading scene. Each region opens with the campaign before it (the train yard with chapter-one
 // mission 15 won, the ship with the train yard's last level, the destroyed city with the
 // ship's); a closed one shows what opens it and takes no tap. The abandoned city can always be
-// browsed and says it is coming soon.
+// browsed and says it is coming soon. A pick keeps the rifle the player has equipped, which the
+// main menu puts back (region_rifle.h).
 #pragma once
 
 #include <vector>
 
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/widgets.h"
 
 namespace longshot {
 
@@ -23,6 +25,7 @@ public:
     // neither.
     std::vector<Ref<Object>> lockedMarks, openMarks;
     Ref<Object> loadingPanel;
+    Ref<Notice> notice;  // says what opens a region when its closed card is tapped
 
     void onFrame() override;
 

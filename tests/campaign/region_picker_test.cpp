@@ -1,13 +1,15 @@
 // The main menu's region picker, through its buttons: each region opens with the last level of
 // the campaign before it won (the train yard with chapter-one mission 15, the ship with the
 // train yard's level 15, the destroyed city with the ship's level 10), a closed one shows what
-// opens it and takes no tap, the abandoned city can always be browsed, and a pick goes to the
-// region board through the loading scene.
+// opens it and takes no tap but says what opens it, the abandoned city can always be browsed, a
+// pick goes to the region board through the loading scene, and the rifle the board chooses is
+// put back.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/game_classes.h"
+#include "campaign/levels_handler.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
 #include "platform/ui/label.h"
@@ -47,11 +49,15 @@ struct Opening {
     int region;
     std::string key;
     const char* why;
+    const char* notice;
 };
 const Opening kOpenings[] = {
-    {"TrainYard", 1, keys::missionSlot(16), "WIN CHAPTER ONE'S MISSION 15"},
-    {"Ship", 2, keys::trainyardLevel(16), "WIN LEVEL 15 OF THE TRAIN YARD"},
-    {"DestroyedCity", 3, keys::shipLevel(11), "WIN LEVEL 10 OF VODIV UVOZUDU"},
+    {"TrainYard", 1, keys::missionSlot(16), "WIN CHAPTER ONE'S MISSION 15",
+     "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD"},
+    {"Ship", 2, keys::trainyardLevel(16), "WIN LEVEL 15 OF THE TRAIN YARD",
+     "WIN LEVEL 15 OF THE TRAIN YARD TO OPEN VODIV UVOZUDU"},
+    {"DestroyedCity", 3, keys::shipLevel(11), "WIN LEVEL 10 OF VODIV UVOZUDU",
+     "WIN LEVEL 10 OF VODIV UVOZUDU TO OPEN PATGONIAN CAMP"},
 };
 
 TEST_F(Picker, ARegionStaysClosedUntilTheCampaignBeforeItIsWon) {
@@ -64,6 +70,8 @@ TEST_F(Picker, ARegionStaysClosedUntilTheCampaignBeforeItIsWon) {
         tap(card);
         EXPECT_FALSE(harness.store().hasKey(keys::kSelectedRegion)) << o.card;
         EXPECT_EQ(harness.scene().buildIndex(), 0) << o.card;
+        EXPECT_TRUE(shown("Notice")) << "the tap says what opens it";
+        EXPECT_EQ(text("Notice/Text"), o.notice);
     }
     // The key of another region, or any value but 1, opens nothing else.
     harness.store().writeInt(keys::trainyardLevel(15), 1);
@@ -108,6 +116,38 @@ TEST_F(Picker, TheAbandonedCityIsAlwaysOpenAndComingSoon) {
     EXPECT_EQ(harness.scene().find("Canvas/RegionPicker/AbandonedCity/Locked"), nullptr);
     tap("RegionPicker/AbandonedCity");
     EXPECT_EQ(harness.store().readInt(keys::kSelectedRegion), 4);
+}
+
+// The region board equips the rifle of the selected level's tier on every frame; the rifle the
+// player had equipped comes back when the main menu does, whether by the board's back button or
+// by a new start of the game, and a chapter-one mission is played with it.
+TEST_F(Picker, TheRifleEquippedBeforeTheRegionComesBackOnTheMainMenu) {
+    for (const bool leaveByBack : {true, false}) {
+        harness.store().writeInt(keys::rifleBought(3), 1);
+        harness.store().writeInt(keys::kInGameSniper, 3);
+        LevelsHandler::levelNumber = 0;
+        harness.store().writeInt(keys::missionSlot(16), 1);
+        open();
+        tap("RegionPicker/TrainYard");
+        for (int i = 0; i < 10 && harness.scene().name() != "Station"; ++i) harness.frames(1);
+        ASSERT_EQ(harness.scene().name(), "Station");
+        tap("Levels/Level2");
+        EXPECT_EQ(harness.store().readInt(keys::kInGameSniper), 1) << "the board's tier-1 rifle";
+        if (leaveByBack) {
+            tap("TopBar/Back");
+            for (int i = 0; i < 10 && harness.scene().buildIndex() != 0; ++i) harness.frames(1);
+        } else {
+            ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+            harness.frames(1);
+        }
+        ASSERT_EQ(harness.scene().buildIndex(), 0);
+        EXPECT_EQ(harness.store().readInt(keys::kInGameSniper), 3) << leaveByBack;
+        // Kept once: a later equip on the menu's screens is not undone by the next menu.
+        harness.store().writeInt(keys::kInGameSniper, 2);
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
+        harness.frames(1);
+        EXPECT_EQ(harness.store().readInt(keys::kInGameSniper), 2) << leaveByBack;
+    }
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST_P(ShipLevelContent, MatchesItsBriefing) {
 
     EXPECT_EQ(levelRules(Region::kShip, row.level)->returnFireDamage > 0.0f, row.returnFire);
     for (CharacterGenericHandler* target : game_.targets())
-        if (target->characterClass == 2) EXPECT_NE(target->muzzleFlash.get(), nullptr);
+        if (target->characterClass == 2) {
+            EXPECT_NE(target->muzzleFlash.get(), nullptr);
+        }
 
     std::string travellers;
     for (ArrivalFailure* arrival : all<ArrivalFailure>(game_.root())) {
@@ -165,7 +167,9 @@ TEST_P(ShipLevelContent, ProtectedPersonsReachSafetyBeforeTheirPathTurnsBack) {
 
 TEST_P(ShipLevelContent, EveryoneWhoRunsInTheChaosHasAPathToRunAlong) {
     for (Object* person : game_.walkers())
-        if (canRun(*person)) EXPECT_NE(waypointsOf(*person), nullptr) << person->name();
+        if (canRun(*person)) {
+            EXPECT_NE(waypointsOf(*person), nullptr) << person->name();
+        }
 }
 
 // A traveller's walk reaches his goal, and starts well away from it: the rule can act, and not
@@ -372,7 +376,9 @@ TEST_F(ShipPlay, AGuardStillStandingInTheAlarmKillsHisPrisoner) {
         EXPECT_EQ(find("9/Prisoner1").get<DoNotKillCafcs>()->currentState, "running") << c.what;
         harness().seconds(4.5);
         EXPECT_EQ(GeneralFields::fail, c.lost) << c.what;
-        if (c.lost) EXPECT_EQ(GeneralFields::failReason, "CIVILIAN KILLED") << c.what;
+        if (c.lost) {
+            EXPECT_EQ(GeneralFields::failReason, "CIVILIAN KILLED") << c.what;
+        }
     }
 }
 

@@ -82,4 +82,4 @@ def picker_object():
         "RegionPicker", panel=ref(PANEL),
         lockedMarks=[ref(f"{PANEL}/{name}/Locked") for name in opening],
         openMarks=[ref(f"{PANEL}/{name}/Open") for name in opening],
-        loadingPanel=ref("Canvas/Loading"))])
+        loadingPanel=ref("Canvas/Loading"), notice=ref("Canvas/Notice", "Notice"))])

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/services/web_address.h"
 
 extern char** environ;
 
@@ -28,6 +29,11 @@ void XdgLinkOpener::collectFinished() {
 bool XdgLinkOpener::open(const std::string& link) {
     collectFinished();
     if (link.empty()) return false;
+    // The opener hands anything to the desktop: a file, a program's .desktop entry, an option.
+    if (!isWebAddress(link)) {
+        logWarning("not opening \"" + link + "\": only http and https links are opened");
+        return false;
+    }
     std::string program = program_;
     std::string argument = link;
     char* argv[] = {program.data(), argument.data(), nullptr};

@@ -21,8 +21,9 @@ public:
 // The world's link opener; null when it has none (then no link opens).
 LinkOpener* linkOpenerOf(const World& world);
 
-// Hands the link to `xdg-open`, started directly (no shell reads the link); the finished
-// children are collected, and the destructor waits for the ones left.
+// Hands web links (isWebAddress, platform/services/web_address.h) to `xdg-open`, started directly
+// (no shell reads the link), and refuses anything else with a log line; the finished children are
+// collected, and the destructor waits for the ones left.
 class XdgLinkOpener : public LinkOpener {
 public:
     explicit XdgLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}

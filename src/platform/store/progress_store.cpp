@@ -2,8 +2,9 @@
 // file is damaged or the disk refuses it.
 #include "platform/store/progress_store.h"
 
-#include <bit>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -19,9 +20,10 @@ namespace {
 bool sameValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     // Bitwise, so that 0.0 replaces -0.0 and a NaN does not count as changed forever.
+    // (memcmp rather than std::bit_cast, which the browser build's library lacks.)
     if (const auto* real = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*real) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        static_assert(sizeof(float) == sizeof(std::uint32_t));
+        return std::memcmp(real, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }
@@ -54,9 +56,11 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) return std::nullopt;
-    const std::filesystem::path journal = file.string() + "-wal";
-    if (std::filesystem::exists(journal, error)) {
-        std::filesystem::rename(journal, aside.string() + "-wal", error);
+    // The write-ahead journal of the desktop, the rollback journal of the browser.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::filesystem::path journal = file.string() + suffix;
+        if (!std::filesystem::exists(journal, error)) continue;
+        std::filesystem::rename(journal, aside.string() + suffix, error);
         if (error) std::filesystem::remove(journal, error);
     }
     std::filesystem::remove(file.string() + "-shm", error);
@@ -85,6 +89,23 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
     std::vector<std::string> rowNotes;
     StoreFileState state = file->open(filePath_, load, problem, rowNotes);
     for (const std::string& note : rowNotes) logWarning("progress store: " + where + ": " + note);
+    if (state == StoreFileState::Unfit) {
+        // What it holds was read; the file goes aside, and a new one is given all of it.
+        const std::optional<std::filesystem::path> aside = moveAside(filePath_);
+        if (!aside) {
+            logError("progress store: " + where + " cannot be saved to (" + problem +
+                     ") nor moved aside; progress is kept in memory only");
+            return;
+        }
+        logError("progress store: " + where + " cannot be saved to (" + problem +
+                 "); moved it to " + aside->string() + " and saved the " +
+                 std::to_string(entries_.size()) + " keys it held into a new store");
+        state = file->open(filePath_, load, problem, rowNotes);
+        for (Entries::value_type& entry : entries_) {
+            entry.second.changed = true;
+            changed_.push_back(&entry);
+        }
+    }
     if (state == StoreFileState::Damaged) {
         entries_.clear();
         const std::optional<std::filesystem::path> aside = moveAside(filePath_);
@@ -98,9 +119,9 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         state = file->open(filePath_, load, problem, rowNotes);
     }
     if (state == StoreFileState::ReadOnly) {
-        logError("progress store: cannot write " + where + " (" + problem + "); loaded " +
-                 std::to_string(entries_.size()) +
-                 " keys, play goes on in memory and nothing is saved");
+        logError("progress store: cannot write " + where + " (" + problem +
+                 "): progress will not be saved; loaded " + std::to_string(entries_.size()) +
+                 " keys, play goes on in memory");
         return;
     }
     if (state != StoreFileState::Ready) {
