@@ -61,8 +61,8 @@ CRANE_YELLOW = "#D8A020"
 SEA = "#1F4A66"
 CREST = "#4C7C9A"
 # The crests' rows from under the breakwater out to sea, and the room between them.
-CREST_ROWS = 15
-CREST_STEP = 16.0
+CREST_ROWS = 10
+CREST_STEP = 22.0
 CONTAINER_COLOURS = ["#2E6E9E", "#9E3E2E", "#3E8E4E", "#C08A2A", "#6E4E8E", "#2E8E8E",
                      "#A0522D"]
 
@@ -384,10 +384,11 @@ def hull():
 
 
 def railings():
-    """Posts and rails along both sides: they look like a railing and stop nothing."""
+    """Posts and rails along both sides (the far side's posts fewer, as little of them shows):
+    they look like a railing and stop nothing."""
     top, middle = DECK + 1.1, DECK + 0.55
     parts = []
-    for side, z, step in (("Near", NEAR + 0.3, 4.0), ("Far", FAR - 0.3, 8.0)):
+    for side, z, step in (("Near", NEAR + 0.3, 6.0), ("Far", FAR - 0.3, 16.0)):
         parts += [decoration(f"{side}Rail", (0, top, z), (BOW - STERN, 0.06, 0.06), WHITE),
                   decoration(f"{side}MidRail", (0, middle, z), (BOW - STERN, 0.05, 0.05), WHITE)]
         x = STERN + 1.0
@@ -534,10 +535,10 @@ def sea():
     come round again under the breakwater."""
     crests = []
     for row in range(CREST_ROWS):
-        for column in range(4):
-            x = -100 + column * 60 + (row % 2) * 30
+        for column in range(3):
+            x = -90 + column * 80 + (row % 2) * 40
             crests.append(decoration(f"Crest{len(crests) + 1}", (x, 0.03, -12 + CREST_STEP * row),
-                                     (26 + (row * 7 + column * 3) % 10, 0.04, 0.5), CREST,
+                                     (34 + (row * 7 + column * 3) % 12, 0.04, 0.5), CREST,
                                      castShadows=False))
     foam = [decoration(f"Foam{i + 1}", (STERN + 12 * i + 6, 0.05, NEAR - 0.35), (11, 0.05, 0.7),
                        "#C8D4DC", castShadows=False) for i in range(8)]
