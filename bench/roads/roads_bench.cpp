@@ -1,7 +1,7 @@
-// The autoplay's three roads played whole in one game, as `longshot --headless --autoplay`
+// The autoplay's roads played whole in one game, as `longshot --headless --autoplay`
 // plays them, in game seconds played per wall second: the 21 chapter-one missions entered
 // through the mission shortcut, the same 21 through the front door (menu, board, energy, the
-// waits for it), and the train yard's 15 levels through the region board.
+// waits for it), and each region's levels through its board.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/front_door_route.h"
 #include "platform/core/random.h"
+#include "progress/campaign_rules.h"
 #include "support/bench_game.h"
 
 namespace longshot {
@@ -47,13 +48,20 @@ void BM_ViaMenuAutoplay(benchmark::State& state) {
 }
 BENCHMARK(BM_ViaMenuAutoplay)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_TrainYardAutoplay(benchmark::State& state) {
+// A region's levels, each entered through its board: the benchmark's argument is the region's
+// "selectedregion" number.
+void BM_RegionAutoplay(benchmark::State& state) {
     AutoplayOptions road;
-    road.region = Region::kTrainYard;
-    road.lastMission = 15;
+    road.region = static_cast<Region>(state.range(0));
+    road.lastMission = static_cast<int>(campaignOf(road.region).levels.size());
     playRoad(state, road);
 }
-BENCHMARK(BM_TrainYardAutoplay)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionAutoplay)
+    ->ArgName("region")
+    ->DenseRange(1, 2)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace longshot

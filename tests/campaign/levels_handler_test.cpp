@@ -202,8 +202,57 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
+// The board's icons are the train yard's marks; on the ship's and the city's boards they show
+// those regions' own locks, and the buttons past a region's last level show locked.
+TEST_F(Board, TheShipAndTheCityIconsShowTheirOwnLocks) {
+    for (int level = 2; level <= 16; ++level) store(keys::trainyardLevel(level), 1);
+    store(keys::shipLevel(2), 1);
+    const auto icon = [this](int level, const char* mark) {
+        return shown("Levels/Level" + std::to_string(level) + "/" + mark);
+    };
+    open(2);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    EXPECT_TRUE(icon(2, "Unlocked"));
+    EXPECT_FALSE(icon(2, "Locked"));
+    for (int level : {3, 10, 11, 15}) {
+        EXPECT_TRUE(icon(level, "Locked")) << level;
+        EXPECT_FALSE(icon(level, "Unlocked")) << level;
+    }
+    tap("Levels/Level2");
+    EXPECT_TRUE(icon(2, "Selected"));
+    EXPECT_FALSE(icon(2, "Unlocked"));
+    tap("NextLevel");
+    EXPECT_TRUE(icon(3, "Locked"));
+    EXPECT_FALSE(icon(3, "Selected")) << "a locked level shows its lock";
+    EXPECT_TRUE(icon(2, "Unlocked"));
+
+    open(3);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    for (int level : {2, 9, 10}) EXPECT_TRUE(icon(level, "Locked")) << level;
+}
+
+TEST_F(Board, TheShipStartsItsLevelThroughItsLoadingSceneSpendingOneEnergy) {
+    // Ship level 1 shows tier 2, and starts with the board's choice of rifle for it, tier 1.
+    store(keys::kXpLevel, 4);
+    store(keys::kEnergy, 1);
+    store(keys::rifleBought(2), 1);
+    open(2);
+    tap("Levels/Level1");
+    EXPECT_EQ(text("Info/WeaponRequired"), "TIER <color=orange>2</color> WEAPON");
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);
+    holdSceneReads();
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(stored(keys::kLevelNumber), 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 13);
+    EXPECT_EQ(harness.scene().name(), "loading_ship");
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().name(), "ship");
+}
+
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {2, 3, 4, 0}) {
+    for (int region : {3, 4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;
@@ -248,6 +297,42 @@ TEST_F(Board, TheDestroyedCityLocksOnceWhenTheSceneStarts) {
     open(3);
     EXPECT_FALSE(shown("Info/Locked"));
     EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
+}
+
+// The ship's and the city's lock rule acts on the start button and the lock picture whenever
+// the selected level changes, by a level button, NEXT or PREVIOUS: a locked level tapped after
+// an open one cannot be started.
+TEST_F(Board, TheShipAndTheCityLockEachLevelAsItIsSelected) {
+    struct Case {
+        int region;
+        std::string (*unlockKey)(std::int32_t);
+    };
+    for (const Case& c : {Case{2, keys::shipLevel}, Case{3, keys::zombieLevel}}) {
+        LevelsHandler::levelNumber = 0;
+        readyToPlay();
+        store(keys::kInGameSniper, 1);
+        store(c.unlockKey(2), 1);
+        open(c.region);
+        const Button& start = *find("Canvas/Start").get<Button>();
+        const auto locked = [&] { return shown("Info/Locked") && !start.enabled(); };
+        const auto open = [&] { return !shown("Info/Locked") && start.enabled(); };
+        tap("Levels/Level1");
+        EXPECT_TRUE(open()) << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(locked()) << c.region;
+        tap("Start");  // a disabled button takes no tap
+        EXPECT_FALSE(shown("ErrorPanel")) << c.region;
+        EXPECT_EQ(stored(keys::kEnergy), 10) << c.region;
+        tap("Previous");
+        EXPECT_TRUE(open()) << "level 2 is unlocked, region " << c.region;
+        tap("NextLevel");
+        EXPECT_TRUE(locked()) << c.region;
+        store(c.unlockKey(3), 1);
+        harness.frames(1);
+        EXPECT_TRUE(locked()) << "not every frame, region " << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(open()) << c.region;
+    }
 }
 
 TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
@@ -330,8 +415,14 @@ TEST_F(Board, ATapOnALevelThatCannotStartSaysWhy) {
         if (*c.said) EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
         harness.frames(1, 5.0);  // the notice goes
     }
-    // The other regions have nothing to play yet: nothing to say.
+    // The ship's levels say so too, by its own keys; a region without a mission scene has
+    // nothing to play yet: nothing to say.
+    store(keys::kXpLevel, 6);
     open(2);
+    tap("Levels/Level3");
+    EXPECT_EQ(text("Notice/Text"), "WIN LEVEL 2 TO OPEN LEVEL 3");
+    harness.frames(1, 5.0);
+    open(3);
     tap("Levels/Level3");
     EXPECT_FALSE(shown("Notice"));
 }
