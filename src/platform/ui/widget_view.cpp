@@ -55,6 +55,10 @@ glm::vec2 turned(glm::vec2 offset, float degrees) {
 }
 
 Color multiplied(Color a, Color b) {
+    // Most tints are white, and every channel comes back from its trip through a float times
+    // one as it went in: the tints of every frame skip the sums.
+    if (b == Color{}) return a;
+    if (a == Color{}) return b;
     return Color::fromVec4(a.toVec4() * b.toVec4());
 }
 
@@ -110,7 +114,8 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         target->arrange(frame.size);
         // A target may have moved its own parts; its tint may follow a state set by code. The
         // tint reaches its children too: a disabled button's label and icon fade with it.
-        out[index].tint = multiplied(out[index].tint, target->tint());
+        out[index].targetTint = target->tint();
+        out[index].tint = multiplied(out[index].tint, out[index].targetTint);
     } else if (const Button* off = object.get<Button>()) {
         // A button switched off takes no touch: it looks as one that cannot be pressed.
         out[index].tint = multiplied(out[index].tint, off->disabledTint);
@@ -136,10 +141,24 @@ glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
 }
 
 void refreshTints(std::vector<WidgetView>& views) {
+    // The tints stand as a refresh would take them when no target's tint moved and no view
+    // keeps one of its own from the layout (a button switched off): most frames.
+    bool changed = false;
+    for (WidgetView& view : views) {
+        if (view.target) {
+            const Color now = view.target->tint();
+            changed = changed || now != view.targetTint;
+            view.targetTint = now;
+        } else {
+            changed =
+                changed || view.tint != (view.parent >= 0 ? views[view.parent].tint : Color{});
+        }
+    }
+    if (!changed) return;
     // Parents come before their children, so each view inherits a tint already refreshed.
     for (WidgetView& view : views) {
         view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
-        if (view.target) view.tint = multiplied(view.tint, view.target->tint());
+        if (view.target) view.tint = multiplied(view.tint, view.targetTint);
     }
 }
 

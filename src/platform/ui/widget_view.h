@@ -28,6 +28,7 @@ struct WidgetView {
     float alpha = 1.0f;              // the fades of the pop-ups at and above it; multiplies colours
     std::optional<ScreenRect> clip;  // drawing and touches are kept inside it (scroll strips)
     Color tint;                      // multiplies `image`'s colour (pressed or disabled buttons)
+    Color targetTint;                // the tint of `target` that `tint` was last taken with
     const Image* image = nullptr;    // switched-on image of the object, if any
     const Label* label = nullptr;    // switched-on label of the object, if any
     TouchTarget* target = nullptr;   // switched-on touch target of the object, if any
@@ -47,7 +48,8 @@ struct WidgetView {
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out);
 
 // Takes the tints of laid-out views again from their targets as they are now (a button held
-// down, or one that code made not interactable), as the layout would.
+// down, or one that code made not interactable), as the layout would; nothing when no target's
+// tint changed since.
 void refreshTints(std::vector<WidgetView>& views);
 
 }  // namespace longshot
