@@ -49,9 +49,7 @@ int main(int argc, char** argv) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
-        if (options->jobs > 0)
-            return runAutoplayJobs(std::vector<std::string>(argv, argv + argc), *options,
-                                   std::cout);
+        if (options->jobs > 0) return runAutoplayJobs(*options, runAutoplayGame, std::cout);
         return runAutoplayGame(*options, std::cout);
     } catch (const std::exception& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';

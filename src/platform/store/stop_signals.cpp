@@ -148,4 +148,9 @@ void forgetStopSignalChild(pid_t child) {
     }
 }
 
+void forgetStopSignalRegistrations() {
+    for (FolderSlot& slot : gFolders) slot.used.store(false);
+    for (std::atomic<pid_t>& child : gChildren) child.store(0);
+}
+
 }  // namespace longshot

@@ -24,6 +24,10 @@ void keepOnStopSignal(const std::filesystem::path& folder);
 bool passStopSignalTo(pid_t child);
 void forgetStopSignalChild(pid_t child);
 
+// In a process just made with fork: forgets the folders and children its parent registered,
+// which are the parent's to clean up and to stop.
+void forgetStopSignalRegistrations();
+
 // Removes a folder and everything in it with system calls only, as a signal handler may; does
 // not follow symbolic links. For the stop signals, and for tests of them.
 void removeFolderTree(const char* folder);

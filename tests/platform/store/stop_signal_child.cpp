@@ -1,6 +1,6 @@
 // A run stand-in for the stop-signal test: a temporary data folder with a store in it, and a
-// child process of its own passed the stop signal; prints "FOLDER CHILD" and waits to be told
-// to stop.
+// copy of itself made with fork (as the autoplay's missions are) passed the stop signal; prints
+// "FOLDER CHILD" and waits to be told to stop.
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@ int main() {
     store.flush();
     const pid_t child = fork();
     if (child == 0) {
+        longshot::forgetStopSignalRegistrations();
         for (;;) pause();
     }
     longshot::passStopSignalTo(child);
