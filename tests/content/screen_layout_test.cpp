@@ -41,12 +41,15 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
+#include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/mission_tables.h"
-#include "progress/trainyard_tables.h"
 
 namespace longshot {
 namespace {
+
+int levelCount(Region region) {
+    return static_cast<int>(campaignOf(region).levels.size());
+}
 
 struct Screen {
     const char* name;
@@ -389,7 +392,7 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
                 ADD_FAILURE() << what << " at " << screen.name << ":\n" << faults.str();
         }
     };
-    for (int mission = 1; mission <= kChapterOneMissions; ++mission) {
+    for (int mission = 1; mission <= levelCount(Region::kChapterOne); ++mission) {
         harness.store().writeInt(keys::kNextMission, mission);
         ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
         harness.frames(2);
@@ -400,7 +403,7 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
     ASSERT_TRUE(harness.loadScene(SceneId::byName("Station")));
     harness.frames(2);
     // The board opens on no level; each NEXT shows the next one.
-    for (int level = 1; level <= kTrainYardLevels; ++level) {
+    for (int level = 1; level <= levelCount(Region::kTrainYard); ++level) {
         ASSERT_EQ(harness.gestures().tap("Canvas/NextLevel"), "");
         checkCard("Canvas/Info", "the train yard's level " + std::to_string(level));
     }
