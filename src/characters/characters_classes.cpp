@@ -17,6 +17,7 @@
 #include "characters/ragdoll.h"
 #include "characters/tough_target.h"
 #include "characters/tutorial_script.h"
+#include "characters/zombie.h"
 #include "platform/runtime/classes.h"
 
 namespace longshot {
@@ -39,6 +40,7 @@ void registerCharactersClasses(ClassRegistry& registry) {
     registry.add<ArrivalFailure>("ArrivalFailure");
     registry.add<ToughTarget>("ToughTarget");
     registry.add<Drone>("Drone");
+    registry.add<Zombie>("Zombie");
 }
 
 }  // namespace longshot
