@@ -36,9 +36,12 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/class_registry.h"
 #include "progress/keys.h"
+#include "walking_checks.h"
 
 namespace longshot {
 namespace {
+
+using namespace walking;
 
 enum class Rule { None, FailAt, OpenFireAt, Crate };
 
@@ -72,38 +75,12 @@ constexpr std::array<MissionTable, 21> kMissions = {{
     {21, 2, 2, Rule::None, 0, true, 1, true},
 }};
 
-// Farther than this a person on a phone screen is no longer a fair shot.
-constexpr float kLongestShot = 130.0f;
-// The least game time a target needs to reach the end of his walk, so that a careful player
-// has the time to line up his shots.
-constexpr double kLeastTimeToRule = 15.0;
-
 std::string missionName(const ::testing::TestParamInfo<MissionTable>& info) {
     return "Mission" + std::to_string(info.param.number);
 }
 
-bool isUnder(const Object* object, const Object* ancestor) {
-    for (; object; object = object->parent())
-        if (object == ancestor) return true;
-    return false;
-}
-
-// The longest frame the game plays in (the autoplay's); the path mover's steps are widest there.
-constexpr double kLongestFrame = 1.0 / 40.0;
-// Half the width of a person across the arms, and what his path keeps clear of props beyond it.
-constexpr float kBodyHalfWidth = 0.3f;
-constexpr float kPropMargin = 0.2f;
-// From his feet up to the top of his head.
-constexpr float kBodyLowest = 0.05f;
-constexpr float kBodyHeight = 1.9f;
-// A protected person leaves at this distance from his destination; his walk must come this much
-// nearer still, so that a longer frame or a slower machine cannot carry him past.
-constexpr float kSafeDistance = 3.0f;
-constexpr float kSafeMargin = 0.5f;
 // The crate target works at the crate, so his last steps to it may touch it.
 constexpr float kCrateApproach = 2.0f;
-// Part of his walk a target must be in sight of the rooftop for.
-constexpr float kLeastInSight = 0.8f;
 
 // Unarmed targets and protected persons run in the chaos, and riflemen sent to a destination as
 // runners; all of them run along their path.
@@ -114,77 +91,12 @@ bool canRun(const Object& person) {
                       (target->destination && target->soldierType == "runner"));
 }
 
-const std::vector<glm::vec3>* waypointsOf(const Object& person) {
-    const BezierMover* mover = person.get<BezierMover>();
-    const AIWayPoints* points = mover && mover->waypointscontainer
-                                    ? mover->waypointscontainer->get<AIWayPoints>()
-                                    : nullptr;
-    return points && points->waypoints.size() >= 2 ? &points->waypoints : nullptr;
-}
-
 // The speed of his mover when he does what the mission has him do: running if he can, else
 // walking.
 float speedOf(const Object& person, int mission) {
     if (!canRun(person)) return 1.0f;
     const CharacterGenericHandler* target = person.get<CharacterGenericHandler>();
     return target && target->characterClass == 1 && mission == 15 ? 3.0f : 2.0f;
-}
-
-// One loop of a person's path as his own mover walks it in the longest frames: the position after
-// each of the mover's steps, from the path's start until the mover comes round to it again. None
-// without a path. The person is put back where he was.
-std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed) {
-    std::vector<glm::vec3> steps;
-    BezierMover* mover = person.get<BezierMover>();
-    const std::vector<glm::vec3>* waypoints = waypointsOf(person);
-    if (!waypoints) return steps;
-    harness.frames(1, kLongestFrame);  // the mover's steps take the frame's length
-    const glm::vec3 was = person.position();
-    const float wasTime = mover->time, wasSpeed = mover->speed;
-    mover->time = 0.0f;
-    mover->speed = speed;
-    person.setPosition(mover->Plot(0.0f));
-    float length = 0.0f;
-    for (std::size_t i = 0; i < waypoints->size(); ++i)
-        length += glm::distance((*waypoints)[i], (*waypoints)[(i + 1) % waypoints->size()]);
-    const int mostSteps = static_cast<int>(4.0 * length / (speed * kLongestFrame)) + 100;
-    for (int step = 0; step < mostSteps; ++step) {
-        const float before = mover->time;
-        mover->Move(0.0f);
-        if (mover->time < before) break;  // the mover wraps its position value at the start
-        steps.push_back(person.position());
-    }
-    mover->time = wasTime;
-    mover->speed = wasSpeed;
-    person.setPosition(was);
-    return steps;
-}
-
-float closestApproach(const std::vector<glm::vec3>& path, glm::vec3 point) {
-    float closest = INFINITY;
-    for (glm::vec3 p : path) closest = std::min(closest, glm::distance(p, point));
-    return closest;
-}
-
-// A solid volume people must walk round: an upright cylinder or a box, as its world bounds.
-struct Obstacle {
-    const Object* object;
-    Bounds bounds;
-    bool upright;  // a capsule standing on end: round in plan
-};
-
-// Whether a person standing at `feet` keeps his half-width and the margin clear of it.
-bool keepsClear(glm::vec3 feet, const Obstacle& obstacle) {
-    const Bounds& b = obstacle.bounds;
-    if (feet.y + kBodyHeight < b.min.y || feet.y + kBodyLowest > b.max.y) return true;
-    const float reach = kBodyHalfWidth + kPropMargin;
-    if (obstacle.upright) {
-        const glm::vec2 axis = 0.5f * glm::vec2(b.min.x + b.max.x, b.min.z + b.max.z);
-        return glm::distance(glm::vec2(feet.x, feet.z), axis) > 0.5f * (b.max.x - b.min.x) + reach;
-    }
-    const float dx = std::max({b.min.x - feet.x, 0.0f, feet.x - b.max.x});
-    const float dz = std::max({b.min.z - feet.z, 0.0f, feet.z - b.max.z});
-    return dx * dx + dz * dz > reach * reach;
 }
 
 // The real chapter-one scene, loaded with one mission's number stored.
@@ -231,21 +143,7 @@ public:
     // The solid colliders of the town and of this mission that stand still: not the people's,
     // nor the car's, which drives; but the car where it parks.
     std::vector<Obstacle> obstacles() {
-        std::vector<Obstacle> found;
-        for (std::size_t i = 0; i < scene().rootCount(); ++i) {
-            std::vector<Collider*> colliders;
-            scene().root(i)->collectInChildren(colliders);
-            for (const Collider* collider : colliders) {
-                if (!collider->active() || collider->trigger || collider->walkable) continue;
-                bool moves = false;
-                for (const Object* o = &collider->object(); o && !moves; o = o->parent())
-                    moves = o->get<CharacterGenericHandler>() || o->get<DoNotKillCafcs>() ||
-                            o->get<Characters_AI>() || o->get<NavAgent>();
-                if (moves) continue;
-                found.push_back({&collider->object(), boundsOf(collider->worldShape()),
-                                 collider->shapeKind() == ColliderShapeKind::Capsule});
-            }
-        }
+        std::vector<Obstacle> found = standingObstacles(scene());
         // The car that brings a passenger stands at its stop once he is out.
         std::vector<BossCarScript*> cars;
         root_->collectInChildren(cars);
@@ -271,12 +169,7 @@ public:
 
     // Whether a ray from the rifle meets the person's own body first.
     bool seenFromRooftop(const Object& person) {
-        const Object* torso = person.find("Pelvis/Torso");
-        if (!torso) return false;
-        const glm::vec3 to = torso->position() - riflePosition();
-        const auto hit =
-            harness_.physics().rayCast(riflePosition(), glm::normalize(to), glm::length(to) + 1.0f);
-        return hit && isUnder(hit->object, &person);
+        return seenFrom(harness_, riflePosition(), person);
     }
 
 private:
