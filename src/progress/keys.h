@@ -66,7 +66,7 @@ inline constexpr std::string_view kRifleBoughtPrefix = "gun";  // flag per rifle
 inline constexpr std::string_view kMissionSlotPrefix = "mission";       // flag per board slot 2..21
 inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..15
 inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..10, never written
-inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9, never written
+inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9
 
 // The one way to build a key of a family.
 std::string numberedKey(std::string_view prefix, std::int32_t number);

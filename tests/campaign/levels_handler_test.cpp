@@ -198,8 +198,27 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
+// The city's label asks for 2 energy; starting a level spends 1.
+TEST_F(Board, OneEnergyStartsTheDestroyedCityThroughItsLoadingScene) {
+    store(keys::kXpLevel, 6);
+    store(keys::kEnergy, 1);
+    open(3);
+    tap("Levels/Level1");
+    EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), "2");
+    holdSceneReads();
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(stored(keys::kLevelNumber), 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 15);
+    EXPECT_EQ(harness.scene().buildIndex(), 14);
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().buildIndex(), 15);
+    EXPECT_EQ(harness.scene().name(), "destroyedcity");
+}
+
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {2, 3, 4, 0}) {
+    for (int region : {2, 4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;

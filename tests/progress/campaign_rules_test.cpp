@@ -141,7 +141,7 @@ TEST(CampaignRules, TheTrainYardBoardAndMissions) {
     EXPECT_EQ(yard.loadingScene, 5);
 }
 
-TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
+TEST(CampaignRules, TheShipBoard) {
     // Ship level 3 shows "4" and requires level 2.
     constexpr std::array<BoardRow, 10> kShip = {{
         {1350, 4, "1", 1, "4", 4, 2},
@@ -156,8 +156,15 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
         {3000, 7, "1", 1, "6", 6, 2},
     }};
     expectBoard(Region::kShip, kShip, "VODIV UVOZUDU");
-    // The city's energy labels show 2 or 3; a start spends 1.
-    constexpr std::array<BoardRow, 9> kCity = {{
+    EXPECT_EQ(campaignOf(Region::kShip).missionScene, 0) << "no mission scene yet";
+    EXPECT_EQ(campaignOf(Region::kShip).unlockPrefix, keys::kShipLevelPrefix);
+    EXPECT_EQ(campaignOf(Region::kAbandonedCity).title, "ABANDONED CITY");
+    EXPECT_TRUE(campaignOf(Region::kAbandonedCity).levels.empty());
+}
+
+TEST(CampaignRules, TheDestroyedCityBoardAndMissions) {
+    // The energy labels show 2 or 3; a start spends 1.
+    constexpr std::array<BoardRow, 9> kBoard = {{
         {3500, 3, "2", 1, "6", 6, 3},
         {3800, 4, "2", 1, "6", 6, 3},
         {4000, 4, "2", 1, "6", 6, 3},
@@ -168,13 +175,29 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
         {5200, 5, "2", 1, "7", 7, 3},
         {4800, 5, "2", 1, "7", 7, 3},
     }};
-    expectBoard(Region::kDestroyedCity, kCity, "PATGONIAN CAMP");
-    for (Region region : {Region::kShip, Region::kDestroyedCity})
-        EXPECT_EQ(campaignOf(region).missionScene, 0) << "no mission scene yet";
-    EXPECT_EQ(campaignOf(Region::kShip).unlockPrefix, keys::kShipLevelPrefix);
-    EXPECT_EQ(campaignOf(Region::kDestroyedCity).unlockPrefix, keys::kZombieLevelPrefix);
-    EXPECT_EQ(campaignOf(Region::kAbandonedCity).title, "ABANDONED CITY");
-    EXPECT_TRUE(campaignOf(Region::kAbandonedCity).levels.empty());
+    expectBoard(Region::kDestroyedCity, kBoard, "PATGONIAN CAMP");
+    // The zombies of a level, and its fuel barrels, where there are several to count; nobody
+    // shoots back.
+    constexpr std::array<int, 9> kTargets = {3, 0, 3, 2, 6, 4, 4, 8, 0};
+    for (int level = 1; level <= 9; ++level) {
+        const LevelRules& row = *levelRules(Region::kDestroyedCity, level);
+        EXPECT_EQ(row.startingTargets, kTargets[level - 1]) << level;
+        EXPECT_FLOAT_EQ(row.returnFireDamage, 0.0f) << level;
+        EXPECT_EQ(row.arrival.what, Arrival::kNothing) << level;
+        EXPECT_EQ(row.win, WinRule::kEveryTargetInContent) << level;
+        EXPECT_EQ(row.pay.xp, 15) << level;
+        EXPECT_EQ(row.pay.headshotCash + row.pay.headshotGold, 0) << level;
+        EXPECT_EQ(row.unlocks[0], level < 9 ? level + 1 : 0) << level;
+        EXPECT_EQ(row.unlocks[1], 0) << level;
+        EXPECT_EQ(row.nextLevel, std::min(level + 1, 9)) << level;
+        EXPECT_FALSE(row.tutorial || row.crateTargetRuns) << level;
+    }
+    const Campaign& city = campaignOf(Region::kDestroyedCity);
+    EXPECT_EQ(city.next, NextLevelOffer::kItsBoardOffersIt);
+    EXPECT_EQ(city.unlockPrefix, keys::kZombieLevelPrefix);
+    EXPECT_EQ(city.sceneMarker, "destroyedcity");
+    EXPECT_EQ(city.missionScene, 15);
+    EXPECT_EQ(city.loadingScene, 14);
 }
 
 TEST(CampaignRules, TheBoardShowsRegionsOneToFourOnly) {
@@ -200,6 +223,8 @@ TEST(CampaignRules, ASceneMarkedForACampaignPlaysItsStoredLevel) {
         {nullptr, 3, 2, Region::kChapterOne, 3, 3, 1},
         {"trainyard", 3, 2, Region::kTrainYard, 2, 2, 2},
         {"trainyard", 3, 16, Region::kTrainYard, 16, 0, 2},  // beyond the last level
+        {"destroyedcity", 3, 5, Region::kDestroyedCity, 5, 6, 1},
+        {"destroyedcity", 3, 10, Region::kDestroyedCity, 10, 0, 1},
         {"no such campaign", 22, 2, Region::kChapterOne, 22, 0, 1},
         {"", 8, 2, Region::kChapterOne, 8, 3, 1},
     };

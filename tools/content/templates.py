@@ -35,9 +35,10 @@ def face(cap=None):
         face_detail("Mouth", "box", [0.07, 0.012, 0.01], (0, 0.075, 0.118), "#7A3A30")]
 
 
-def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None):
+def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None, dressing=None):
     """One part of the person model as an object. Parts with a collider in the model get it,
-    tagged as the model says or with `collider_tag`. The head gets a face (and `cap`)."""
+    tagged as the model says or with `collider_tag`. `dressing` maps a part's name to what it
+    wears besides its shape; without it the head gets a face (and `cap`)."""
     described = obj(part["name"], position=part.get("position", [0, 0, 0]),
                     rotation=part.get("rotation") or None)
     shape = part.get("shape") or "none"
@@ -56,9 +57,11 @@ def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None)
                 components.append(component("BoxCollider", size=part["size"], center=offset))
     if components:
         described["components"] = components
-    children = [person_part(child, collider_tag, clothes, colliders, cap)
+    children = [person_part(child, collider_tag, clothes, colliders, cap, dressing)
                 for child in part.get("children", [])]
-    if part["name"] == "Head":
+    if dressing is not None:
+        children += dressing.get(part["name"], [])
+    elif part["name"] == "Head":
         children += face(cap)
     if children:
         described["children"] = children
@@ -181,10 +184,15 @@ def particle_effect(name, preset):
     return obj(name, [component("ParticleEmitter", preset=preset)])
 
 
+def person_model(content_dir):
+    """The person model every kind of person is built on."""
+    with open(os.path.join(content_dir, "models", "person.json")) as f:
+        return json.load(f)
+
+
 def all_templates(content_dir):
     """Template file name -> description."""
-    with open(os.path.join(content_dir, "models", "person.json")) as f:
-        model = json.load(f)
+    model = person_model(content_dir)
     return {
         "person": target_person(model, "Person", 1, armed=False),
         "rifleman": target_person(model, "Rifleman", 2, armed=True),

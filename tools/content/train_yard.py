@@ -43,10 +43,12 @@ class Truck:
 
 @dataclass
 class Barrel:
-    """A red explosive barrel standing at `at`; the `nearby` targets die in its blast."""
+    """A red explosive barrel standing at `at`; the `nearby` targets within `radius` of it (the
+    barrel's own default when none is given) die in its blast."""
     name: str
     at: tuple
     nearby: list
+    radius: float = None
 
 
 @dataclass
@@ -330,7 +332,7 @@ class LevelBuilder(RootBuilder):
         path = self.add(self.barrel_object(barrel.name, barrel.at))
         self.add(obj(barrel.name + "Blast", [component(
             "ExplosiveBarrel", barrel=ref(path, "CharacterGenericHandler"),
-            nearby=[self.handler_of(n) for n in barrel.nearby])]))
+            nearby=[self.handler_of(n) for n in barrel.nearby], blastRadius=barrel.radius)]))
 
     def truck(self, truck):
         path = ref(self.waypoints("Truck", truck.path))
@@ -412,16 +414,17 @@ def level_root(number):
     return obj(f"Level{number}", children=builder.children, shown=False)
 
 
-def game_controller():
-    """The level controller and completion check, set to play the train yard's levels."""
+def game_controller(campaign="trainyard", count=LEVELS):
+    """The level controller and completion check, set to play the `count` levels of the
+    campaign its marker names."""
     controller = town.game_controller({})
-    levels = [ref(f"Levels/Level{n}") for n in range(1, LEVELS + 1)]
+    levels = [ref(f"Levels/Level{n}") for n in range(1, count + 1)]
     for described in controller["components"]:
         if described["class"] == "General":
             described["fields"]["levels"] = levels
         if described["class"] == "MissionCompletionScript":
             described["fields"] = {"levels": levels}
-    controller["components"].append(component("MissionCampaign", campaign="trainyard"))
+    controller["components"].append(component("MissionCampaign", campaign=campaign))
     return controller
 
 
