@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "progress/campaign_rules.h"
 
@@ -9,8 +11,8 @@ namespace longshot {
 
 const char* usageText() {
     return "usage: longshot [--headless] [--autoplay [--missions A-B] [--seed N]\n"
-           "                [--lose idle|civilian] [--via-menu] [--region trainyard]\n"
-           "                [--jobs N] [--watch]]\n"
+           "                [--lose idle|civilian] [--via-menu]\n"
+           "                [--region trainyard|ship|city] [--jobs N] [--watch]]\n"
            "                [--script FILE] [--screenshot OUT.png [--scene NAME|INDEX] [--frames "
            "N]\n"
            "                 [--show PATH]... [--size WxH]]\n"
@@ -40,6 +42,16 @@ bool parseRange(const std::string& text, int& first, int& last) {
         return false;
     }
     return first >= 1 && last <= 21 && first <= last;
+}
+
+// The regions the autoplay plays, by their names on the command line.
+std::optional<Region> regionNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Region> kNames[] = {{"trainyard", Region::kTrainYard},
+                                                              {"ship", Region::kShip},
+                                                              {"city", Region::kDestroyedCity}};
+    for (const auto& [named, region] : kNames)
+        if (name == named) return region;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -119,13 +131,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             }
             missionsGiven = true;
         } else if (arg == "--region") {
-            const char* v = value("trainyard");
+            const char* v = value("trainyard, ship or city");
             if (!v) return std::nullopt;
-            if (std::strcmp(v, "trainyard") != 0) {
-                error = "--region needs trainyard";
+            const std::optional<Region> region = regionNamed(v);
+            if (!region) {
+                error = "--region needs trainyard, ship or city";
                 return std::nullopt;
             }
-            options.trainYard = true;
+            options.region = *region;
         } else if (arg == "--seed") {
             const char* v = value("a number");
             if (!v) return std::nullopt;
@@ -199,20 +212,22 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return std::nullopt;
         }
     }
-    if (options.trainYard && !options.autoplay) {
+    const bool regionGiven = options.region != Region::kChapterOne;
+    if (regionGiven && !options.autoplay) {
         error = "--region goes with --autoplay";
         return std::nullopt;
     }
-    if (options.trainYard && options.viaMenu) {
-        error = "--region trainyard enters the levels through the region board, not --via-menu";
+    if (regionGiven && options.viaMenu) {
+        error = "--region enters the levels through the region board, not --via-menu";
         return std::nullopt;
     }
-    if (options.trainYard) {
-        // The chapter's range by default; a range past the yard's 15 levels is a mistake.
-        const int levels = static_cast<int>(campaignOf(Region::kTrainYard).levels.size());
+    if (regionGiven) {
+        // The region's levels by default; a range past its last level is a mistake.
+        const int levels = static_cast<int>(campaignOf(options.region).levels.size());
         if (!missionsGiven) options.lastMission = levels;
         if (options.lastMission > levels) {
-            error = "--missions needs a range within 1-15 for the train yard";
+            error =
+                "--missions needs a range within 1-" + std::to_string(levels) + " for that region";
             return std::nullopt;
         }
     }

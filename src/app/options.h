@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/mission_report.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -22,8 +23,9 @@ struct Options {
     int width = 1280, height = 720;
     int firstMission = 1;
     int lastMission = 21;
-    // `--region trainyard`: the autoplay plays the train yard's levels (1-15) instead.
-    bool trainYard = false;
+    // `--region trainyard|ship|city`: the autoplay plays that region's levels instead, entered
+    // through its board; chapter one while none is given.
+    Region region = Region::kChapterOne;
     std::optional<unsigned> seed;
     // What the autoplay bot plays for: the win, or a loss on purpose (`--lose idle|civilian`).
     AutoplayGoal goal = AutoplayGoal::Win;

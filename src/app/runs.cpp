@@ -97,7 +97,7 @@ int runAutoplayGame(const Options& options, std::ostream& out) {
     autoplay.lastMission = options.lastMission;
     autoplay.goal = options.goal;
     autoplay.viaMenu = options.viaMenu;
-    autoplay.trainYard = options.trainYard;
+    autoplay.region = options.region;
     return autoplay.viaMenu ? runAutoplayViaMenu(game, autoplay, out)
                             : runAutoplay(game, autoplay, out);
 }

@@ -138,7 +138,7 @@ TEST(GameSoundTest, TheImpactAndTheCompletedMissionAreHeardWhenTheyHappen) {
 TEST(GameSoundTest, AtFullVolumeABarrelsBlastOverTheMusicStaysBelowFullScale) {
     setRandomSeed(1);
     GameSound sound;
-    ASSERT_TRUE(enterTrainYardLevel(sound.game(), 7));
+    ASSERT_TRUE(enterRegionLevel(sound.game(), Region::kTrainYard, 7));
     sound.stepVolume(+10);  // up to the top, and the last steps do nothing
     EXPECT_FLOAT_EQ(sound.game().audio().volume(), 1.0f);
     ASSERT_EQ(playStartedMission(sound.game(), 7, AutoplayGoal::Win).outcome, MissionOutcome::Won);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/game_classes.h"
+#include "campaign/levels_handler.h"
 #include "platform/core/object.h"
 #include "platform/harness/harness.h"
 #include "platform/render/font_atlas.h"
@@ -46,10 +47,6 @@
 
 namespace longshot {
 namespace {
-
-int levelCount(Region region) {
-    return static_cast<int>(campaignOf(region).levels.size());
-}
 
 struct Screen {
     const char* name;
@@ -378,7 +375,7 @@ TEST_F(ScreenLayout, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
 
 // Every mission's own texts on the boards that brief it, which the test above sees for the first
 // mission only: chapter one's briefing card as a returning player on each mission finds it, and
-// the train yard's level card as the NEXT button steps through the levels.
+// each region's level card as the NEXT button steps through its levels.
 TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
     Harness harness;
     harness.store().writeInt(keys::kInit, 1);
@@ -392,20 +389,26 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
                 ADD_FAILURE() << what << " at " << screen.name << ":\n" << faults.str();
         }
     };
-    for (int mission = 1; mission <= levelCount(Region::kChapterOne); ++mission) {
+    const int missions = static_cast<int>(campaignOf(Region::kChapterOne).levels.size());
+    for (int mission = 1; mission <= missions; ++mission) {
         harness.store().writeInt(keys::kNextMission, mission);
         ASSERT_TRUE(harness.loadScene(SceneId::byName("UI_MainMenu")));
         harness.frames(2);
         ASSERT_EQ(harness.gestures().tap("Canvas/Main/MissionCard/Play"), "");
         checkCard("Canvas/Board/Details", "chapter one's mission " + std::to_string(mission));
     }
-    harness.store().writeInt(keys::kSelectedRegion, 1);
-    ASSERT_TRUE(harness.loadScene(SceneId::byName("Station")));
-    harness.frames(2);
-    // The board opens on no level; each NEXT shows the next one.
-    for (int level = 1; level <= levelCount(Region::kTrainYard); ++level) {
-        ASSERT_EQ(harness.gestures().tap("Canvas/NextLevel"), "");
-        checkCard("Canvas/Info", "the train yard's level " + std::to_string(level));
+    for (const Region region : {Region::kTrainYard, Region::kShip, Region::kDestroyedCity}) {
+        const Campaign& campaign = campaignOf(region);
+        harness.store().writeInt(keys::kSelectedRegion, static_cast<int>(region));
+        LevelsHandler::levelNumber = 0;  // the board opens on no level
+        ASSERT_TRUE(harness.loadScene(SceneId::byName("Station")));
+        harness.frames(2);
+        // Each NEXT shows the next level.
+        for (int level = 1; level <= static_cast<int>(campaign.levels.size()); ++level) {
+            ASSERT_EQ(harness.gestures().tap("Canvas/NextLevel"), "");
+            checkCard("Canvas/Info",
+                      std::string(campaign.title) + "'s level " + std::to_string(level));
+        }
     }
 }
 

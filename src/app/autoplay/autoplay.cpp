@@ -20,7 +20,6 @@ namespace longshot {
 namespace {
 
 constexpr int kMissionScene = 2;
-constexpr int kTrainYardScene = 6;
 // The loading scene builds a few milliseconds' worth of objects a frame: a slow machine takes
 // more frames, and this many would be minutes of building.
 constexpr int kLoadFrameLimit = 20000;
@@ -46,26 +45,31 @@ bool runUntilScene(ScriptedGame& game, int buildIndex) {
     return true;
 }
 
-bool enterTrainYardLevel(ScriptedGame& game, int level) {
+bool enterRegionLevel(ScriptedGame& game, Region region, int level) {
+    const Campaign& campaign = campaignOf(region);
+    const LevelRules* rules = levelRules(region, level);
+    if (!rules || campaign.missionScene == 0) return false;
     ProgressStore& store = game.store();
-    store.writeInt(keys::kSelectedRegion, 1);
-    store.writeInt(keys::kXpLevel, std::max(store.readInt(keys::kXpLevel), 2));
-    addEnergy(store, std::max(2 - energyOf(store), 0));
+    store.writeInt(keys::kSelectedRegion, static_cast<int>(region));
+    store.writeInt(keys::kXpLevel, std::max(store.readInt(keys::kXpLevel), rules->xpLevelRequired));
+    addEnergy(store, std::max(rules->energyCost - energyOf(store), 0));
     // The board picks the owned rifle of the level's tier.
     ownRifle(store, 2);
     ownRifle(store, 3);
     for (int unlocked = 2; unlocked <= level; ++unlocked)
-        store.writeInt(keys::trainyardLevel(unlocked), 1);
+        store.writeInt(keys::numberedKey(campaign.unlockPrefix, unlocked), 1);
     if (!game.loadScene(SceneId::byName("Station"))) return false;
     game.frames(1);
     if (!game.gestures().tap("Canvas/Levels/Level" + std::to_string(level)).empty()) return false;
     game.frames(1);
     if (!game.gestures().tap("Canvas/Start").empty()) return false;
-    return runUntilScene(game, kTrainYardScene);
+    return runUntilScene(game, campaign.missionScene);
 }
 
-MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal, bool trainYard) {
-    if (!(trainYard ? enterTrainYardLevel(game, mission) : enterMission(game, mission))) {
+MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal, Region region) {
+    const bool entered = region == Region::kChapterOne ? enterMission(game, mission)
+                                                       : enterRegionLevel(game, region, mission);
+    if (!entered) {
         MissionReport report;
         report.mission = mission;
         report.reason = "the mission scene did not load";
@@ -111,7 +115,7 @@ int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream
     int asAsked = 0;
     const int missions = options.lastMission - options.firstMission + 1;
     for (int mission = options.firstMission; mission <= options.lastMission; ++mission) {
-        const MissionReport report = playMission(game, mission, options.goal, options.trainYard);
+        const MissionReport report = playMission(game, mission, options.goal, options.region);
         out << formatReport(report) << std::endl;
         if (wentAsAsked(report, options.goal)) ++asAsked;
     }

@@ -1,6 +1,7 @@
-// The autoplay bot's run over a range of chapter-one missions: each mission is entered the way
-// the mission shortcuts do it and played through the player's controls only, to win or to
-// lose on purpose, and reported in one line.
+// The autoplay bot's run over a range of chapter-one missions or of a region's levels: each
+// mission is entered the way the mission shortcuts do it (a region's level through its board)
+// and played through the player's controls only, to win or to lose on purpose, and reported in
+// one line.
 //
 //     ScriptedGame game(setup);
 //     int status = runAutoplay(game, {.firstMission = 1, .lastMission = 3}, std::cout);
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/autoplay/mission_report.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -21,7 +23,8 @@ struct AutoplayOptions {
     AutoplayGoal goal = AutoplayGoal::Win;
     // Through the main menu and the board, spending energy, instead of the mission shortcuts.
     bool viaMenu = false;
-    bool trainYard = false;  // the range is of train-yard levels
+    // The campaign the range is of: chapter one's missions, or a region's levels.
+    Region region = Region::kChapterOne;
 };
 
 // Plays every mission of the range in order in the game's world and prints one report line
@@ -32,15 +35,16 @@ int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream
 // the mission scene, and runs frames until that has started. False when it did not load.
 bool enterMission(ScriptedGame& game, int mission);
 
-// A train-yard level as a player enters it: with a store that meets the level's requirements
+// A region's level as a player enters it: with a store that meets the level's requirements
 // (experience level, the tier's rifle, energy, the level unlocked) the region board's level
-// button and start button, its loading scene and the train yard's scene. False when it did not
-// load.
-bool enterTrainYardLevel(ScriptedGame& game, int level);
+// button and start button, the region's loading scene and its mission scene. False when it
+// did not load (a region without a mission scene never does).
+bool enterRegionLevel(ScriptedGame& game, Region region, int level);
 
-// Plays one mission (a train-yard level with `trainYard`) and reports it.
+// Plays one mission of the campaign (a chapter-one mission, or a region's level) and reports
+// it.
 MissionReport playMission(ScriptedGame& game, int mission, AutoplayGoal goal,
-                          bool trainYard = false);
+                          Region region = Region::kChapterOne);
 
 // Runs frames until the scene of this build index has started, or gives up after more frames
 // than any load takes. False when it did not come.

@@ -3,9 +3,7 @@
 // zombies' heads, and loses each on purpose by the zombies' own rule.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <string>
 
 #include "app/autoplay/autoplay.h"
 #include "app/game_classes.h"
@@ -14,7 +12,6 @@
 #include "platform/scene/class_registry.h"
 #include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "progress/player_state.h"
 
 namespace longshot {
 namespace {
@@ -32,32 +29,8 @@ protected:
         game_ = std::make_unique<Harness>();
     }
 
-    // As a player enters it: the experience level and energy it asks, the tier's rifle owned,
-    // the level unlocked, the board's level and start buttons.
-    bool enter(int level) {
-        ProgressStore& store = game_->store();
-        const LevelRules& row = *levelRules(Region::kDestroyedCity, level);
-        store.writeInt(keys::kSelectedRegion, static_cast<int>(Region::kDestroyedCity));
-        store.writeInt(keys::kXpLevel,
-                       std::max(store.readInt(keys::kXpLevel), row.xpLevelRequired));
-        addEnergy(store, std::max(row.energyCost - energyOf(store), 0));
-        ownRifle(store, 2);
-        ownRifle(store, 3);
-        for (int unlocked = 2; unlocked <= level; ++unlocked)
-            store.writeInt(keys::zombieLevel(unlocked), 1);
-        const Campaign& city = campaignOf(Region::kDestroyedCity);
-        return game_->loadScene(SceneId::byName("Station")) && (game_->frames(1), true) &&
-               game_->gestures().tap("Canvas/Levels/Level" + std::to_string(level)).empty() &&
-               (game_->frames(1), true) && game_->gestures().tap("Canvas/Start").empty() &&
-               runUntilScene(*game_, city.missionScene);
-    }
     MissionReport play(int level, AutoplayGoal goal) {
-        if (!enter(level)) {
-            MissionReport report;
-            report.reason = "the level did not load";
-            return report;
-        }
-        return playStartedMission(*game_, level, goal);
+        return playMission(*game_, level, goal, Region::kDestroyedCity);
     }
 
     std::unique_ptr<Harness> game_;

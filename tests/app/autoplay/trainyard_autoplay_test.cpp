@@ -27,7 +27,7 @@ protected:
         game_ = std::make_unique<Harness>();
     }
     MissionReport play(int level, AutoplayGoal goal) {
-        return playMission(*game_, level, goal, /*trainYard=*/true);
+        return playMission(*game_, level, goal, Region::kTrainYard);
     }
 
     std::unique_ptr<Harness> game_;
