@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -110,6 +111,20 @@ std::vector<Case> readCorpus(const std::filesystem::path& folder) {
     return corpus;
 }
 
+// How deep the structural mutations walk a document; dump() still writes out twice as deep.
+constexpr int kDeepestWalked = 200;
+
+// A JSON case as a value to mutate, with what nests deeper than the mutations walk left out:
+// a deep seed (a crash fixture) would otherwise be copied down the stack here.
+nlohmann::json parseShallow(const std::string& text) {
+    return nlohmann::json::parse(
+        text,
+        [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            return depth <= kDeepestWalked;
+        },
+        false);
+}
+
 class Mutator {
 public:
     Mutator(unsigned seed, const std::vector<std::string>& dictionary)
@@ -118,7 +133,7 @@ public:
     std::string mutate(std::string bytes, const std::vector<Case>& corpus) {
         // Half the cases of a JSON seed change its structure, so they get past the parser.
         if (below(2) == 0) {
-            nlohmann::json document = nlohmann::json::parse(bytes, nullptr, false);
+            nlohmann::json document = parseShallow(bytes);
             if (!document.is_discarded() && mutateJson(document, corpus)) {
                 bytes = document.dump();
                 if (below(4) != 0) return bytes;
@@ -145,7 +160,7 @@ private:
             auto [value, depth] = pending.back();
             pending.pop_back();
             values.push_back(value);
-            if (depth > 200) {
+            if (depth > kDeepestWalked) {
                 tooDeep = true;
                 return values;
             }
@@ -207,8 +222,7 @@ private:
             case 2: {  // a value of elsewhere in the document, or of another seed
                 nlohmann::json source = *values[below(values.size())];
                 if (below(2) == 0) {
-                    const nlohmann::json other =
-                        nlohmann::json::parse(corpus[below(corpus.size())].bytes, nullptr, false);
+                    const nlohmann::json other = parseShallow(corpus[below(corpus.size())].bytes);
                     if (!other.is_discarded()) source = other;
                 }
                 value = std::move(source);
@@ -274,7 +288,7 @@ private:
                                                "inf",
                                                "-inf",
                                                "nan"};
-        switch (below(9)) {
+        switch (below(10)) {
             case 0:  // flip a bit
                 if (!bytes.empty()) bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
                 break;
@@ -331,6 +345,25 @@ private:
             case 8: {  // swap two bytes
                 if (bytes.size() < 2) break;
                 std::swap(bytes[below(bytes.size())], bytes[below(bytes.size())]);
+                break;
+            }
+            case 9: {  // an interesting integer over 1, 2 or 4 bytes: counts and indices of files
+                static const std::int64_t kIntegers[] = {
+                    0,      1,      -1,     2,       7,    0x7f,  0x80,       0xff,
+                    0x7fff, 0x8000, 0xffff, 0x10000, 1000, 65535, 0x7fffffff, INT32_MIN};
+                const std::size_t width = std::size_t(1) << below(3);
+                if (bytes.size() < width) break;
+                std::int64_t value = kIntegers[below(std::size(kIntegers))];
+                // Now and then a count moved by a little instead.
+                if (below(3) == 0) {
+                    std::int64_t old = 0;
+                    const std::size_t at = below(bytes.size() - width + 1);
+                    std::memcpy(&old, bytes.data() + at, width);
+                    value = old + static_cast<std::int64_t>(below(9)) - 4;
+                    std::memcpy(bytes.data() + at, &value, width);
+                    break;
+                }
+                std::memcpy(bytes.data() + below(bytes.size() - width + 1), &value, width);
                 break;
             }
         }

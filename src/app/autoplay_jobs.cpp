@@ -3,6 +3,7 @@
 #include "app/autoplay_jobs.h"
 #include "app/autoplay/mission_report.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/stop_signals.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -77,6 +78,8 @@ void start(MissionProcess& process, const std::filesystem::path& executable,
         return;
     }
     process.output = pipeEnds[0];
+    // Told to stop, the run stops its missions too, and then removes their data folders.
+    passStopSignalTo(process.pid);
 }
 
 // Reads what the running processes print until one of them has ended, and waits for that one.
@@ -99,6 +102,7 @@ void readUntilOneEnds(std::vector<MissionProcess*>& running) {
         process.output = -1;
         while (waitpid(process.pid, &process.status, 0) < 0 && errno == EINTR) {
         }
+        forgetStopSignalChild(process.pid);
     }
     std::erase_if(running, [](const MissionProcess* p) { return p->output < 0; });
 }

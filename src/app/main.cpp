@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/class_registry.h"
+#include "platform/store/data_folder.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->seed) setRandomSeed(*options->seed);
+    // Folders of runs that were killed or crashed before they could clean up.
+    removeAbandonedTemporaryFolders();
 
     // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {

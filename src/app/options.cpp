@@ -59,6 +59,7 @@ std::optional<Region> regionNamed(std::string_view name) {
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
     bool missionsGiven = false;
+    std::vector<std::string> usedOnlyByScreenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -66,8 +67,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = arg + " needs " + what;
                 return nullptr;
             }
+            // An empty text would read as the option left out: `--script ""` as the autoplay,
+            // `--data-dir ""` as the player's own folder.
+            if (*argv[i + 1] == '\0') {
+                error = arg + " needs " + what + ", not an empty text";
+                return nullptr;
+            }
             return argv[++i];
         };
+        bool screenshotOnly = false;  // set by the options only a screenshot reads
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {
@@ -104,6 +112,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value("an object path");
             if (!v) return std::nullopt;
             options.shown.emplace_back(v);
+            screenshotOnly = true;
         } else if (arg == "--size") {
             const char* v = value("a size like 1280x720");
             if (!v) return std::nullopt;
@@ -115,6 +124,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--size needs a size like 1280x720, at most 8192 on each side";
                 return std::nullopt;
             }
+            screenshotOnly = true;
         } else if (arg == "--frames") {
             const char* v = value("a number of frames");
             if (!v) return std::nullopt;
@@ -122,6 +132,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "--frames needs a whole number of at least 1";
                 return std::nullopt;
             }
+            screenshotOnly = true;
         } else if (arg == "--missions") {
             const char* v = value("a range like 1-21");
             if (!v) return std::nullopt;
@@ -211,6 +222,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             error = "unknown argument \"" + arg + "\"";
             return std::nullopt;
         }
+        if (screenshotOnly) usedOnlyByScreenshot.push_back(arg);
+    }
+    // What a run would not read is refused, not left out without a word.
+    if (options.screenshot.empty() && !usedOnlyByScreenshot.empty()) {
+        error = usedOnlyByScreenshot.front() + " goes with --screenshot";
+        return std::nullopt;
+    }
+    if (!options.scene.empty() && options.screenshot.empty() &&
+        (options.headless || options.autoplay || !options.script.empty())) {
+        error =
+            "--scene opens a scene in the window or for --screenshot; a headless run, the "
+            "autoplay and a scenario choose their own scenes";
+        return std::nullopt;
     }
     const bool regionGiven = options.region != Region::kChapterOne;
     if (regionGiven && !options.autoplay) {

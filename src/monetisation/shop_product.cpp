@@ -30,7 +30,8 @@ void ShopProduct::Buy() {
     PurchaseService* purchases = purchasesOf(world());
     if (!purchases) return;
     // A store may complete the purchase after the shop has gone (the player left the menu); what
-    // was paid for still reaches the balance then.
+    // was paid for still reaches the balance then. It is saved at once: the money has changed
+    // hands, and the end of the frame may never come.
     ProgressStore* store = progressStoreOf(world());
     purchases->purchase(productId,
                         [shop = iap, store, amount = amount, gold = gold](std::string_view) {
@@ -42,6 +43,7 @@ void ShopProduct::Buy() {
                             } else if (store) {
                                 earn(*store, gold ? Currency::kGold : Currency::kCash, amount);
                             }
+                            if (store) store->flush();
                         });
 }
 

@@ -6,18 +6,20 @@
 
 #include "progress/keys.h"
 #include "progress/player_state.h"
+#include "progress/wait_stamp.h"
 
 namespace longshot {
 
 namespace {
 
-// The time since the stamp, read in any culture the game writes. A stamp that still cannot be
-// read (edited, or from a culture the game no longer knows) restarts at now, so that refills go
+// The time since the stamp, read in any culture the game writes; a stamp more than one refill
+// ahead of the clock starts again at now (readWaitStamp). A stamp that still cannot be read
+// (edited, or from a culture the game no longer knows) restarts at now too, so that refills go
 // on from here instead of stopping for good.
 TimeSpan timeSinceStamp(ProgressStore& store, const DeviceClock& clock) {
     const LocalTime now = clock.now();
     const std::optional<LocalTime> stamp =
-        clock.readStoredDateText(store.readText(keys::kEnergyTime));
+        readWaitStamp(store, clock, keys::kEnergyTime, std::chrono::minutes(kEnergyRefillMinutes));
     if (!stamp) {
         store.writeText(keys::kEnergyTime, clock.formatDateTimeText(now));
         return TimeSpan::between(now, now);

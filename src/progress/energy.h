@@ -23,8 +23,10 @@ void startEnergy(ProgressStore& store, const DeviceClock& clock);
 
 // CheckForenergy: while energy is 9 or less, adds a unit per 3 whole minutes since the stamp, up
 // to the maximum, and lifts a negative energy to 0. The stamp does not move. A clock set back
-// before the stamp adds nothing and takes nothing. The stamp is read in the device culture, then
-// in each other one; a stamp none of them reads is rewritten as now, and refills go on from it.
+// before the stamp adds nothing and takes nothing; set back by more than 3 minutes, the stamp
+// is rewritten as now (readWaitStamp), so that refills go on 3 minutes from the present. The
+// stamp is read in the device culture, then in each other one; a stamp none of them reads is
+// rewritten as now, and refills go on from it.
 void catchUpEnergy(ProgressStore& store, const DeviceClock& clock);
 
 // StartReenergying, one frame of the refill: at 3 whole minutes past the stamp, adds one unit and

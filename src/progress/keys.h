@@ -58,6 +58,12 @@ inline constexpr std::string_view kTime = "time";            // date text, read 
 inline constexpr std::string_view kTimeHr = "timeHr";        // date text
 inline constexpr std::string_view kD = "d";                  // never read
 inline constexpr std::string_view kSpinTimer = "spintimer";  // float, never read
+// The wheel's spin under way, so that one the process does not live to finish is finished at
+// the next start: flag, the wheel's angle and slowing left (floats), when it began (date text).
+inline constexpr std::string_view kWheelSpinUnderWay = "wheelSpinUnderWay";
+inline constexpr std::string_view kWheelSpinAngle = "wheelSpinAngle";
+inline constexpr std::string_view kWheelSpinTimer = "wheelSpinTimer";
+inline constexpr std::string_view kWheelSpinStarted = "wheelSpinStarted";
 
 // Families of keys built at run time: the prefix and the number in decimal, "Gun" and 3 give
 // "Gun3". The two rifle families differ in case: "Gun" + list entry, "gun" + rifle number.

@@ -7,6 +7,7 @@
 #include "progress/balance.h"
 #include "progress/keys.h"
 #include "progress/player_state.h"
+#include "progress/wait_stamp.h"
 
 namespace longshot {
 
@@ -69,8 +70,9 @@ void DailyBonus::DayCheck() {
     DeviceClock* clock;
     if (!services(store, clock)) return;
     if (store->hasKey(keys::kDailyBonus)) {
+        // A claim stamped more than a day ahead of the clock counts from now.
         const std::optional<LocalTime> lastClaim =
-            clock->readStoredDateText(store->readText(keys::kDailyBonus));
+            readWaitStamp(*store, *clock, keys::kDailyBonus, std::chrono::hours(24));
         // A stamp no culture reads is treated as due: otherwise the bonus would never be
         // offered again on this device.
         const bool due = !lastClaim || TimeSpan::between(*lastClaim, clock->now()).wholeDays() >= 1;

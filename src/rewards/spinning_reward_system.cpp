@@ -6,25 +6,9 @@
 #include "progress/player_state.h"
 #include "rewards/wheel_of_fortune.h"
 #include "rewards/wheel_sectors.h"
+#include "rewards/wheel_spin.h"
 
 namespace longshot {
-
-namespace {
-
-constexpr float kSpinTimerAfterWin = 250.0f;
-
-// A whole number of seconds from 4 to 11.
-float drawTimer() {
-    return static_cast<float>(randomRange(4, 12));
-}
-
-// What an energy prize adds without passing the maximum: nothing once energy is full.
-int energyPaid(int prize, int energy) {
-    if (energy >= kMaxEnergy) return 0;
-    return energy + prize > kMaxEnergy ? kMaxEnergy - energy : prize;
-}
-
-}  // namespace
 
 void SpinningRewardSystem::describe(ClassTable<SpinningRewardSystem>& t) {
     t.field("timer", &SpinningRewardSystem::timer);
@@ -48,7 +32,7 @@ void SpinningRewardSystem::describe(ClassTable<SpinningRewardSystem>& t) {
 void SpinningRewardSystem::onSceneStart() {
     rewardIndex = 0;
     re = false;
-    timer = drawTimer();
+    timer = drawSpinTimer();
 }
 
 void SpinningRewardSystem::SpinFunction() {
@@ -71,30 +55,40 @@ void SpinningRewardSystem::VipSpin() {
 void SpinningRewardSystem::startSpin() {
     spin = true;
     re = false;  // every spin pays its own prize
+    angle_ = object().localEulerAngles().z;
+    // In the frame of the charge: whatever ends the process before the wheel stops, the spin is
+    // finished at the next start.
+    if (ProgressStore* store = progressStoreOf(world()))
+        recordSpin(*store, deviceClockOf(world()), {angle_, timer});
 }
 
 void SpinningRewardSystem::onFixedStep() {
     if (!spin) return;
-    if (timer > 0.0f) {
-        timer -= static_cast<float>(frameTime());
-        object().rotate({0.0f, 0.0f, timer * kTurnPerTimerSecond});
+    WheelTurn turn{angle_, timer};
+    const WheelStep step = stepWheel(turn, static_cast<float>(frameTime()));
+    angle_ = turn.angle;
+    timer = turn.timer;
+    // The picture shows the angle the rest is decided on.
+    glm::vec3 angles = object().localEulerAngles();
+    angles.z = angle_;
+    object().setLocalEulerAngles(angles);
+    if (!step.rested) return;
+    ProgressStore* store = progressStoreOf(world());
+    if (!step.sector) {
+        // A gap: the wheel turns on with the new timer, and the record follows it.
+        if (store) recordSpin(*store, deviceClockOf(world()), turn);
+        return;
     }
-    if (timer > 0.0f) return;
-    if (const std::optional<WheelSector> sector = sectorAt(object().localEulerAngles().z)) {
-        if (sector->index == 0)
-            spin = false;
-        else
-            stopOnPrize(sector->index);
-    }
-    timer = drawTimer();
+    if (store) clearSpinRecord(*store);
+    if (step.sector->index == 0)
+        spin = false;
+    else
+        stopOnPrize(step.sector->index);
 }
 
 void SpinningRewardSystem::stopOnPrize(int index) {
-    ProgressStore* store = progressStoreOf(world());
-    const DeviceClock* clock = deviceClockOf(world());
-    if (store) store->writeFloat(keys::kSpinTimer, kSpinTimerAfterWin);
+    if (ProgressStore* store = progressStoreOf(world())) stampWin(*store, deviceClockOf(world()));
     spin = false;
-    if (store && clock) store->writeText(keys::kTimeHr, clock->nowText());
     WheelOfFortune::LetsSpin = false;
     setShown(CashReward_Panel, true);
     const WheelSector sector = *prizeSector(index);
@@ -113,17 +107,7 @@ void SpinningRewardSystem::GiveReward() {
     const std::optional<WheelSector> sector = prizeSector(rewardIndex);
     ProgressStore* store = progressStoreOf(world());
     if (!sector || !store) return;
-    switch (sector->kind) {
-        case WheelPrizeKind::Cash:
-            earn(*store, Currency::kCash, sector->amount);
-            break;
-        case WheelPrizeKind::Gold:
-            earn(*store, Currency::kGold, sector->amount);
-            break;
-        case WheelPrizeKind::Energy:
-            addEnergy(*store, energyPaid(sector->amount, energyOf(*store)));
-            break;
-    }
+    payWheelPrize(*store, *sector);
     setText(rewardText, sector->prizeText);
     re = true;
 }

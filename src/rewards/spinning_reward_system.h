@@ -1,6 +1,7 @@
 // SpinningRewardSystem: sits on the wheel picture. A free or paid spin sets the wheel turning;
 // every fixed step slows it by a count-down timer, and where it comes to rest decides the prize
-// (wheel_sectors.h): cash, gold or energy, nothing, or no decision yet (it turns on).
+// (wheel_sectors.h): cash, gold or energy, nothing, or no decision yet (it turns on). The turn
+// is wheel_spin.h's, and so is the record that finishes a spin the process did not live to end.
 #pragma once
 
 #include <string>
@@ -14,8 +15,6 @@ namespace longshot {
 class SpinningRewardSystem : public Behaviour {
 public:
     static constexpr int kPaidSpinGold = 10;
-    // The turn of one fixed step, in degrees per second of slowing left.
-    static constexpr float kTurnPerTimerSecond = 1.5f;
 
     float timer = 0.0f;  // seconds of slowing left
     bool spin = false;   // the wheel is turning
@@ -43,6 +42,8 @@ public:
 private:
     void startSpin();
     void stopOnPrize(int index);
+
+    float angle_ = 0.0f;  // the wheel's angle while it turns, 0 <= angle < 360
 };
 
 }  // namespace longshot

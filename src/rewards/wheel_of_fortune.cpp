@@ -4,8 +4,16 @@
 
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
+#include "progress/wait_stamp.h"
+#include "rewards/wheel_spin.h"
 
 namespace longshot {
+
+std::string wheelCountdownText(TimeSpan sinceWin) {
+    const std::int64_t left = WheelOfFortune::kWaitHours * 3600 - sinceWin.wholeSeconds();
+    return std::to_string((left + 3599) / 3600) + " : " + std::to_string((left - 1) / 60 % 60) +
+           " : " + std::to_string((left - 1) % 60 + 1);
+}
 
 void WheelOfFortune::describe(ClassTable<WheelOfFortune>& t) {
     t.field("hrstime", &WheelOfFortune::hrstime);
@@ -41,7 +49,10 @@ void WheelOfFortune::onSceneStart() {
     LetsSpin = false;
     ProgressStore* store;
     DeviceClock* clock;
-    if (!services(store, clock) || store->readInt(keys::kFirst) == 1) return;
+    if (!services(store, clock)) return;
+    // A spin the last run did not live to finish pays now what it would have paid then.
+    finishRecordedSpin(*store, clock);
+    if (store->readInt(keys::kFirst) == 1) return;
     const std::string now = clock->nowText();
     store->writeText(keys::kPlayDate, now);
     store->writeText(keys::kTime, now);
@@ -74,8 +85,9 @@ void WheelOfFortune::On12HourCheck() {
     ProgressStore* store;
     DeviceClock* clock;
     if (!services(store, clock)) return;
+    // A win stamped more than the wait ahead of the clock counts from now.
     const std::optional<LocalTime> lastWin =
-        clock->readStoredDateText(store->readText(keys::kTimeHr));
+        readWaitStamp(*store, *clock, keys::kTimeHr, std::chrono::hours(kWaitHours));
     if (!lastWin) {
         // A stamp no culture reads would freeze the timer for good: the wait starts again now.
         store->writeText(keys::kTimeHr, clock->nowText());
@@ -88,11 +100,7 @@ void WheelOfFortune::On12HourCheck() {
     }
     // While a free spin is allowed (the first one, or one that stopped on "nothing") the label
     // keeps saying so instead of counting down a wait that is not on.
-    if (hrstime && !LetsSpin) {
-        hrstime->text = std::to_string(kWaitHours - elapsed.wholeHours()) + " : " +
-                        std::to_string(59 - elapsed.minutesPart()) + " : " +
-                        std::to_string(60 - elapsed.secondsPart());
-    }
+    if (hrstime && !LetsSpin) hrstime->text = wheelCountdownText(elapsed);
 }
 
 void WheelOfFortune::dayCheck() {

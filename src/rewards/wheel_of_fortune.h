@@ -3,7 +3,10 @@
 // last win.
 #pragma once
 
+#include <string>
+
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/store.h"
 #include "platform/runtime/widgets.h"
 
 namespace longshot {
@@ -44,5 +47,12 @@ public:
 private:
     bool services(ProgressStore*& store, DeviceClock*& clock) const;
 };
+
+// The wait left as the wheel counts it down, from the time since the last win (less than the
+// wait): the hours begun, then minutes, then seconds from 60 down to 1, each a plain number.
+// From a win on it reads (11 - whole hours) : (59 - minutes part) : (60 - seconds part), "11 :
+// 59 : 60" to "1 : 0 : 1"; counted from the time left, it also reads right while the clock
+// stands before the win's stamp ("12 : 59 : 60" an hour before it).
+std::string wheelCountdownText(TimeSpan sinceWin);
 
 }  // namespace longshot

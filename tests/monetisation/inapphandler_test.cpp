@@ -106,5 +106,22 @@ TEST_F(Shop, APurchaseCompletedAfterTheShopHasGoneIsStillPaid) {
     EXPECT_EQ(stored(keys::kCash), 5300);
 }
 
+TEST_F(Shop, ACompletedPurchaseIsSavedTheMomentItIsPaid) {
+    for (const bool shopGone : {false, true}) {
+        SCOPED_TRACE(shopGone ? "the shop has gone" : "in the shop");
+        LaterPurchases later;
+        harness.world().provide<PurchaseService>(later);
+        const int before = stored(keys::kGold);
+        buy("GoldList");
+        if (shopGone) {
+            ASSERT_TRUE(harness.loadScene(SceneId::byIndex(0)));
+            harness.frames(1);
+        }
+        later.pending("gold_pack");
+        // Before this frame ends: what another start of the game would read now.
+        EXPECT_EQ(ProgressStore(harness.dataFolder()).readInt(keys::kGold), before + 100);
+    }
+}
+
 }  // namespace
 }  // namespace longshot

@@ -123,10 +123,11 @@ TEST_F(Energy, RewardedAdvertGoesAboveTheMaximum) {
     EXPECT_EQ(addRewardEnergy(store), 2'147'483'647);
 }
 
-TEST_F(Energy, ClockSetBackBeforeTheStampNeitherAddsNorTakes) {
+TEST_F(Energy, ClockSetBackLessThanARefillBeforeTheStampWaitsForTheStamp) {
     havePlayed(5, 0s);
     const LocalTime stampTime = clock.now();
-    clock.set(stampTime - 30min);
+    const std::string stamped = stamp();
+    clock.set(stampTime - 3min);
     startEnergy(store, clock);
     EXPECT_EQ(energy(), 5) << "a negative elapsed time must not lower energy";
     EXPECT_EQ(frame().timer, "02 : 59");
@@ -135,9 +136,42 @@ TEST_F(Energy, ClockSetBackBeforeTheStampNeitherAddsNorTakes) {
     clock.set(stampTime + 2min + 30s);
     EXPECT_EQ(frame().timer, "00 : 29");
     EXPECT_EQ(energy(), 5);
+    EXPECT_EQ(stamp(), stamped) << "the stamp stays where it was";
     clock.set(stampTime + 3min);
     frame();
     EXPECT_EQ(energy(), 6);
+}
+
+TEST_F(Energy, AStampMoreThanARefillAheadOfTheClockStartsAgainNowAndPaysNothingForTheJump) {
+    const LocalTime now = clock.now();
+    struct Case {
+        const char* what;
+        std::string stamp;
+    };
+    const Case cases[] = {
+        {"three minutes and a second ahead", clock.formatDateTimeText(now + 3min + 1s)},
+        {"the clock ran ten years ahead and came back",
+         clock.formatDateTimeText(now + std::chrono::hours(24 * 3653))},
+        {"the last day the date text holds", "12/31/9999 11:59:59 PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.set(now);
+        store.writeInt(keys::kFirstEnergy, 1);
+        store.writeInt(keys::kEnergy, 7);
+        store.writeText(keys::kEnergyTime, c.stamp);
+        startEnergy(store, clock);
+        EXPECT_EQ(energy(), 7) << "nothing for the jump";
+        EXPECT_EQ(stamp(), "12/23/2026 10:00:00 AM");
+        EXPECT_EQ(frame().timer, "02 : 59");
+        clock.set(now + 3min);
+        frame();
+        EXPECT_EQ(energy(), 8) << "the refill goes on from the present";
+        // A month later the catch-up fills up, as after any absence.
+        clock.set(now + std::chrono::hours(24 * 30));
+        startEnergy(store, clock);
+        EXPECT_EQ(energy(), 10);
+    }
 }
 
 TEST_F(Energy, StampOfAnotherCultureStillRefills) {

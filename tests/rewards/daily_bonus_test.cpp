@@ -97,18 +97,55 @@ TEST_F(BonusPanel, TheFifthStepPaysGoldAndStartsTheRoundAgain) {
     EXPECT_EQ(row("Glow"), "00001");
 }
 
-TEST_F(BonusPanel, AClockSetBackWaitsAFullDayAfterTheStoredClaim) {
+TEST_F(BonusPanel, AClockSetBackLessThanADayWaitsAFullDayAfterTheStoredClaim) {
     open();
     claim();
-    harness.clock().advance(-hours(24 * 3));
+    const std::string claimed = harness.store().readText(keys::kDailyBonus);
+    harness.clock().advance(-hours(23));
     open();
     EXPECT_FALSE(shown("Claim"));
-    harness.clock().advance(hours(24 * 3 + 23));
+    EXPECT_EQ(harness.store().readText(keys::kDailyBonus), claimed);
+    harness.clock().advance(hours(23 + 23));
     open();
     EXPECT_FALSE(shown("Claim"));
     harness.clock().advance(hours(1));
     open();
     EXPECT_TRUE(shown("Claim"));
+}
+
+TEST_F(BonusPanel, AClaimStampedMoreThanADayAheadOfTheClockCountsFromNow) {
+    struct Case {
+        const char* what;
+        std::chrono::seconds setBack;  // how far the clock went back after the claim
+        const char* stamp;             // or the stamp as the store holds it
+    };
+    const Case cases[] = {
+        {"a day and a second", hours(24) + std::chrono::seconds(1), nullptr},
+        {"ten years", hours(24 * 3653), nullptr},
+        {"the last day the date text holds", {}, "12/31/9999 11:59:59 PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.store().deleteAll();
+        open();
+        if (c.stamp) {
+            harness.store().writeText(keys::kDailyBonus, c.stamp);
+        } else {
+            claim();
+            harness.clock().advance(-c.setBack);
+        }
+        const int step = stored(keys::kBonusDay);
+        open();
+        EXPECT_FALSE(shown("Claim")) << "nothing for the jump";
+        EXPECT_EQ(harness.store().readText(keys::kDailyBonus), harness.clock().nowText());
+        EXPECT_EQ(stored(keys::kBonusDay), step);
+        harness.clock().advance(hours(23));
+        open();
+        EXPECT_FALSE(shown("Claim"));
+        harness.clock().advance(hours(1));
+        open();
+        EXPECT_TRUE(shown("Claim")) << "a day after the present, not years";
+    }
 }
 
 TEST_F(BonusPanel, AStampNoCultureReadsOffersTheClaim) {

@@ -221,6 +221,65 @@ TEST_F(WheelPanel, AnUnreadableTimerStampStartsTheWaitAgain) {
     EXPECT_EQ(outside(), "11 : 59 : 60");
 }
 
+TEST(WheelCountdown, ReadsAsTheElevenHourRuleFromAWinOnAndProperlyBeforeIt) {
+    for (std::int64_t since = 0; since < 11 * 3600; ++since) {
+        const TimeSpan span{std::chrono::seconds(since)};
+        const std::string byTheRule = std::to_string(11 - span.wholeHours()) + " : " +
+                                      std::to_string(59 - span.minutesPart()) + " : " +
+                                      std::to_string(60 - span.secondsPart());
+        ASSERT_EQ(wheelCountdownText(span), byTheRule) << since << " s after the win";
+    }
+    const std::pair<std::int64_t, const char*> before[] = {
+        {-1, "12 : 0 : 1"},
+        {-3600, "12 : 59 : 60"},
+        {-(3600 + 29 * 60 + 59), "13 : 29 : 59"},  // read "12 : 88 : 119" by the rule
+        {-11 * 3600, "22 : 59 : 60"},
+    };
+    for (const auto& [since, text] : before)
+        EXPECT_EQ(wheelCountdownText(TimeSpan{std::chrono::seconds(since)}), text) << since;
+}
+
+TEST_F(WheelPanel, AWinStampedAheadByLessThanTheWaitCountsDownUntilElevenHoursAfterIt) {
+    harness.store().writeInt(keys::kFirst, 1);
+    const std::string stamp = harness.clock().formatDateTimeText(
+        harness.clock().now() + hours(1) + std::chrono::minutes(29) + std::chrono::seconds(59));
+    harness.store().writeText(keys::kTimeHr, stamp);
+    open();
+    harness.frames(1);
+    EXPECT_EQ(outside(), "13 : 29 : 59");
+    EXPECT_EQ(harness.store().readText(keys::kTimeHr), stamp);
+    harness.clock().advance(hours(12) + std::chrono::minutes(29) + std::chrono::seconds(58));
+    harness.frames(2);
+    EXPECT_EQ(outside(), "1 : 0 : 1");
+    EXPECT_FALSE(WheelOfFortune::LetsSpin);
+    harness.clock().advance(std::chrono::seconds(1));
+    harness.frames(2);
+    EXPECT_TRUE(WheelOfFortune::LetsSpin);
+}
+
+TEST_F(WheelPanel, AWinStampedMoreThanTheWaitAheadStartsTheWaitAgainNow) {
+    const LocalTime now = harness.clock().now();
+    const std::string cases[] = {
+        harness.clock().formatDateTimeText(now + hours(11) + std::chrono::seconds(1)),
+        harness.clock().formatDateTimeText(now + hours(24 * 3653)),  // "87636 : 88 : 119" before
+        "12/31/9999 11:59:59 PM",
+    };
+    for (const std::string& stamp : cases) {
+        SCOPED_TRACE(stamp);
+        harness.clock().set(now);
+        harness.store().writeInt(keys::kFirst, 1);
+        harness.store().writeText(keys::kTimeHr, stamp);
+        open();
+        harness.frames(1);
+        EXPECT_EQ(outside(), "11 : 59 : 60");
+        EXPECT_EQ(harness.store().readText(keys::kTimeHr), harness.clock().nowText());
+        harness.clock().advance(hours(11));
+        harness.frames(2);
+        EXPECT_TRUE(WheelOfFortune::LetsSpin) << "eleven hours from the present, not years";
+        EXPECT_EQ(outside(), "SPIN NOW !!!");
+    }
+}
+
 TEST_F(WheelPanel, TheDayCheckRestampsThePlayDateAfterAWholeDayOrMore) {
     open();
     auto& timer = *harness.scene().find("Timer")->get<WheelOfFortune>();

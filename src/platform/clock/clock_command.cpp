@@ -55,16 +55,22 @@ std::optional<int> fieldAt(std::string_view text, std::size_t at, std::size_t wi
     return value;
 }
 
-// "YYYY-MM-DD HH:MM:SS", read digit by digit: the calendar library's parser reads seconds as a
-// floating value, and a stray byte there gives a NaN it then casts.
+// "YYYY-MM-DD HH:MM:SS", with five digits for the years from 10000, read digit by digit: the
+// calendar library's parser reads seconds as a floating value, and a stray byte there gives a
+// NaN it then casts.
 std::optional<LocalTime> parseDateAndTime(std::string_view text) {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-        text[13] != ':' || text[16] != ':')
+    if (text.size() != 19 && text.size() != 20) return std::nullopt;
+    const std::size_t y = text.size() - 15;  // the year's digits; the rest follows at offsets
+    if (text[y] != '-' || text[y + 3] != '-' || text[y + 6] != ' ' || text[y + 9] != ':' ||
+        text[y + 12] != ':')
         return std::nullopt;
-    const auto year = fieldAt(text, 0, 4), month = fieldAt(text, 5, 2), day = fieldAt(text, 8, 2);
-    const auto hour = fieldAt(text, 11, 2), minute = fieldAt(text, 14, 2),
-               second = fieldAt(text, 17, 2);
+    const auto year = fieldAt(text, 0, y), month = fieldAt(text, y + 1, 2),
+               day = fieldAt(text, y + 4, 2);
+    const auto hour = fieldAt(text, y + 7, 2), minute = fieldAt(text, y + 10, 2),
+               second = fieldAt(text, y + 13, 2);
     if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    // Beyond what the calendar holds, a year would wrap round.
+    if (*year > kLatestYear) return std::nullopt;
     const date::year_month_day ymd{date::year(*year), date::month(static_cast<unsigned>(*month)),
                                    date::day(static_cast<unsigned>(*day))};
     if (!ymd.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;

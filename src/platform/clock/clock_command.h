@@ -21,7 +21,8 @@ struct ClockAdvance {
 using ClockCommand = std::variant<ClockSet, ClockAdvance>;
 
 // Reads the command's arguments (the text after "clock"); nothing when they are neither a
-// "YYYY-MM-DD HH:MM:SS" date-time nor a signed amount such as "+3m".
+// "YYYY-MM-DD HH:MM:SS" date-time (five digits for a year from 10000 to kLatestYear) nor a signed
+// amount such as "+3m".
 std::optional<ClockCommand> parseClockCommand(std::string_view arguments);
 
 // Sets or moves the clock; false, with the clock as it was, when the time would leave the years

@@ -13,7 +13,9 @@ bool Behaviour::isActive() const {
 void Behaviour::setEnabled(bool on) {
     if (on == enabled()) return;
     Component::setEnabled(on);
-    if (!object().shown()) return;
+    // A behaviour not yet added to an object (a scene file switching it off) only takes the flag;
+    // its object's scene picks it up when it is added.
+    if (!hasObject() || !object().shown()) return;
     if (on)
         scene().activate(*this);
     else

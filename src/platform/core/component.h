@@ -17,6 +17,8 @@ public:
     virtual ~Component() = default;
 
     Object& object() const { return *object_; }
+    // Whether the component has been added to an object yet.
+    bool hasObject() const { return object_ != nullptr; }
     Scene& scene() const;
     World& world() const;
 

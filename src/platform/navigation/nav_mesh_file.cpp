@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/navigation/nav_tile_check.h"
 
 namespace longshot {
 
@@ -116,6 +117,9 @@ bool saveNavMesh(const dtNavMesh& mesh, std::uint64_t key, const std::filesystem
 }
 
 NavMeshPtr loadNavMesh(const std::filesystem::path& file, std::uint64_t key) {
+    // Only a file: a FIFO or a device in its place would block the reader or never end.
+    std::error_code notAFile;
+    if (!std::filesystem::is_regular_file(file, notAFile)) return nullptr;
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     const std::optional<Header> header = readHeader(in);
@@ -141,6 +145,12 @@ NavMeshPtr loadNavMesh(const std::filesystem::path& file, std::uint64_t key) {
         logWarning("walkable mesh: " + file.string() + " is damaged");
         return nullptr;
     }
+    // The checksum only says the file is as written; what wrote it is not known.
+    if (const std::optional<std::string> problem = walkableTileProblem(data, header->dataSize)) {
+        dtFree(data);
+        logWarning("walkable mesh: " + file.string() + " is damaged (" + *problem + ")");
+        return nullptr;
+    }
     NavMeshPtr mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -148,6 +158,17 @@ NavMeshPtr loadNavMesh(const std::filesystem::path& file, std::uint64_t key) {
         return nullptr;
     }
     return mesh;
+}
+
+bool sealNavMeshFileBytes(std::string& bytes) {
+    Header header{};
+    if (bytes.size() < sizeof header) return false;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    header.dataSize = bytes.size() - sizeof header;
+    header.checksum = checksumOf(
+        reinterpret_cast<const unsigned char*>(bytes.data()) + sizeof header, header.dataSize);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return true;
 }
 
 std::optional<std::uint64_t> navMeshFileKey(const std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include "platform/navigation/nav_mesh_file.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/json_file.h"
 
 namespace longshot {
 
@@ -85,9 +86,22 @@ std::optional<std::filesystem::path> NavigationWorld::meshFile(const std::filesy
 
 NavMeshPtr NavigationWorld::meshFor(const Scene& scene, const std::vector<NavBox>& boxes) const {
     const std::uint64_t key = keyOf(boxes);
-    for (const std::filesystem::path* folder : {&bakedFolder_, &cacheFolder_})
-        if (const auto file = meshFile(*folder, scene))
-            if (NavMeshPtr mesh = loadNavMesh(*file, key)) return mesh;
+    for (const std::filesystem::path* folder : {&bakedFolder_, &cacheFolder_}) {
+        const auto file = meshFile(*folder, scene);
+        if (!file) continue;
+        // A link in the folder is followed only to a file inside it.
+        if (!resolvesInside(*file, *folder)) {
+            std::error_code absent;
+            if (std::filesystem::exists(std::filesystem::symlink_status(*file, absent)))
+                logWarning("walkable mesh: " + file->string() + " leads out of its folder");
+            continue;
+        }
+        if (NavMeshPtr mesh = loadNavMesh(*file, key)) return mesh;
+        // A cached mesh that does not load (damaged, or of ground since changed) serves no
+        // further visit: it goes, and the mesh built below takes its place.
+        std::error_code ignored;
+        if (folder == &cacheFolder_) std::filesystem::remove(*file, ignored);
+    }
     NavMeshPtr mesh = buildNavMesh(boxes, settings_);
     if (mesh)
         if (const auto file = meshFile(cacheFolder_, scene)) saveNavMesh(*mesh, key, *file);

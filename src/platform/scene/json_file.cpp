@@ -9,11 +9,28 @@
 
 namespace longshot {
 
-std::string readTextFile(const std::string& file) {
+bool resolvesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error) return false;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+    if (error) return false;
+    const std::filesystem::path relative = resolved.lexically_relative(root);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
+std::string readTextFile(const std::string& file, const std::string& folder) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error) throw SceneError(file, "", "cannot be opened: " + error.message());
     if (!std::filesystem::is_regular_file(status)) throw SceneError(file, "", "is not a file");
+    const std::filesystem::path within =
+        folder.empty() ? std::filesystem::path(file).parent_path() : std::filesystem::path(folder);
+    if (!resolvesInside(file, within.empty() ? std::filesystem::path(".") : within)) {
+        throw SceneError(file, "",
+                         "leads out of its folder " + within.string() + " (to " +
+                             std::filesystem::weakly_canonical(file, error).string() + ")");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(file, "", "cannot be opened");
     std::ostringstream text;
@@ -60,8 +77,34 @@ private:
 
 }  // namespace
 
+bool jsonNestingWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 nlohmann::json parseJson(const std::string& text, const std::string& file,
                          std::atomic<std::size_t>* bytesParsed) {
+    // Refused before the parser builds a value that every later copy would walk down the stack.
+    if (!jsonNestingWithin(text))
+        throw SceneError(
+            file, "",
+            "bad JSON: values nested more than " + std::to_string(kMaxJsonNesting) + " deep");
     try {
         // The counting reader is slower than the parser's own: only when someone watches.
         if (!bytesParsed) return nlohmann::json::parse(text);
@@ -74,8 +117,8 @@ nlohmann::json parseJson(const std::string& text, const std::string& file,
     }
 }
 
-nlohmann::json readJsonFile(const std::string& file) {
-    return parseJson(readTextFile(file), file);
+nlohmann::json readJsonFile(const std::string& file, const std::string& folder) {
+    return parseJson(readTextFile(file, folder), file);
 }
 
 bool isPlainContentName(std::string_view name) {

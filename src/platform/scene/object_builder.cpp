@@ -154,7 +154,9 @@ void ObjectBuilder::applyComponent(const Json& description, Object& object,
         target = object.find(description["path"].get<std::string>());
         if (!target) fail(jsonPath + "/path", "the template has no object at this path");
     }
-    const Json fields = description.value("fields", Json::object());
+    static const Json kNoFields = Json::object();
+    const Json* given = findMember(description, "fields");
+    const Json& fields = given ? *given : kNoFields;
     std::optional<bool> enabled;
     if (description.contains("enabled")) {
         if (!description["enabled"].is_boolean())
@@ -172,6 +174,8 @@ void ObjectBuilder::applyComponent(const Json& description, Object& object,
     }
     std::unique_ptr<Component> component = registry_.make(className);
     readFields(*info, fields, *component, jsonPath + "/fields");
+    // Switched before it joins its object, so that a component that starts switched off never
+    // runs its hooks as if it were on.
     if (enabled) component->setEnabled(*enabled);
     target->addComponent(std::move(component));
 }

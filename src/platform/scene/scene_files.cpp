@@ -26,16 +26,18 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
 // The read of one scene file, wherever the reader runs it: it shares this with the load, so a
 // read that ends after its load was dropped (another scene came first) touches nothing gone.
 struct Reading {
-    explicit Reading(std::string file) : file(std::move(file)) {}
+    Reading(std::string file, std::string folder)
+        : file(std::move(file)), folder(std::move(folder)) {}
 
     // Reads and parses the file, telling how far it has got.
     nlohmann::json readAndParse() {
-        const std::string text = readTextFile(file);
+        const std::string text = readTextFile(file, folder);
         textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
         return parseJson(text, file, &bytesParsed);
     }
 
     const std::string file;
+    const std::string folder;  // the content folder the file must stay in
     std::atomic<std::size_t> textSize{0};
     std::atomic<std::size_t> bytesParsed{0};
 };
@@ -44,15 +46,16 @@ struct Reading {
 // step so that frames go on while a large scene comes in.
 class SceneFileLoad : public SceneLoadJob {
 public:
-    SceneFileLoad(World& world, SceneEntry entry, std::string file, const ClassRegistry& registry,
-                  TemplateLibrary& templates, const SceneFileReader& reader, SceneBuildPace pace)
+    SceneFileLoad(World& world, SceneEntry entry, std::string file, std::string folder,
+                  const ClassRegistry& registry, TemplateLibrary& templates,
+                  const SceneFileReader& reader, SceneBuildPace pace)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
           pace_(pace),
-          reading_(std::make_shared<Reading>(file_)),
+          reading_(std::make_shared<Reading>(file_, std::move(folder))),
           parsed_(reader([reading = reading_] { return reading->readAndParse(); })) {}
 
     std::unique_ptr<Scene> step() override {
@@ -158,7 +161,7 @@ SceneFiles::SceneFiles(std::string contentFolder, const ClassRegistry& registry)
     : folder_(std::move(contentFolder)),
       registry_(registry),
       table_(SceneTable::read(folder_ + "/scenes/table.json")),
-      templates_(folder_ + "/templates", registry) {}
+      templates_(folder_ + "/templates", registry, folder_) {}
 
 std::string SceneFiles::sceneFile(const SceneEntry& entry) const {
     return folder_ + "/scenes/" + entry.file;
@@ -176,7 +179,7 @@ std::optional<SceneEntry> SceneFiles::entryFor(const SceneId& id) const {
 std::unique_ptr<Scene> SceneFiles::buildFile(World& world, const std::string& file,
                                              const std::string& name, int buildIndex) {
     auto scene = std::make_unique<Scene>(world, name, buildIndex);
-    buildSceneObjects(*scene, readJsonFile(file), file, registry_, templates_);
+    buildSceneObjects(*scene, readJsonFile(file, folder_), file, registry_, templates_);
     return scene;
 }
 
@@ -194,8 +197,8 @@ std::unique_ptr<Scene> SceneFiles::build(World& world, const SceneId& id) {
 std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId& id) {
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
-    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), registry_, templates_,
-                                           reader_, pace_);
+    return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), folder_, registry_,
+                                           templates_, reader_, pace_);
 }
 
 }  // namespace longshot

@@ -23,8 +23,11 @@ Object& JsonTemplate::instantiate(Scene& scene, Object* parent) const {
     return root;
 }
 
-TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& registry)
-    : folder_(std::move(folder)), registry_(registry) {}
+TemplateLibrary::TemplateLibrary(std::string folder, const ClassRegistry& registry,
+                                 std::string confinedTo)
+    : folder_(std::move(folder)),
+      confinedTo_(confinedTo.empty() ? folder_ : std::move(confinedTo)),
+      registry_(registry) {}
 
 namespace {
 
@@ -62,8 +65,8 @@ std::shared_ptr<const JsonTemplate> TemplateLibrary::find(const std::string& nam
             handKept, "",
             "template \"" + name + "\" is both hand-kept and generated (" + generated + ")");
     const std::string file = isHandKept ? handKept : generated;
-    return check(name,
-                 std::make_shared<JsonTemplate>(name, file, readJsonFile(file), registry_, *this));
+    return check(name, std::make_shared<JsonTemplate>(name, file, readJsonFile(file, confinedTo_),
+                                                      registry_, *this));
 }
 
 std::shared_ptr<const JsonTemplate> TemplateLibrary::check(

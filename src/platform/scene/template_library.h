@@ -39,7 +39,9 @@ private:
 
 class TemplateLibrary {
 public:
-    TemplateLibrary(std::string folder, const ClassRegistry& registry);
+    // Template files must lie, their links followed, inside `confinedTo`: by default `folder`
+    // itself, the content folder when the templates folder is part of one.
+    TemplateLibrary(std::string folder, const ClassRegistry& registry, std::string confinedTo = {});
 
     // The named template, read and checked on first use; throws SceneError when it is bad.
     std::shared_ptr<const JsonTemplate> find(const std::string& name);
@@ -53,6 +55,7 @@ private:
                                               std::shared_ptr<const JsonTemplate> candidate);
 
     std::string folder_;
+    std::string confinedTo_;
     const ClassRegistry& registry_;
     std::map<std::string, std::shared_ptr<const JsonTemplate>> loaded_;
     static constexpr int kMaxNestedTemplates = 16;

@@ -3,12 +3,14 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "platform/clock/clock_command.h"
 #include "platform/scene/field_codec.h"
+#include "platform/scene/json_file.h"
 #include "platform/scene/scene_error.h"
 #include "platform/store/store_commands.h"
 
@@ -54,12 +56,18 @@ std::string formatScenarioValue(const nlohmann::json& value) {
         }
         return text + "]";
     }
-    return value.dump();
+    // A text set from a word that was not JSON may hold any bytes; they print replaced.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 nlohmann::json parseScenarioValue(const std::string& word) {
+    // Refused before the parser builds a value that every later copy would walk down the stack.
+    if (!jsonNestingWithin(word))
+        throw ScenarioError("a value nested more than " + std::to_string(kMaxJsonNesting) +
+                            " deep");
     nlohmann::json value = nlohmann::json::parse(word, nullptr, false);
-    return value.is_discarded() ? nlohmann::json(word) : value;
+    if (value.is_discarded()) return nlohmann::json(word);
+    return value;
 }
 
 int parseScenarioInteger(const std::string& word, const std::string& what) {
@@ -82,6 +90,52 @@ double parseScenarioNumber(const std::string& word, const std::string& what, dou
         throw ScenarioError(what + " must be from " + formatScenarioValue(least) + " to " +
                             formatScenarioValue(most) + ", not " + word);
     return value;
+}
+
+namespace {
+
+// The length of a UTF-8 sequence that starts at `at` and is complete and well formed; 0 when the
+// bytes there are not one.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xf0 && lead <= 0xf4   ? 4
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xc2 && lead <= 0xdf ? 2
+                                                              : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t i = at + 1; i < at + length; ++i)
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+    // Overlong forms, surrogates and code points beyond Unicode are not text either.
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) ||
+        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second > 0x8f))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string printableScenarioText(std::string_view text, std::size_t mostBytes) {
+    std::string printable;
+    std::size_t i = 0;
+    while (i < text.size() && printable.size() < mostBytes) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            printable += static_cast<char>(c);
+            ++i;
+        } else if (const std::size_t length = c >= 0x80 ? utf8SequenceAt(text, i) : 0) {
+            printable.append(text.substr(i, length));
+            i += length;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            printable += escaped;
+            ++i;
+        }
+    }
+    if (i < text.size()) printable += "...";
+    return printable;
 }
 
 namespace {
@@ -278,7 +332,9 @@ void ScenarioRunner::addStoreAndClockCommands() {
     addCommand("clock", [&h, joined](const ScenarioArguments& args) {
         const std::optional<ClockCommand> command = parseClockCommand(joined(args, 0));
         if (!command)
-            throw ScenarioError("usage: clock YYYY-MM-DD HH:MM:SS, or clock +3m (s, m, h, d)");
+            throw ScenarioError("usage: clock YYYY-MM-DD HH:MM:SS (a year from " +
+                                std::to_string(kEarliestYear) + " to " +
+                                std::to_string(kLatestYear) + "), or clock +3m (s, m, h, d)");
         if (!applyClockCommand(h.clock(), *command))
             throw ScenarioError("the clock stays within the years " +
                                 std::to_string(kEarliestYear) + " to " +
@@ -334,7 +390,9 @@ int ScenarioRunner::run(std::istream& script, const std::string& scriptName, std
         try {
             runLine(line);
         } catch (const ScenarioError& error) {
-            errors << scriptName << ':' << number << ": " << error.what() << '\n';
+            // Quoted words of a script that is not text (a binary file) are shown escaped.
+            errors << scriptName << ':' << number << ": " << printableScenarioText(error.what())
+                   << '\n';
             return 1;
         }
     }

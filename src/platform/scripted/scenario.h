@@ -20,6 +20,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -68,9 +69,13 @@ private:
 ScenarioArguments splitScenarioLine(const std::string& line);
 // A JSON value as a scenario prints it: true, 3, 0.25, "text", [1, 2].
 std::string formatScenarioValue(const nlohmann::json& value);
-// A scenario word as a JSON value: JSON when it parses, otherwise the word as text.
+// A scenario word as a JSON value: JSON when it parses, otherwise the word as text. Throws
+// ScenarioError for arrays or objects nested more than kMaxJsonNesting deep.
 nlohmann::json parseScenarioValue(const std::string& word);
 int parseScenarioInteger(const std::string& word, const std::string& what);
+// The text as an error line may show it: printable ASCII and well-formed UTF-8 as they are,
+// every other byte as \xNN, and "..." after the first `mostBytes` bytes.
+std::string printableScenarioText(std::string_view text, std::size_t mostBytes = 400);
 // A finite number from `least` to `most`; throws ScenarioError naming `what` otherwise.
 double parseScenarioNumber(const std::string& word, const std::string& what,
                            double least = -FLT_MAX, double most = FLT_MAX);

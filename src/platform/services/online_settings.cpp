@@ -1,11 +1,13 @@
 #include "platform/services/online_settings.h"
 
-#include <fstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/scene/json_file.h"
+#include "platform/scene/scene_error.h"
 
 namespace longshot {
 
@@ -16,16 +18,19 @@ std::string OnlineSettings::link(std::string_view name) const {
 
 OnlineSettings readOnlineSettings(const std::filesystem::path& file) {
     OnlineSettings settings;
-    std::ifstream in(file);
-    if (!in) return settings;
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) return settings;
     try {
-        const nlohmann::json json = nlohmann::json::parse(in);
+        // Read as every content file is: within its folder, and its nesting bounded.
+        const nlohmann::json json = readJsonFile(file.string());
         OnlineSettings read;
         read.checkPage = json.value("checkPage", std::string());
         if (json.contains("links"))
             for (const auto& [name, link] : json.at("links").items())
                 read.links[name] = link.get<std::string>();
         settings = std::move(read);
+    } catch (const SceneError& error) {
+        logWarning(std::string(error.what()) + "; no online settings are used");
     } catch (const nlohmann::json::exception& error) {
         logWarning(file.string() + ": not online settings, so none are used (" + error.what() +
                    ")");

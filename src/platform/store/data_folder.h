@@ -13,7 +13,9 @@ std::filesystem::path defaultDataFolder();
 bool createDataFolder(const std::filesystem::path& folder);
 
 // A fresh folder "longshot-<random>" in the system's temporary folder for a run that must not
-// touch the player's data; removed with everything in it when this goes.
+// touch the player's data; removed with everything in it when this goes, or when a stop signal
+// ends the process (stop_signals.h). It records the process that owns it, so that a folder left
+// by a process that died without cleaning up (killed, crashed) is found by the next start.
 class TemporaryDataFolder {
 public:
     TemporaryDataFolder();
@@ -23,8 +25,16 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // The file inside that names the owning process.
+    static constexpr const char* kOwnerFile = "longshot-owner";
+
 private:
     std::filesystem::path path_;
 };
+
+// Removes the temporary folders of TemporaryDataFolder in the system's temporary folder whose
+// owning process is gone, and only those of this user; gives how many went. The game calls it
+// as it starts.
+int removeAbandonedTemporaryFolders();
 
 }  // namespace longshot

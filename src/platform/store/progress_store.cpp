@@ -85,6 +85,23 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
     std::vector<std::string> rowNotes;
     StoreFileState state = file->open(filePath_, load, problem, rowNotes);
     for (const std::string& note : rowNotes) logWarning("progress store: " + where + ": " + note);
+    if (state == StoreFileState::Unfit) {
+        // What it holds was read; the file goes aside, and a new one is given all of it.
+        const std::optional<std::filesystem::path> aside = moveAside(filePath_);
+        if (!aside) {
+            logError("progress store: " + where + " cannot be saved to (" + problem +
+                     ") nor moved aside; progress is kept in memory only");
+            return;
+        }
+        logError("progress store: " + where + " cannot be saved to (" + problem +
+                 "); moved it to " + aside->string() + " and saved the " +
+                 std::to_string(entries_.size()) + " keys it held into a new store");
+        state = file->open(filePath_, load, problem, rowNotes);
+        for (Entries::value_type& entry : entries_) {
+            entry.second.changed = true;
+            changed_.push_back(&entry);
+        }
+    }
     if (state == StoreFileState::Damaged) {
         entries_.clear();
         const std::optional<std::filesystem::path> aside = moveAside(filePath_);
@@ -98,9 +115,9 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         state = file->open(filePath_, load, problem, rowNotes);
     }
     if (state == StoreFileState::ReadOnly) {
-        logError("progress store: cannot write " + where + " (" + problem + "); loaded " +
-                 std::to_string(entries_.size()) +
-                 " keys, play goes on in memory and nothing is saved");
+        logError("progress store: cannot write " + where + " (" + problem +
+                 "): progress will not be saved; loaded " + std::to_string(entries_.size()) +
+                 " keys, play goes on in memory");
         return;
     }
     if (state != StoreFileState::Ready) {

@@ -25,10 +25,14 @@ public:
     // A store kept in memory only (tests, or a game that cannot save).
     ProgressStore();
     // Opens kFileName in the folder, creating both when missing. A damaged file is moved aside
-    // and the game starts empty; a disk that refuses the file leaves the store in memory only.
-    // A file that can be read but not written (a read-only folder, a full disk) is loaded, and
-    // play goes on in memory, saving nothing. Ignores SIGXFSZ for the whole process, so that a
-    // file-size limit fails a write instead of killing the game.
+    // and the game starts empty; a file whose table refuses what the game writes is moved aside
+    // too, and what it held goes into the new one; a disk that refuses the file leaves the store
+    // in memory only.
+    // A file that can be read but not written (a read-only folder or mount, a full disk) is
+    // loaded, journal included, the log says once that progress will not be saved, and play
+    // goes on in memory. Rows are read as StoreFile::open says, each oddity logged once.
+    // Ignores SIGXFSZ for the whole process, so that a file-size limit fails a write instead of
+    // killing the game.
     explicit ProgressStore(const std::filesystem::path& dataFolder);
     // Saves what the last flush left unsaved.
     ~ProgressStore();

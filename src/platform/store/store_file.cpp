@@ -4,12 +4,13 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+
+#include "platform/store/data_folder.h"
+#include "platform/store/stored_row.h"
 
 namespace longshot {
 
@@ -50,6 +51,18 @@ std::string immutableUri(const std::filesystem::path& file) {
         }
     }
     return uri + "?immutable=1";
+}
+
+std::filesystem::path journalOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+// The file and its journal copied to `copy`; false when either cannot be.
+bool copyWithJournal(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::error_code error;
+    std::filesystem::copy_file(file, copy, error);
+    if (!error) std::filesystem::copy_file(journalOf(file), journalOf(copy), error);
+    return !error;
 }
 
 // A one-off statement that finalizes itself.
@@ -117,17 +130,30 @@ StoreFileState StoreFile::open(const std::filesystem::path& file, const EntrySin
                                     problem, rowNotes);
     if (state == StoreFileState::Unavailable) {
         // The disk refuses writes, perhaps only the journal: what is saved may still be read.
-        rows.clear();
-        rowNotes.clear();
-        std::string readProblem;
-        // A read-only folder still lets SQLite keep the journal's index in memory; a full disk
-        // does not, and then the file is read as it stands, without the journal.
-        for (const std::string& name : {file.string(), immutableUri(file)}) {
-            if (openWith(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows, readProblem,
-                         rowNotes) == StoreFileState::Ready) {
-                state = StoreFileState::ReadOnly;
-                break;
-            }
+        auto readFrom = [&](const std::string& name) {
+            rows.clear();
+            rowNotes.clear();
+            std::string readProblem;
+            return openWith(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows, readProblem,
+                            rowNotes) == StoreFileState::Ready;
+        };
+        // Through the journal, where SQLite can keep the journal's index beside the file.
+        bool read = readFrom(file.string());
+        // A folder that holds the journal but takes no index file (a read-only mount, an
+        // immutable folder): a copy of both elsewhere is read, so that the changes committed to
+        // the journal count.
+        std::error_code noJournal;
+        if (!read && std::filesystem::exists(journalOf(file), noJournal)) {
+            const TemporaryDataFolder elsewhere;
+            const std::filesystem::path copy = elsewhere.path() / file.filename();
+            if (copyWithJournal(file, copy)) read = readFrom(copy.string());
+            close();  // before the copy goes
+        }
+        // As a last resort (a full disk), the file as it stands, without its journal.
+        if (!read) read = readFrom(immutableUri(file));
+        if (read) {
+            state = StoreFileState::ReadOnly;
+        } else {
             rows.clear();
             rowNotes.clear();
         }
@@ -166,6 +192,12 @@ StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::st
         }
         return query.succeeded() ? SQLITE_OK : query.resultCode();
     };
+    // SQLite opens a file it may not write (a read-only mount, a file without write rights) for
+    // reading without a word; saving would then fail on every frame.
+    if (writable && sqlite3_db_readonly(db_, "main") == 1) {
+        problem = "the file or its disk is read-only";
+        return StoreFileState::Unavailable;
+    }
 
     // The first read of the header finds a file that is not an SQLite database at all.
     std::string applicationId;
@@ -238,69 +270,69 @@ StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::st
         if (int rc =
                 sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
             rc != SQLITE_OK) {
+            // A "progress" that is a view, say: read, but no write can ever land.
+            if ((rc & 0xff) == SQLITE_ERROR) {
+                problem = "its table refuses the game's values (" + describeError(rc) + ")";
+                return StoreFileState::Unfit;
+            }
             return failure(rc);
         }
     }
-    return StoreFileState::Ready;
+    // A table edited to refuse a type, or with a trigger that refuses writes, would fail every
+    // save from now on.
+    return tryEveryType(problem);
+}
+
+StoreFileState StoreFile::tryEveryType(std::string& problem) {
+    std::string refused;
+    if (!begin(refused)) {
+        problem = refused;
+        return StoreFileState::Unavailable;
+    }
+    bool taken = true;
+    for (const StoredValue& value : {StoredValue(0), StoredValue(0.0f), StoredValue(std::string())})
+        taken = taken && save("\x01 a value of every type", value, refused);
+    const int resultCode = sqlite3_errcode(db_);
+    rollback();
+    if (taken) return StoreFileState::Ready;
+    const int primary = resultCode & 0xff;
+    if (primary != SQLITE_CONSTRAINT && primary != SQLITE_ERROR && primary != SQLITE_MISMATCH) {
+        problem = refused;
+        return StoreFileState::Unavailable;
+    }
+    problem = "its table refuses the game's values (" + refused + ")";
+    return StoreFileState::Unfit;
 }
 
 bool StoreFile::loadRows(std::vector<Row>& rows, std::vector<std::string>& rowNotes,
                          std::string& problem, int& resultCode) {
-    Query query(db_, "SELECT key, type, value, typeof(value) FROM progress");
+    Query query(db_, "SELECT key, type, value, typeof(value), typeof(type) FROM progress");
     while (query.nextRow()) {
         std::string key = query.text(0);
-        const std::string storage = query.text(3);
-        auto wrongStorage = [&](const char* expected) {
-            rowNotes.push_back("\"" + key + "\" holds " + storage + " where " + expected +
-                               " belongs; it reads as the default");
-        };
-        switch (query.integer(1)) {
-            case static_cast<int>(StoredType::Int): {
-                std::int32_t value = 0;
-                if (storage != "integer") {
-                    wrongStorage("an integer");
-                } else {
-                    const std::int64_t wide = query.integer(2);
-                    // Clamped, not zeroed: the row is rewritten with what the game reads, and a
-                    // balance must not drop to nothing.
-                    value = static_cast<std::int32_t>(
-                        std::clamp<std::int64_t>(wide, INT32_MIN, INT32_MAX));
-                    if (value != wide)
-                        rowNotes.push_back("\"" + key + "\" holds " + std::to_string(wide) +
-                                           ", beyond 32 bits; it reads as " +
-                                           std::to_string(value));
-                }
-                rows.push_back({std::move(key), value});
-                break;
-            }
-            case static_cast<int>(StoredType::Float): {
-                float value = 0.0f;
-                if (storage != "real" && storage != "integer") {
-                    wrongStorage("a number");
-                } else {
-                    const double wide = query.real(2);
-                    // A double beyond the float range has no float value to cast to.
-                    value = static_cast<float>(std::clamp<double>(wide, -FLT_MAX, FLT_MAX));
-                    if (std::fabs(wide) > FLT_MAX)
-                        rowNotes.push_back("\"" + key + "\" holds " + std::to_string(wide) +
-                                           ", beyond a float; it reads as " +
-                                           std::to_string(value));
-                }
-                rows.push_back({std::move(key), value});
-                break;
-            }
-            case static_cast<int>(StoredType::Text):
-                if (storage != "text") {
-                    wrongStorage("a text");
-                    rows.push_back({std::move(key), std::string()});
-                } else {
-                    rows.push_back({std::move(key), query.text(2)});
-                }
-                break;
-            default:
-                problem = "a value of unknown type " + std::to_string(query.integer(1));
-                return false;
+        const std::optional<StoredType> type =
+            query.text(4) == "integer" ? storedTypeNumbered(query.integer(1)) : std::nullopt;
+        if (!type) {
+            // A newer build's kind of value, or an edit: kept in the file for whoever knows it.
+            rowNotes.push_back("\"" + key + "\" has a type this game does not know (" +
+                               query.text(1) + "); it is left in the file unread");
+            continue;
         }
+        StoredCell cell;
+        const std::string storage = query.text(3);
+        if (storage == "integer") {
+            cell.kind = StoredCell::Kind::Integer;
+            cell.integer = query.integer(2);
+        } else if (storage == "real") {
+            cell.kind = StoredCell::Kind::Real;
+            cell.real = query.real(2);
+        } else if (storage == "text") {
+            cell.kind = StoredCell::Kind::Text;
+            cell.text = query.text(2);
+        }
+        std::string note;
+        StoredValue value = readStoredCell(*type, cell, note);
+        if (!note.empty()) rowNotes.push_back("\"" + key + "\" holds " + note);
+        rows.push_back({std::move(key), std::move(value)});
     }
     if (query.succeeded()) return true;
     // A file with our mark but without our table was written by something else.
@@ -346,7 +378,12 @@ bool StoreFile::save(std::string_view key, const StoredValue& value, std::string
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int(saveStatement_, 3, *integer);
     } else if (const auto* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(saveStatement_, 3, *real);
+        // SQLite keeps a NaN as no value at all, which the table refuses, and the save would fail
+        // every frame: it is kept as its text, which reads back as no number.
+        if (std::isnan(*real))
+            sqlite3_bind_text(saveStatement_, 3, "NaN", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_double(saveStatement_, 3, *real);
     } else {
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(saveStatement_, 3, text.data(), static_cast<int>(text.size()),

@@ -20,6 +20,7 @@ enum class StoreFileState {
     ReadOnly,     // loaded, but the disk refuses writes (a read-only folder, a full disk): closed
     Damaged,      // not a progress store: corrupt, truncated or another program's file
     Unavailable,  // the disk refused it (missing rights, read-only, full, I/O error)
+    Unfit,        // loaded, but its table refuses what the game writes (an edited schema): closed
 };
 
 class StoreFile {
@@ -31,10 +32,12 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // Opens or creates the file and hands every saved value to `sink`, on Ready and on ReadOnly
-    // only. On any state but Ready the file is closed again and `problem` says why. A row edited
-    // outside the game is read as well as it can be, and `rowNotes` gets a line for each: an
-    // integer beyond 32 bits is clamped, a value of the wrong storage type reads as the default.
+    // Opens or creates the file and hands every saved value to `sink`, on Ready, ReadOnly and
+    // Unfit only. On any state but Ready the file is closed again and `problem` says why. A file
+    // the disk will not let us write is read with its journal's committed changes where they can be
+    // read at all. A row edited outside the game is read as well as it can be (readStoredCell),
+    // a row of a type this game does not know is left in the file unread, and `rowNotes` gets a
+    // line for each.
     StoreFileState open(const std::filesystem::path& file, const EntrySink& sink,
                         std::string& problem, std::vector<std::string>& rowNotes);
 
@@ -58,6 +61,8 @@ private:
     bool loadRows(std::vector<Row>& rows, std::vector<std::string>& rowNotes, std::string& problem,
                   int& resultCode);
     bool execute(sqlite3_stmt* statement, std::string& problem);
+    // Whether the table takes a value of every type, tried in a transaction rolled back.
+    StoreFileState tryEveryType(std::string& problem);
     std::string describeError(int resultCode) const;
     void close();
 

@@ -24,6 +24,11 @@ TEST(ClockCommand, SetsAndMovesTheClock) {
         {"-10m", kChristmasEve + 25h + 53min + 59s},
         {"2017-08-16 14:23:00",
          LocalTime(date::local_days(date::year(2017) / 8 / 16) + 14h + 23min)},
+        // The last second the calendar holds, and a five-digit year short of it.
+        {"32767-12-31 23:59:59", kLatestTime},
+        {"10000-01-01 00:00:00", LocalTime(date::local_days(date::year(10000) / 1 / 1))},
+        {"2017-08-16 14:23:00",
+         LocalTime(date::local_days(date::year(2017) / 8 / 16) + 14h + 23min)},
     };
     for (const auto& [arguments, expected] : steps) {
         const std::optional<ClockCommand> command = parseClockCommand(arguments);
@@ -58,12 +63,27 @@ TEST(ClockCommand, MovesThatWouldLeaveTheCalendarAreRefusedAndLeaveTheClock) {
 }
 
 TEST(ClockCommand, RefusesMalformedArguments) {
-    for (const char* arguments :
-         {"", "tomorrow", "2026-12-23", "2026-02-30 10:00:00", "2026-12-23 25:00:00",
-          "2026-12-23 10:00:00 extra", "+3", "+m", "3m", "+3w", "+-3m", "+3.5m", "+99999999999d",
-          "2026-12-23 10:00:\x1d"
-          "0",
-          "2026-12-23 10:00:nan", "2026-1-23 10:00:00"}) {
+    for (const char* arguments : {"",
+                                  "tomorrow",
+                                  "2026-12-23",
+                                  "2026-02-30 10:00:00",
+                                  "2026-12-23 25:00:00",
+                                  "2026-12-23 10:00:00 extra",
+                                  "+3",
+                                  "+m",
+                                  "3m",
+                                  "+3w",
+                                  "+-3m",
+                                  "+3.5m",
+                                  "+99999999999d",
+                                  "2026-12-23 10:00:\x1d"
+                                  "0",
+                                  "2026-12-23 10:00:nan",
+                                  "2026-1-23 10:00:00",
+                                  "32768-01-01 00:00:00",
+                                  "99999-01-01 00:00:00",
+                                  "202612-23 10:00:00",
+                                  "020261-12-23 10:00:00"}) {
         EXPECT_EQ(parseClockCommand(arguments), std::nullopt) << arguments;
     }
 }

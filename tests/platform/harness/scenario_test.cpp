@@ -124,6 +124,8 @@ print store sensitivity
 print store energyTime
 store delete-all
 print store energy
+clock 32767-12-31 23:59:59
+print clock
 )");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out,
@@ -134,7 +136,8 @@ print store energy
               "store Energy = missing\n"
               "store sensitivity = float 0.5\n"
               "store energyTime = text \"8/16/2017 2:23:00 PM\"\n"
-              "store energy = missing\n");
+              "store energy = missing\n"
+              "clock = 32767-12-31 23:59:59\n");
 }
 
 TEST(Scenario, TappingAButtonCallsItsOperation) {
@@ -154,10 +157,18 @@ drag cam 10 0 frames 2
 
 TEST(Scenario, StopsAtTheFirstBadLineAndNamesIt) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* error;
     };
     const Case cases[] = {
+        // A value deep enough to exhaust the stack if it were copied.
+        {"scene dials\nset field Board/Dial Dial.turns " + std::string(300000, '[') + "\n",
+         "test.scn:2: a value nested more than 256 deep"},
+        // A line that is not text is shown escaped; UTF-8 text as it is.
+        {"jump\x01\xff\xfe\n", "test.scn:1: unknown command \"jump\\x01\\xFF\\xFE\""},
+        {"jump\xc3\xa4\n", "test.scn:1: unknown command \"jump\xc3\xa4\""},
+        {"clock 32768-01-01 00:00:00\n",
+         "usage: clock YYYY-MM-DD HH:MM:SS (a year from 1 to 32767)"},
         {"scene dials\njump 3\nprint shown Board\n", "test.scn:2: unknown command \"jump\""},
         {"scene dials\n\nprint shown Board/Nothing\n",
          "test.scn:3: no object at \"Board/Nothing\""},

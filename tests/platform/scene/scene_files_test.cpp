@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,13 @@ struct FixtureFolder {
         std::filesystem::create_directories(path / "templates");
     }
     ~FixtureFolder() { std::filesystem::remove_all(path); }
+    // A second folder beside it, outside the content.
+    struct Outside {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("longshot-outside-" + std::to_string(::getpid()));
+        Outside() { std::filesystem::create_directories(path); }
+        ~Outside() { std::filesystem::remove_all(path); }
+    };
     void write(const std::string& file, const std::string& text) const {
         std::filesystem::create_directories((path / file).parent_path());
         std::ofstream(path / file) << text;
@@ -119,6 +127,12 @@ std::string refusal(const std::string& text, const std::string& templateText = "
     return "accepted";
 }
 
+// A field value of arrays inside arrays, `depth` deep.
+std::string nestedFieldValue(int depth) {
+    return R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"points": )" +
+           std::string(depth, '[') + std::string(depth, ']') + "}}]}]}";
+}
+
 std::string nestedChildren(int depth) {
     std::string text = R"({"objects": [)";
     for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
@@ -133,6 +147,9 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         const char* expected;
         const char* generatedTemplateText = "";
     };
+    const std::string deepTemplate =
+        R"({"name": "Odd", "components": [{"class": "Probe", "fields": {"points": )" +
+        std::string(10000, '[') + std::string(10000, ']') + "}}]}";
     const Case cases[] = {
         {R"({"objects": [)", "", "bad JSON"},
         {R"({"objects": {}})", "", "at /objects: expected a list"},
@@ -175,7 +192,17 @@ TEST(SceneFileErrors, BadFilesAreRefusedWithTheFileAndJsonPath) {
         {R"({"objects": [{"template": "odd"}]})",
          R"({"name": "Odd", "children": [{"name": "In", "children": [{"template": "odd"}]}]})",
          "template \"odd\" places itself"},
-        {nestedChildren(100000), "", "nested more than 64 deep"},
+        {nestedChildren(100000), "", "nested more than 256 deep"},
+        {nestedChildren(80), "", "objects nested more than 64 deep"},
+        // Deep values anywhere are refused before anything copies them; brackets in texts and
+        // escaped quotes do not count.
+        {nestedFieldValue(10000), "", "bad JSON: values nested more than 256 deep"},
+        {nestedFieldValue(257), "", "values nested more than 256 deep"},
+        {R"({"objects": [{"name": "A)" + std::string(300, '[') + R"(\")" + std::string(300, '{') +
+             R"(", "colour": 1}]})",
+         "", "unknown object key"},
+        {R"({"objects": [{"template": "odd"}]})", deepTemplate.c_str(),
+         "odd.json: bad JSON: values nested more than 256 deep"},
         // Colours are read strictly.
         {R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": "#-1-1-1"}}]}]})",
          "", "fields/tint"},
@@ -229,6 +256,62 @@ TEST(TemplateFiles, AreThereHandKeptOrGeneratedAndNeverOutsideTheirFolder) {
                                       {"../scenes/table", false},
                                       {"", false}})
         EXPECT_EQ(files.templates().has(name), there) << name;
+}
+
+TEST(SceneFileErrors, LinksLeadingOutOfTheContentFolderAreRefusedLinksWithinItAreFollowed) {
+    const FixtureFolder folder;
+    const FixtureFolder::Outside outside;
+    std::filesystem::create_directories(outside.path / "generated");
+    for (const char* file : {"system.json", "generated/system.json"})
+        std::ofstream(outside.path / file) << R"({"name": "Elsewhere"})";
+    folder.write("templates/real.json", R"({"name": "Real"})");
+    // A file linked within the content, a file linked out of it, and folders linked out of it.
+    std::filesystem::create_symlink(folder.path / "templates" / "real.json",
+                                    folder.path / "templates" / "alias.json");
+    std::filesystem::create_symlink(outside.path / "system.json",
+                                    folder.path / "templates" / "leak.json");
+    std::filesystem::create_directory_symlink(outside.path / "generated",
+                                              folder.path / "templates" / "generated");
+    std::filesystem::create_directory_symlink(outside.path, folder.path / "scenes" / "far");
+    folder.write("scenes/table.json", R"({"scenes": []})");
+    World world;
+    SceneFiles files(folder.path.string(), probeRegistry());
+    EXPECT_EQ(files.templates().find("alias")->file(),
+              (folder.path / "templates/alias.json").string());
+    auto messageOf = [&](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const SceneError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    for (const std::string& message :
+         {messageOf([&] { files.templates().find("leak"); }),
+          messageOf([&] { files.templates().find("system"); }), messageOf([&] {
+              files.buildFile(world, (folder.path / "scenes/far/system.json").string(), "far", 0);
+          })})
+        EXPECT_NE(message.find("leads out of its folder"), std::string::npos) << message;
+}
+
+TEST(SceneFiles, AComponentSwitchedOffInItsSceneFileStartsOffAndCanBeSwitchedOn) {
+    const FixtureFolder folder;
+    folder.write("scenes/table.json",
+                 R"({"scenes": [{"index": 0, "name": "off", "file": "off.json"}]})");
+    folder.write(
+        "scenes/off.json",
+        R"({"objects": [{"name": "A", "components": [{"class": "Probe", "enabled": false}]}]})");
+    World world;
+    SceneFiles files(folder.path.string(), probeRegistry());
+    world.setLibrary(&files);
+    ASSERT_TRUE(world.loadSceneNow(SceneId::byName("off")));
+    Probe& probe = *world.scene().find("A")->get<Probe>();
+    world.frame(0.02);
+    EXPECT_FALSE(probe.enabled());
+    EXPECT_EQ(probe.frames, 0);
+    probe.setEnabled(true);
+    world.frame(0.02);
+    EXPECT_EQ(probe.frames, 1);
 }
 
 TEST(SceneFileErrors, SceneTableEntriesStayInTheScenesFolder) {

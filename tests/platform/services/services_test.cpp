@@ -13,6 +13,9 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "platform/core/log.h"
 
 #include "platform/services/link_opener.h"
 #include "platform/services/online_settings.h"
@@ -116,8 +119,9 @@ TEST(LinkOpener, HandsTheLinkToTheProgramAsOneArgumentWithoutAShell) {
         script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record.string() << "'\n";
     }
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    // A link that a shell would split and run.
-    const std::string link = "https://example.invalid/a b;touch " + (folder.path() / "x").string();
+    // A web link that a shell would split and run.
+    const std::string link =
+        "https://example.invalid/a;touch$IFS" + (folder.path() / "x").string() + "?b=$(id)&c=`id`";
     {
         XdgLinkOpener opener(program.string());
         EXPECT_FALSE(opener.open(""));
@@ -132,6 +136,42 @@ TEST(LinkOpener, HandsTheLinkToTheProgramAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(missing.open("https://example.invalid/"));
 }
 
+TEST(LinkOpener, OpensOnlyWebLinksAndRefusesEverythingElseWithALogLine) {
+    EXPECT_EQ(webLink("http://example.invalid"), "http://example.invalid/");
+    EXPECT_EQ(webLink("HTTPS://example.invalid/rate?id=7#top"),
+              "https://example.invalid/rate?id=7#top");
+    TemporaryFolder folder;
+    const std::filesystem::path record = folder.path() / "opened";
+    const std::filesystem::path program = folder.path() / "open-link";
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" >> '" << record.string() << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    std::vector<std::string> warnings;
+    const LogSink previous = setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const char* const refused[] = {"--help",
+                                   "-x",
+                                   "file:///etc/passwd",
+                                   "/usr/share/applications/debian-xterm.desktop",
+                                   "debian-xterm.desktop",
+                                   "example.invalid/rate",
+                                   "javascript:alert(1)",
+                                   "ftp://example.invalid/",
+                                   "http://",
+                                   "https://example.invalid/a b",
+                                   " https://example.invalid/",
+                                   "https://example.invalid/\n--help"};
+    {
+        XdgLinkOpener opener(program.string());
+        for (const char* link : refused) EXPECT_FALSE(opener.open(link)) << link;
+    }
+    setLogSink(previous);
+    EXPECT_FALSE(std::filesystem::exists(record)) << "nothing reached the opener";
+    ASSERT_EQ(warnings.size(), std::size(refused));
+    EXPECT_NE(warnings[0].find("only http and https links are opened"), std::string::npos)
+        << warnings[0];
+}
+
 TEST(OnlineSettings, ReadsThePageAndLinksAndFallsBackToNoneOnABadFile) {
     TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "online.json";
@@ -143,6 +183,18 @@ TEST(OnlineSettings, ReadsThePageAndLinksAndFallsBackToNoneOnABadFile) {
 
     std::ofstream(file) << R"({"checkPage": 7})";
     EXPECT_EQ(readOnlineSettings(file).checkPage, "");
+    std::ofstream(file) << R"({"checkPage": "x", "links": {"rate": )" + std::string(100000, '[') +
+                               std::string(100000, ']') + "}}";
+    EXPECT_EQ(readOnlineSettings(file).checkPage, "");
+    // A link out of the content folder is not followed.
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::ofstream(elsewhere / "online.json") << R"({"checkPage": "http://127.0.0.1:1/"})";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(folder.path() / "content");
+    std::filesystem::create_symlink(elsewhere / "online.json",
+                                    folder.path() / "content" / "online.json");
+    EXPECT_EQ(readOnlineSettings(folder.path() / "content" / "online.json").checkPage, "");
     EXPECT_EQ(readOnlineSettings(folder.path() / "missing.json").checkPage, "");
 }
 

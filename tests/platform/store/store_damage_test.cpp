@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include <fstream>
@@ -129,26 +130,6 @@ TEST(StoreDisk, FolderThatCannotBeMadeKeepsProgressInMemory) {
     EXPECT_GE(log.count(LogLevel::Error, "memory only"), 1) << log.all();
 }
 
-// Lowers the largest file this process may write, the way a full disk refuses writes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_ = SIG_DFL;
-};
-
 // What another reader of the file finds under an integer key right now.
 std::int64_t savedInteger(const std::filesystem::path& file, const char* key) {
     sqlite3* db = nullptr;
@@ -237,27 +218,140 @@ TEST(StoreDisk, AStoreThatCannotBeWrittenAtStartIsLoadedAndPlayGoesOnInMemory) {
     EXPECT_EQ(ProgressStore(folder.path()).readInt("cash"), 500) << "the file is left as it was";
 }
 
-TEST(StoreRows, EditedOutsideTheGameAreClampedOrReadAsTheDefaultWithALogLine) {
+TEST(StoreRows, EditedOutsideTheGameAreConvertedWherePlainClampedOrDefaultedWithALogLine) {
     TempFolder folder;
     { ProgressStore(folder.path()).writeInt("made", 1); }
-    runSql(folder.file("progress.db"),
-           "INSERT INTO progress VALUES ('cash', 0, 9000000000), ('debt', 0, -9000000000),"
-           " ('level', 0, 'twelve'), ('speed', 1, 'fast'), ('big', 1, 1e300),"
-           " ('name', 2, 42), ('ok', 0, 7)");
+    struct Row {
+        const char* key;
+        const char* sql;    // type and value as the file holds them
+        StoredValue reads;  // what the game reads
+        bool noted;         // a log line says what was made of it
+    };
+    const Row rows[] = {
+        {"ok", "0, 7", 7, false},
+        {"cash", "0, 9000000000", INT32_MAX, true},  // not wrapped, and no cash lost
+        {"debt", "0, -9000000000", INT32_MIN, true},
+        {"gun3", "0, 1.0", 1, true},
+        {"gun2", "0, 1.5", 1, true},  // cut toward zero: still owned
+        {"xp", "0, -2.7", -2, true},
+        {"huge", "0, 1e300", INT32_MAX, true},
+        {"level", "0, ' 12 '", 12, true},
+        {"stars", "0, '1e3'", 1000, true},
+        {"plus", "0, '+7'", 7, true},
+        {"gold", "0, 'abc'", 0, true},
+        {"half", "0, '12abc'", 0, true},
+        {"blob", "0, x'01'", 0, true},
+        {"volume", "1, 0.5", 0.5f, false},
+        {"whole", "1, 3", 3.0f, false},  // how SQLite keeps a whole real
+        {"sensitivity", "1, '2.5'", 2.5f, true},
+        {"speed", "1, 'fast'", 0.0f, true},
+        {"big", "1, 1e300", FLT_MAX, true},
+        {"date", "2, '8/16/2017 2:23:00 PM'", std::string("8/16/2017 2:23:00 PM"), false},
+        {"name", "2, 42", std::string("42"), true},
+        {"ratio", "2, 0.25", std::string("0.25"), true},
+        {"picture", "2, x'ff'", std::string(), true},
+    };
+    std::string insert = "INSERT INTO progress VALUES ";
+    for (const Row& row : rows)
+        insert += std::string(&row == rows ? "" : ", ") + "('" + row.key + "', " + row.sql + ")";
+    runSql(folder.file("progress.db"), insert.c_str());
     LogCapture log;
     ProgressStore store(folder.path());
-    EXPECT_EQ(store.readInt("cash"), INT32_MAX) << "not wrapped, and no cash lost";
-    EXPECT_EQ(store.readInt("debt"), INT32_MIN);
-    EXPECT_EQ(store.readInt("level"), 0);
-    EXPECT_EQ(store.readFloat("speed"), 0.0f);
-    EXPECT_EQ(store.readFloat("big"), FLT_MAX);
-    EXPECT_EQ(store.readText("name"), "");
-    EXPECT_EQ(store.readInt("ok"), 7);
-    for (const char* key : {"cash", "debt", "level", "speed", "big", "name"})
-        EXPECT_EQ(log.count(LogLevel::Warning, std::string("\"") + key + "\" holds"), 1)
-            << key << "\n"
+    for (const Row& row : rows) {
+        const StoredValue* read = store.find(row.key);
+        ASSERT_NE(read, nullptr) << row.key;
+        EXPECT_EQ(*read, row.reads) << row.key;
+        EXPECT_EQ(log.count(LogLevel::Warning, std::string("\"") + row.key + "\" holds"),
+                  row.noted ? 1 : 0)
+            << row.key << "\n"
             << log.all();
-    EXPECT_EQ(log.count(LogLevel::Warning, "\"ok\""), 0);
+    }
+}
+
+TEST(StoreRows, AFileWhoseTableRefusesTheGamesValuesIsMovedAsideWithWhatItHeldKept) {
+    const char* const refusals[] = {
+        // The type check edited to refuse integers.
+        "CREATE TABLE edited (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN "
+        "(2, 1, 2)), value NOT NULL) WITHOUT ROWID; INSERT INTO edited SELECT * FROM progress;"
+        " DROP TABLE progress; ALTER TABLE edited RENAME TO progress",
+        // A trigger that refuses every new row.
+        "CREATE TRIGGER refuse BEFORE INSERT ON progress BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // The table replaced by a view of its rows.
+        "CREATE TABLE kept AS SELECT * FROM progress; DROP TABLE progress;"
+        " CREATE VIEW progress AS SELECT * FROM kept",
+    };
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        TempFolder folder;
+        {
+            ProgressStore store(folder.path());
+            store.writeFloat("volume", 0.5f);
+            store.writeText("name", "Kim");
+        }
+        runSql(folder.file("progress.db"), refusal);
+        LogCapture log;
+        {
+            ProgressStore store(folder.path());
+            EXPECT_TRUE(store.savesToDisk());
+            store.writeInt("cash", 5);
+        }
+        EXPECT_EQ(log.count(LogLevel::Error, "cannot be saved to"), 1) << log.all();
+        EXPECT_EQ(log.count(LogLevel::Error, "cannot save"), 0) << log.all();
+        EXPECT_EQ(damagedCopies(folder.path()).size(), 1u);
+        ProgressStore reopened(folder.path());
+        EXPECT_EQ(reopened.readInt("cash"), 5);
+        EXPECT_EQ(reopened.readFloat("volume"), 0.5f);
+        EXPECT_EQ(reopened.readText("name"), "Kim");
+    }
+}
+
+TEST(StoreRows, AFloatThatIsNoNumberIsSavedAndReadsBackAsTheDefault) {
+    TempFolder folder;
+    LogCapture log;
+    {
+        ProgressStore store(folder.path());
+        store.writeFloat("spinAngle", std::nanf(""));
+        store.writeInt("cash", 5);
+        store.flush();
+        EXPECT_TRUE(std::isnan(store.readFloat("spinAngle"))) << "as written, until the next start";
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 0) << log.all();
+    ProgressStore reopened(folder.path());
+    EXPECT_EQ(reopened.readFloat("spinAngle"), 0.0f);
+    EXPECT_EQ(reopened.readInt("cash"), 5);
+    EXPECT_EQ(log.count(LogLevel::Warning, "\"spinAngle\" holds"), 1) << log.all();
+}
+
+TEST(StoreRows, ARowOfATypeThisGameDoesNotKnowIsLeftInTheFileAndTheRestIsRead) {
+    TempFolder folder;
+    {
+        ProgressStore store(folder.path());
+        store.writeInt("cash", 500);
+        store.writeText("name", "Kim");
+    }
+    // As a newer build might write them: the table without the check on its type column.
+    runSql(folder.file("progress.db"),
+           "CREATE TABLE newer (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT "
+           "NULL) WITHOUT ROWID;"
+           "INSERT INTO newer SELECT * FROM progress;"
+           "INSERT INTO newer VALUES ('skin', 3, x'0102'), ('odd', 'x', 5);"
+           "DROP TABLE progress; ALTER TABLE newer RENAME TO progress");
+    LogCapture log;
+    {
+        ProgressStore store(folder.path());
+        EXPECT_EQ(store.readInt("cash"), 500);
+        EXPECT_EQ(store.readText("name"), "Kim");
+        EXPECT_FALSE(store.hasKey("skin"));
+        EXPECT_TRUE(store.savesToDisk());
+        store.writeInt("cash", 600);
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 0) << log.all();
+    for (const char* key :
+         {"\"skin\" has a type this game does not know (3)", "\"odd\" has a type"})
+        EXPECT_EQ(log.count(LogLevel::Warning, key), 1) << log.all();
+    EXPECT_TRUE(damagedCopies(folder.path()).empty());
+    EXPECT_EQ(ProgressStore(folder.path()).readInt("cash"), 600);
+    EXPECT_EQ(savedInteger(folder.file("progress.db"), "odd"), 5) << "left as it was";
 }
 
 }  // namespace

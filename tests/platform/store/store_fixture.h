@@ -1,5 +1,9 @@
-// What the store tests share: a temporary data folder and a capture of the log.
+// What the store tests share: a temporary data folder, a capture of the log and a disk that
+// refuses writes.
 #pragma once
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,6 +66,26 @@ public:
 private:
     std::vector<Line> lines_;
     LogSink previous_;
+};
+
+// Lowers the largest file this process may write, the way a full disk refuses writes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    sighandler_t previousHandler_ = SIG_DFL;
 };
 
 }  // namespace longshot
