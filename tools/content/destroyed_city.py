@@ -63,11 +63,11 @@ def walker(name, at, yaw, escape, safe):
 
 
 LEVEL_CONTENT = {
-    # Three zombies stand over the burnt car in the street, heedless; the first shot wakes the
-    # others, and they come for the player.
-    1: [Zombie("Zombie1", (-2.6, 0, 31.2), awake=False),
-        Zombie("Zombie2", (-2.0, 0, 35.0), awake=False),
-        Zombie("Zombie3", (-1.6, 0, 37.8), awake=False)],
+    # Three zombies stand by the burnt car against the west kerb, heedless; the first shot
+    # wakes the others, and they come for the player.
+    1: [Zombie("Zombie1", (-4.8, 0, 31.0), awake=False),
+        Zombie("Zombie2", (-4.6, 0, 35.2), awake=False),
+        Zombie("Zombie3", (-3.4, 0, 37.4), awake=False)],
     # A man waits on the cross street's east side; a zombie shambles towards him from the west.
     2: [walker("Man", (10, 0, 51), 250, [(24, 0, 51.5), (31, 0, 52), (24, 0, 52.5)],
                (29, 0, 52)),
@@ -168,7 +168,7 @@ def streets():
                  for part, start, end in (("South", 1.0, south), ("North", north_kerb, north))]
     return [box("Ground", (0, -0.5, 70), (220, 1, 240), "#4A4640", walkable=True),
             town.patterned(box("MainStreet", (0, 0.01, 1 + length / 2),
-                               (2 * STREET_HALF_WIDTH, 0.02, length), "#34332F", solid=False),
+                               (2 * STREET_HALF_WIDTH - 0.1, 0.02, length), "#34332F", solid=False),
                            "road"),
             town.patterned(box("CrossStreet", (0, 0.03, (south + north_kerb) / 2),
                                (150, 0.02, north_kerb - south), "#34332F", solid=False), "road"),
@@ -197,42 +197,102 @@ def firing_post():
 
 # Ruined blocks along the main street: side (-1 west, +1 east), the z of their south and
 # north ends, width across, the height left standing and its colour. The near blocks have
-# fallen to stumps so that the rifle sees over them into the cross street.
+# fallen to stumps of wall round their rubble, so that the rifle sees over them into the cross
+# street; the far ones still stand, broken.
 RUINS = [
-    (-1, 6, 18, 10, 3.2, "#7A7066"), (-1, 20, 32, 12, 3.0, "#6E665C"),
-    (-1, 58, 72, 10, 14, "#7C7468"), (-1, 74, 90, 12, 9, "#6C645C"),
-    (-1, 94, 110, 10, 18, "#746A60"), (-1, 114, 132, 12, 11, "#6A6258"),
-    (1, 6, 18, 10, 3.6, "#766C62"), (1, 20, 27, 12, 2.6, "#6C645A"),
-    (1, 31, 44, 10, 2.6, "#7A7064"), (1, 90, 106, 12, 12, "#70685E"),
-    (1, 110, 132, 12, 16, "#7A7268"),
+    (-1, 6, 18, 10, 3.2, "#7A7268"), (-1, 20, 32, 12, 3.0, "#6E6860"),
+    (-1, 58, 72, 10, 14, "#6E6862"), (-1, 74, 90, 12, 9, "#625C56"),
+    (-1, 94, 110, 10, 18, "#6A625A"), (-1, 114, 132, 12, 11, "#5E5852"),
+    (1, 6, 18, 10, 3.6, "#766E64"), (1, 20, 27, 12, 2.6, "#6C665E"),
+    (1, 31, 44, 10, 2.6, "#7A7268"), (1, 90, 106, 12, 12, "#66605A"),
+    (1, 110, 132, 12, 16, "#706A62"),
 ]
+STUMP = 5.0  # lower than this a block has fallen to a stump
 # Teeth of broken wall along a ruin's top, as (share of its length, width share, height).
 TEETH = [(0.15, 0.18, 1.6), (0.42, 0.12, 2.6), (0.7, 0.2, 1.1), (0.9, 0.1, 2.0)]
+# A stump's wall along the street, as (share of its length where a piece starts, where it
+# ends, share of the height left).
+STUMP_WALL = [(0.0, 0.3, 1.0), (0.42, 0.62, 0.75), (0.75, 1.0, 0.9)]
+RUBBLE_SHADES = ["#7A7268", "#5E564E", "#857C70", "#7A4A3A"]
 
 
 def ruin(side, south, north, width, height, colour):
-    x = side * (STREET_HALF_WIDTH + PAVEMENT + width / 2)
-    depth = north - south
-    z = (south + north) / 2
     name = f"{'West' if side < 0 else 'East'}Ruin{int(south)}"
-    block = town.patterned(obstacle(name, (x, height / 2, z), (width, height, depth), colour),
-                           "facade")
+    x = side * (STREET_HALF_WIDTH + PAVEMENT + width / 2)
+    at = (x, 0, (south + north) / 2)
+    build = stump if height < STUMP else standing
+    return obj(name, position=at, children=build(side, north - south, width, height, colour))
+
+
+def stump(side, depth, width, height, colour):
+    """What is left of a fallen block: pieces of its street wall and of a side wall round a heap
+    of its rubble, strewn with slabs and a bent beam."""
+    face = -side * width / 2  # the street side, in the ruin's own frame
+    wall = [obstacle(f"Wall{i}", (face + side * 0.25, height * h / 2, (a + b) / 2 * depth - depth / 2),
+                     (0.5, height * h, (b - a) * depth), colour)
+            for i, (a, b, h) in enumerate(STUMP_WALL)]
+    side_wall = obstacle("SideWall", (face + side * width * 0.3, height * 0.35, -depth / 2 + 0.25),
+                         (width * 0.6, height * 0.7, 0.5), colour)
+    heap = obstacle("Heap", (side * 0.3, 0.6, 0), (width * 0.8, 1.2, depth * 0.85), "#5E5850")
+    slabs = [decoration(f"Slab{i}", (side * dx * width, 1.2 + dy, dz * depth), size, shade,
+                        rotation=turn)
+             for i, ((dx, dy, dz), size, turn, shade) in enumerate(zip(
+                 [(-0.1, 0.2, -0.2), (0.15, 0.15, 0.15), (0.0, 0.35, 0.3), (0.2, 0.1, -0.35)],
+                 [(2.4, 0.25, 1.8), (1.6, 0.3, 2.2), (1.2, 0.2, 1.2), (1.8, 0.4, 1.0)],
+                 [(14, 25, -18), (-20, -40, 12), (28, 70, 6), (8, 15, 24)], RUBBLE_SHADES))]
+    beam = decoration("Beam", (side * -0.1 * width, 1.9, 0.05 * depth), (0.14, 0.14, 3.6), "#3A2A22",
+                      rotation=(-22, 30, 8))
+    return wall + [side_wall, heap, *slabs, beam]
+
+
+def standing(side, depth, width, height, colour):
+    """A block still standing, its north end fallen in: the floors stick out of the break, its
+    windows are blown out and blackened, and the wall teeth stand broken over the fallen part."""
+    face = -side * (width / 2 + 0.03)  # just in front of the street side
+    intact = depth * 0.62
+    fallen = depth - intact
+    low = height * 0.45
+    parts = [
+        town.patterned(obstacle("Block", (0, height / 2, -depth / 2 + intact / 2),
+                                (width, height, intact), colour), "facade"),
+        town.patterned(obstacle("Fallen", (0, low / 2, depth / 2 - fallen / 2),
+                                (width, low, fallen), colour), "facade")]
     # Teeth of broken wall are looks only, as the town's parapets are: they neither stop a shot
-    # nor hide what the rifle can hit. A stump keeps them low.
-    teeth = [decoration(f"Tooth{i}", (0, height / 2 + t / 2, (share - 0.5) * depth),
-                        (width * 0.9, t, depth * part), colour)
-             for i, (share, part, h) in enumerate(TEETH) if depth * part > 0.8
-             for t in [h * min(1.0, height / 8)]]
-    # Blown-out holes and soot over them on the face towards the street (local to the block).
-    inset = -side * (width / 2 + 0.03)
-    holes = [decoration(f"Hole{i}", (inset, height * hy, (hz - 0.5) * depth),
-                        (0.04, height * 0.22, depth * 0.14), "#15110E")
-             for i, (hz, hy) in enumerate([(0.25, 0.55), (0.62, 0.3), (0.8, 0.7)]) if height > 5]
-    soot = [decoration(f"Soot{i}", (inset, height * hy + height * 0.16, (hz - 0.5) * depth),
-                       (0.05, height * 0.14, depth * 0.2), "#2A2420")
-            for i, (hz, hy) in enumerate([(0.25, 0.55), (0.8, 0.7)]) if height > 5]
-    block["children"] = teeth + holes + soot
-    return block
+    # nor hide what the rifle can hit.
+    parts += [decoration(f"Tooth{i}", (0, low + h / 2, depth / 2 - fallen * (1 - share)),
+                         (width * 0.9, h, fallen * part), colour)
+              for i, (share, part, h) in enumerate(TEETH)]
+    floors = int(height // 3)
+    parts += [decoration(f"FloorEnd{f}", (0, 3.0 * f, -depth / 2 + intact + 0.7), (width * 0.8, 0.25,
+                                                                                 1.4), "#4E4842")
+              for f in range(2, floors) if 3.0 * f > low]
+    # Windows blown out and blackened on the street side, laid over the facade's own windows
+    # (3.2 apart along the block from its south end, on floors 3 high): every few of them, in a
+    # pattern fixed by the block's size.
+    south = -depth / 2
+    for bay in range(int(intact // 3.2)):
+        parts += blown_window(f"Street{bay}", bay, height, width, (face, south + 3.2 * bay + 1.6),
+                              across_z=True)
+    # And on its south end, which faces the player.
+    for bay in range(int(width // 3.2)):
+        parts += blown_window(f"South{bay}", bay, height, depth,
+                              (-width / 2 + 3.2 * bay + 1.6, south - 0.03), across_z=False)
+    return parts
+
+
+def blown_window(name, bay, height, salt, at, across_z):
+    """Windows of one bay of a facade blown out and blackened above, laid over the facade's own
+    windows (3.2 apart, on floors 3 high): every few floors, in a pattern fixed by the block."""
+    pieces = []
+    for floor in range(1, int(height // 3)):
+        if (bay * 7 + floor * 3 + int(salt)) % 5 > 1:
+            continue
+        for part, y, tall, wide, colour in (("Blown", 1.65, 1.7, 1.9, "#120E0C"),
+                                            ("Soot", 2.9, 0.9, 2.3, "#2A2420")):
+            size = (0.04, tall, wide) if across_z else (wide, tall, 0.04)
+            pieces.append(decoration(f"{part}{name}_{floor}", (at[0], 3.0 * floor + y, at[1]),
+                                     size, colour))
+    return pieces
 
 
 def rubble(name, at, size, colour="#6A625A"):
@@ -272,7 +332,7 @@ def burnt_car(name, at, yaw, colour="#2E2824", overturned=False):
           for i, (wx, wz) in enumerate([(-0.85, 1.3), (0.85, 1.3), (-0.85, -1.3), (0.85, -1.3)])]])
 
 
-BURNT_CARS = [("BurntCar1", (-5.0, 0, 33.5), 0, False), ("BurntCar2", (-6.9, 0, 13), 184, False),
+BURNT_CARS = [("BurntCar1", (-7.0, 0, 33.5), 0, False), ("BurntCar2", (-6.9, 0, 13), 184, False),
               ("BurntCar3", (-5.2, 0, 96), 170, False), ("BurntCar4", (4.2, 0, 112), 35, True),
               ("BurntCar5", (-31, 0, 54.6), 80, False)]
 
@@ -334,10 +394,10 @@ def fire(name, at, size=1.0, smoke=False):
     return described
 
 
-FIRES = [("FireBurntCar", (-5.2, 1.0, 96), 1.2, True), ("FireRubble", (-14, 1.4, 40.5), 0.9, False),
-         ("FireBus", (21, 2.9, 69), 1.3, True), ("FireWindow1", (-8.4, 8.4, 99), 0.8, False),
-         ("FireWindow2", (-8.4, 12.6, 105.5), 0.7, False), ("FireRoof", (9, 16.2, 118), 1.8, True),
-         ("FireBarrelDrum", (9.6, 0.9, 58.6), 0.5, False)]
+FIRES = [("FireBurntCar", (-5.2, 1.0, 96), 1.6, True), ("FireRubble", (-14, 1.4, 40.5), 1.3, False),
+         ("FireBus", (21, 2.9, 69), 1.8, True), ("FireWindow1", (-8.4, 8.4, 99), 1.0, False),
+         ("FireWindow2", (-8.4, 12.6, 105.5), 0.9, False), ("FireRoof", (9, 16.2, 118), 2.4, True),
+         ("FireBarrelDrum", (9.6, 0.9, 58.6), 0.6, False)]
 
 
 def burning_windows():
@@ -354,7 +414,10 @@ def oil_drum():
 
 def skyline():
     """Blocks beyond the streets, dark in the haze: they give the city its depth."""
-    return [decoration(f"Skyline{i}", (x, h / 2, z), (w, h, d), "#3E3A3C")
+    return [obj(f"Skyline{i}", children=[
+                decoration("Block", (x, h / 2, z), (w, h, d), "#3E3A3C"),
+                decoration("Stump", (x - w * 0.3, h + 2, z), (w * 0.3, 4, d * 0.8), "#3E3A3C"),
+                decoration("Spike", (x + w * 0.25, h + 1.2, z), (w * 0.12, 2.4, d * 0.5), "#3E3A3C")])
             for i, (x, z, w, h, d) in enumerate([
                 (-40, 150, 24, 30, 14), (-8, 170, 20, 42, 16), (26, 160, 22, 26, 12),
                 (60, 120, 16, 34, 20), (-62, 96, 14, 22, 24), (52, 40, 14, 16, 18),
