@@ -475,8 +475,9 @@ class LevelBuilder(train_yard.LevelBuilder):
         fields = dict(firingPosition=ref(FIRING_POST),
                       goal=ref(self.path_of(zombie.goal)) if zombie.goal else None,
                       reach=zombie.reach, awake=None if zombie.awake else False)
-        # Neighbours wear different clothes, and each level's the same in every run.
-        worn = zombies.outfit(self.number * 3 + self.zombies)
+        # Neighbours wear different clothes, and each level's the same in every run; the boss
+        # keeps his coat.
+        worn = [] if zombie.boss else zombies.outfit(self.number * 3 + self.zombies)
         self.add(obj(zombie.name, [component("Zombie", **fields), *worn],
                      template="zombie_boss" if zombie.boss else "zombie", position=zombie.at,
                      rotation=(0, yaw_towards(zombie.at, heading), 0)))
