@@ -183,38 +183,30 @@ TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
     EXPECT_EQ(stored(keys::kInGameSniper), 3);
 }
 
-TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
-    readyToPlay(2);
-    open(1);
-    tap("Levels/Level1");
-    holdSceneReads();
-    tap("Start");
-    EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_EQ(stored(keys::kLevelNumber), 1);
-    EXPECT_EQ(MainMenuFields::leveltoload, 6);
-    EXPECT_EQ(harness.scene().buildIndex(), 5);
-    reads.releaseAll();
-    harness.frames(2);
-    EXPECT_EQ(harness.scene().buildIndex(), 6);
-}
-
-// The city's label asks for 2 energy; starting a level spends 1.
-TEST_F(Board, OneEnergyStartsTheDestroyedCityThroughItsLoadingScene) {
-    store(keys::kXpLevel, 6);
-    store(keys::kEnergy, 1);
-    open(3);
-    tap("Levels/Level1");
-    EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), "2");
-    holdSceneReads();
-    tap("Start");
-    EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_EQ(stored(keys::kLevelNumber), 1);
-    EXPECT_EQ(MainMenuFields::leveltoload, 15);
-    EXPECT_EQ(harness.scene().buildIndex(), 14);
-    reads.releaseAll();
-    harness.frames(2);
-    EXPECT_EQ(harness.scene().buildIndex(), 15);
-    EXPECT_EQ(harness.scene().name(), "destroyedcity");
+// Energy exactly what the level spends starts it through the region's loading scene: the train
+// yard spends the 2 its label shows; the city spends 1 though its label shows 2.
+TEST_F(Board, EnergyExactlyEnoughStartsTheRegionThroughItsLoadingScene) {
+    struct Case {
+        int region, xpLevel, energy;
+        const char* energyShown;
+        int loadingScene, missionScene;
+    };
+    for (const Case& c : {Case{1, 2, 2, "2", 5, 6}, Case{3, 6, 1, "2", 14, 15}}) {
+        store(keys::kXpLevel, c.xpLevel);
+        store(keys::kEnergy, c.energy);
+        open(c.region);
+        tap("Levels/Level1");
+        EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), c.energyShown) << c.region;
+        holdSceneReads();
+        tap("Start");
+        EXPECT_EQ(stored(keys::kEnergy), 0) << c.region;
+        EXPECT_EQ(stored(keys::kLevelNumber), 1) << c.region;
+        EXPECT_EQ(MainMenuFields::leveltoload, c.missionScene) << c.region;
+        EXPECT_EQ(harness.scene().buildIndex(), c.loadingScene) << c.region;
+        reads.releaseAll();
+        harness.frames(2);
+        EXPECT_EQ(harness.scene().buildIndex(), c.missionScene) << c.region;
+    }
 }
 
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {

@@ -487,21 +487,20 @@ class LevelBuilder(train_yard.LevelBuilder):
         self.add(obj(passenger.name, zombies.seat_clothes(passenger.seat), template="passenger",
                      position=seat_position(passenger.seat)))
 
+    def place(self, piece):
+        if isinstance(piece, Zombie):
+            self.zombie(piece)
+        elif isinstance(piece, Passenger):
+            self.passenger(piece)
+        else:
+            super().place(piece)
+
 
 def level_root(number):
     pieces = LEVEL_CONTENT[number]
     builder = LevelBuilder(number, pieces)
     for piece in pieces:
-        if isinstance(piece, Person):
-            builder.person(piece)
-        elif isinstance(piece, Passenger):
-            builder.passenger(piece)
-        elif isinstance(piece, Zombie):
-            builder.zombie(piece)
-        elif isinstance(piece, Barrel):
-            builder.barrel(piece)
-        elif isinstance(piece, Tough):
-            builder.tough(piece)
+        builder.place(piece)
     return obj(f"Level{number}", children=builder.children, shown=False)
 
 

@@ -394,23 +394,20 @@ class LevelBuilder(RootBuilder):
                 child["components"].append(component("ToughTarget", hits=tough.hits))
 
 
+    def place(self, piece):
+        """Adds one piece of the level's content, by its kind."""
+        for kind, build in ((Person, self.armed), (Marker, self.marker), (Truck, self.truck),
+                            (Barrel, self.barrel), (Drones, self.drones), (Arrival, self.arrival),
+                            (Tough, self.tough)):
+            if isinstance(piece, kind):
+                build(piece)
+                return
+
+
 def level_root(number):
     builder = LevelBuilder(number)
     for piece in LEVEL_CONTENT[number].pieces:
-        if isinstance(piece, Person):
-            builder.armed(piece)
-        elif isinstance(piece, Marker):
-            builder.marker(piece)
-        elif isinstance(piece, Truck):
-            builder.truck(piece)
-        elif isinstance(piece, Barrel):
-            builder.barrel(piece)
-        elif isinstance(piece, Drones):
-            builder.drones(piece)
-        elif isinstance(piece, Arrival):
-            builder.arrival(piece)
-        elif isinstance(piece, Tough):
-            builder.tough(piece)
+        builder.place(piece)
     return obj(f"Level{number}", children=builder.children, shown=False)
 
 

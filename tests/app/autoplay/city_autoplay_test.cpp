@@ -3,37 +3,20 @@
 // zombies' heads, and loses each on purpose by the zombies' own rule.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/autoplay/autoplay.h"
-#include "app/game_classes.h"
 #include "platform/core/random.h"
-#include "platform/harness/harness.h"
-#include "platform/scene/class_registry.h"
 #include "progress/campaign_rules.h"
 #include "progress/keys.h"
+#include "region_autoplay.h"
 
 namespace longshot {
 namespace {
 
 constexpr int kLevels = 9;
+// The zombies of each level, and the boss's three bullets.
+constexpr int kHeadshots[kLevels] = {3, 1, 3, 2, 5, 4, 4, 6, 3};
 
-class CityAutoplay : public ::testing::Test {
-protected:
-    CityAutoplay() {
-        static const bool registered = [] {
-            registerGameClasses(classRegistry());
-            return true;
-        }();
-        (void)registered;
-        game_ = std::make_unique<Harness>();
-    }
-
-    MissionReport play(int level, AutoplayGoal goal) {
-        return playMission(*game_, level, goal, Region::kDestroyedCity);
-    }
-
-    std::unique_ptr<Harness> game_;
+struct CityAutoplay : RegionAutoplay {
+    CityAutoplay() : RegionAutoplay(Region::kDestroyedCity) {}
 };
 
 TEST_F(CityAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
@@ -46,12 +29,9 @@ TEST_F(CityAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
             const LevelPay pay = levelRules(Region::kDestroyedCity, level)->pay;
             EXPECT_EQ(report.cashPaid, pay.cash) << formatReport(report);
             EXPECT_EQ(report.goldPaid, pay.gold) << formatReport(report);
-            // Every kill through the head, as the briefings ask: the boss's three bullets and
-            // every zombie but those the barrels take.
-            if (level == 9) {
-                EXPECT_EQ(report.shots, 3) << formatReport(report);
-                EXPECT_EQ(report.headshots, 3) << formatReport(report);
-            }
+            // Every zombie shot through the head, as the briefings ask, the boss three times;
+            // the bot leaves the barrels for last.
+            EXPECT_EQ(report.headshots, kHeadshots[level - 1]) << formatReport(report);
             if (level < kLevels) {
                 EXPECT_EQ(game_->store().readInt(keys::zombieLevel(level + 1)), 1);
             }

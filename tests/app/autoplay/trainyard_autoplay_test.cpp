@@ -3,34 +3,16 @@
 // the barrels are targets like the men), and loses on purpose by the rule the level has.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/autoplay/autoplay.h"
-#include "app/game_classes.h"
 #include "platform/core/random.h"
-#include "platform/harness/harness.h"
-#include "platform/scene/class_registry.h"
 #include "progress/campaign_rules.h"
 #include "progress/keys.h"
+#include "region_autoplay.h"
 
 namespace longshot {
 namespace {
 
-class TrainYardAutoplay : public ::testing::Test {
-protected:
-    TrainYardAutoplay() {
-        static const bool registered = [] {
-            registerGameClasses(classRegistry());
-            return true;
-        }();
-        (void)registered;
-        game_ = std::make_unique<Harness>();
-    }
-    MissionReport play(int level, AutoplayGoal goal) {
-        return playMission(*game_, level, goal, Region::kTrainYard);
-    }
-
-    std::unique_ptr<Harness> game_;
+struct TrainYardAutoplay : RegionAutoplay {
+    TrainYardAutoplay() : RegionAutoplay(Region::kTrainYard) {}
 };
 
 TEST_F(TrainYardAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
