@@ -25,14 +25,6 @@ constexpr const char* kTierMessages[] = {
     "YOU MUST SELECT <color=orange>TIER 3 WEAPON</color> TO PLAY THIS MISSION !!!"};
 constexpr const char* kComingSoon = "COMING SOON";
 
-// The weapon tier the start button asks for: by level number in every region; 0 above 15.
-int tierOfLevel(int level) {
-    if (level <= 5) return 1;
-    if (level <= 10) return 2;
-    if (level <= 15) return 3;
-    return 0;
-}
-
 Ref<Object> element(const std::vector<Ref<Object>>& icons, int index) {
     return index < static_cast<int>(icons.size()) ? icons[index] : Ref<Object>{};
 }
@@ -45,6 +37,13 @@ void describeLevelButtons(ClassTable<LevelsHandler>& t, std::integer_sequence<in
 }
 
 }  // namespace
+
+int LevelsHandler::tierOfLevel(int level) {
+    if (level <= 5) return 1;
+    if (level <= 10) return 2;
+    if (level <= 15) return 3;
+    return 0;
+}
 
 int LevelsHandler::selectedRegion() const {
     const ProgressStore* progress = progressStoreOf(world());
@@ -271,6 +270,11 @@ void LevelsHandler::NextButton() {
 
 void LevelsHandler::backbutton() {
     levelNumber = 1;
+    // The level a won level's next button offered is taken back with it, so that the next visit
+    // does not offer it again over the reset.
+    if (ProgressStore* progress = progressStoreOf(world());
+        progress && progress->readInt(keys::kLevelNumber) > levelNumber)
+        progress->writeInt(keys::kLevelNumber, levelNumber);
     // Back to the main menu: the chapter-one mission scene would start a mission without an
     // energy cost or a chosen mission.
     MainMenuFields::leveltoload = kMainMenuScene;

@@ -21,6 +21,10 @@ public:
     // Process-wide: the selected level, 0 in a new process (none selected).
     static inline int levelNumber = 0;
 
+    // The weapon tier the start button asks for: by level number in every region, 1 for
+    // levels up to 5, 2 for 6 to 10, 3 for 11 to 15; 0 above 15.
+    static int tierOfLevel(int level);
+
     Ref<Object> area69, city, desert, zombified;  // the backdrops of regions 1..4
     Ref<Label> numberOfLevels;
     Ref<Label> missionText, descriptionText, mainObjective;

@@ -1,6 +1,7 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
+#include "campaign/region_rifle.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/campaign_rules.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Chapter-one mission 15 won unlocks board slot 16.
 constexpr int kTrainYardUnlockSlot = 16;
+constexpr const char* kTrainYardClosed = "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD";
 
 }  // namespace
 
@@ -37,8 +39,12 @@ void RegionPicker::Close() {
 void RegionPicker::Pick(int region) {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) return;
+    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) {
+        say(notice, kTrainYardClosed);
+        return;
+    }
     store->writeInt(keys::kSelectedRegion, region);
+    keepRifleForRegion(*store);
     MainMenuFields::leveltoload = kBoardScene;
     setShown(loadingPanel, true);
     world().loadScene(SceneId::byIndex(kLoadingScene));
@@ -62,6 +68,7 @@ void RegionPicker::describe(ClassTable<RegionPicker>& t) {
     t.field("trainYardLock", &RegionPicker::trainYardLock);
     t.field("trainYardOpen", &RegionPicker::trainYardOpen);
     t.field("loadingPanel", &RegionPicker::loadingPanel);
+    t.field("notice", &RegionPicker::notice);
     t.operation("Open", &RegionPicker::Open);
     t.operation("Close", &RegionPicker::Close);
     t.operation("TrainYard", &RegionPicker::TrainYard);

@@ -36,6 +36,8 @@ inline constexpr std::string_view kGun1Range = "gun1range";
 inline constexpr std::string_view kGun1Stability = "gun1stability";
 inline constexpr std::string_view kGun1Zoom = "gun1zoom";
 inline constexpr std::string_view kWeapon = "weapon";
+// The rifle equipped before the player went to a region, put back on the main menu; 0 none.
+inline constexpr std::string_view kRifleBeforeRegion = "riflebeforeregion";
 
 // Settings and player
 inline constexpr std::string_view kQuality = "quality";

@@ -188,7 +188,7 @@ TEST_F(Showroom, TheBackKeyStepsBackFromInspectionAndUpgradesThenLeaves) {
 }
 
 TEST_F(Showroom, TheBackButtonLeavesForTheMainMenu) {
-    world_.tap("Canvas/MainPanel/Back");
+    world_.tap("Canvas/MainPanel/TopBar/Back");
     world_.frames(1);
     EXPECT_EQ(world_.harness().scene().buildIndex(), 0);
 }

@@ -29,6 +29,10 @@ struct Board : ::testing::Test {
     Board() {
         LevelsHandler::levelNumber = 0;  // a new process
         MainMenuFields::leveltoload = 0;
+        // Energy as a test sets it: the board's energy display grants no first energy and the
+        // standing clock refills none.
+        harness.store().writeInt(keys::kFirstEnergy, 1);
+        harness.store().writeText(keys::kEnergyTime, harness.clock().nowText());
     }
     // Opens the board on a region with the given stored keys.
     void open(int region) {
@@ -278,7 +282,7 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     open(1);
     tap("Levels/Level5");
     holdSceneReads();
-    tap("Back");
+    tap("TopBar/Back");
     EXPECT_EQ(LevelsHandler::levelNumber, 1);
     EXPECT_EQ(MainMenuFields::leveltoload, 0);
     EXPECT_TRUE(shown("Loading"));
@@ -291,13 +295,93 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 0);
 }
 
+TEST_F(Board, BackResetsTheSelectionToTheFirstLevelAlsoAfterAWonLevelsOffer) {
+    readyToPlay();
+    open(1);
+    tap("Levels/Level1");
+    tap("Start");
+    ASSERT_EQ(stored(keys::kLevelNumber), 1);
+    store(keys::kLevelNumber, 2);  // what the won level's next button writes before it comes back
+    open(1);
+    EXPECT_EQ(levelShown(), "2 / 15");
+    tap("TopBar/Back");
+    for (int i = 0; i < 20 && harness.scene().buildIndex() != 0; ++i) harness.frames(1);
+    ASSERT_EQ(harness.scene().buildIndex(), 0);
+    open(1);
+    EXPECT_EQ(LevelsHandler::levelNumber, 1);
+    EXPECT_EQ(levelShown(), "1 / 15");
+}
+
+// A tap on a level that cannot start says why, first what opens it, then what its start needs;
+// the board's own messages and labels stay as they are.
+TEST_F(Board, ATapOnALevelThatCannotStartSaysWhy) {
+    const struct {
+        const char* why;
+        int level;
+        int xpLevel, energy;
+        bool tierTwoRifle;
+        const char* said;  // empty: nothing to say
+    } cases[] = {
+        {"locked", 4, 2, 10, false, "WIN LEVEL 3 TO OPEN LEVEL 4"},
+        {"low level", 3, 1, 10, false, "REACH PLAYER LEVEL 2 TO PLAY LEVEL 3"},
+        {"no rifle", 6, 2, 10, false, "LEVEL 6 NEEDS THE TIER 2 RIFLE: BUY IT IN THE ARMORY"},
+        {"rifle owned", 6, 2, 10, true, ""},
+        {"low energy", 2, 2, 1, false, "LEVEL 2 NEEDS 2 ENERGY"},
+        {"ready", 1, 1, 2, false, ""},
+    };
+    for (const auto& c : cases) {
+        for (const int open : {2, 3, 6}) store(keys::trainyardLevel(open), 1);
+        store(keys::kXpLevel, c.xpLevel);
+        store(keys::kEnergy, c.energy);
+        store(keys::rifleBought(2), c.tierTwoRifle ? 1 : 0);
+        store(keys::kInGameSniper, 1);
+        open(1);
+        tap("Levels/Level" + std::to_string(c.level));
+        EXPECT_EQ(shown("Notice"), *c.said != '\0') << c.why;
+        if (*c.said) EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        harness.frames(1, 5.0);  // the notice goes
+    }
+    // The other regions have nothing to play yet: nothing to say.
+    open(2);
+    tap("Levels/Level3");
+    EXPECT_FALSE(shown("Notice"));
+}
+
+// The board shows the player's energy; the balances open the shop with its products, the energy
+// the energy offers: two units for cash or gold, one for an advert.
+TEST_F(Board, ItsPanelsOfferTheShopsProductsAndEnergy) {
+    store(keys::kEnergy, 3);
+    store(keys::kCash, 1500);
+    open(1);
+    EXPECT_EQ(text("TopBar/Energy/Value"), "3 / 10");
+    tap("TopBar/Gold");
+    harness.frames(20);
+    EXPECT_TRUE(shown("Shop/Panel"));
+    EXPECT_EQ(text("Shop/Panel/Box/CashList/Product0/Price"), "$0.99");
+    tap("Shop/Panel/Box/Close");
+    harness.frames(20);
+    EXPECT_FALSE(shown("Shop/Panel"));
+
+    tap("TopBar/Energy/GetEnergy");
+    ASSERT_TRUE(shown("GetEnergyPanel"));
+    harness.frames(20);
+    tap("GetEnergyPanel/Card/ForCash");
+    EXPECT_EQ(stored(keys::kEnergy), 5);
+    EXPECT_EQ(stored(keys::kCash), 0);
+    tap("GetEnergyPanel/Card/ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 6);
+    EXPECT_EQ(text("TopBar/Energy/Value"), "6 / 10");
+    tap("GetEnergyPanel/Card/Close");
+    EXPECT_FALSE(shown("GetEnergyPanel"));
+}
+
 TEST_F(Board, TheBackKeyAnswersTheMessageOnTopThenLeaves) {
     open(1);
     auto back = [this] {
         harness.input().pressKey(Key::Escape);
         harness.frames(2);
     };
-    tap("Energy");
+    tap("TopBar/Energy/GetEnergy");
     ASSERT_TRUE(shown("GetEnergyPanel"));
     back();
     EXPECT_FALSE(shown("GetEnergyPanel"));

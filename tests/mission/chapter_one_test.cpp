@@ -11,6 +11,7 @@
 #include "mission/action_bullet.h"
 #include "mission/impact_view.h"
 #include "mission_fixture.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/drag_control.h"
@@ -87,7 +88,8 @@ private:
         static ClassRegistry& registry = []() -> ClassRegistry& {
             ClassRegistry& r = missionRegistry();
             registerCampaignClasses(r);
-            registerAmbientClasses(r);  // the town's turning props, glows and puffs
+            registerAmbientClasses(r);       // the town's turning props, glows and puffs
+            registerMonetisationClasses(r);  // the completed panel's advert button
             return r;
         }();
         HarnessOptions options;

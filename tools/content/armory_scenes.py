@@ -1,12 +1,15 @@
 """The armory's three scenes: the rifle shop ("armory"), the gun list ("Gunselection") and the
-showroom with its upgrade screen ("barracks")."""
+showroom with its upgrade screen ("barracks"). Each carries the top bar (top_bar.py) at
+Canvas/TopBar, whose back button is the screen's own, with its pop-ups, its energy display and a
+notice at Canvas/Notice that confirms purchases."""
 import json
 import os
 
 import armory_rifles
+import top_bar
 from scene_json import box, component, obj, ref
 from ui import (BUTTON_COLOUR, PANEL_COLOUR, button, call, full_rect, icon_button, image, label,
-                rect, text_button, widget)
+                notice, rect, text_button, widget)
 
 GOLD_COLOUR = "#E0B030"
 LOCKED_COLOUR = "#C04030"
@@ -75,6 +78,27 @@ def standard_rifle(sources, name, **placement):
     return rifle
 
 
+# --- The top bar ----------------------------------------------------------------------------
+
+BAR = "Canvas/TopBar"
+NOTICE = "Canvas/Notice"
+# Where a screen's title stands: just under the bar.
+TITLE_Y = 0.185
+
+
+def screen_bar(back, path=BAR):
+    """The top bar of an armory screen, its back button making the screen's `back` calls."""
+    return top_bar.bar(path, back, [call(ref("Canvas/" + top_bar.ENERGY_OFFERS, "PopUp"), "Show")],
+                       [call(ref("Canvas/" + top_bar.SETTINGS, "PopUp"), "Show")],
+                       top_bar=top_bar.top_bar_component(path, notice=NOTICE))
+
+
+def bar_pop_ups(path=BAR):
+    """What opens over an armory screen: the bar's pop-ups and the notice."""
+    return [*top_bar.bar_panels("Canvas", ref(path, "TopBar"), 2, ref("Energy", "EnergyManager")),
+            notice(NOTICE)]
+
+
 # --- The rifle shop -------------------------------------------------------------------------
 
 SHOP = "Shop"
@@ -120,7 +144,7 @@ def rifle_strip():
 
 
 def marker(name, words, sprite, colour, shown=False):
-    return widget(name, [rect((0.5, 0.17), size=(260, 56)), image(sprite="rounded", color=colour)],
+    return widget(name, [rect((0.5, 0.27), size=(260, 56)), image(sprite="rounded", color=colour)],
                   shown=shown, children=[
                       widget("Icon", [rect((0.15, 0.5), size=(36, 36)), image(sprite=sprite)]),
                       text("Text", (0.6, 0.5), (180, 50), words, font_size=26)])
@@ -136,15 +160,15 @@ def shop_canvas():
     panel = "Canvas/WeaponPanel"
     # The rifle's name, tier and stats in a column a little in from the left edge.
     column = (190, 0)
-    stats = [stat_bar(name, caption, (0, 0.3 + 0.1 * i), position=column)
+    stats = [stat_bar(name, caption, (0, 0.41 + 0.093 * i), position=column)
              for i, (name, caption) in enumerate([("Damage", "DAMAGE"), ("Range", "RANGE"),
                                                   ("Stability", "STABILITY"),
                                                   ("ReloadTime", "RELOAD TIME")])]
     weapon_panel = widget("WeaponPanel", [full_rect()], children=[
-        text("Title", (0.5, 0.06), (500, 60), "ARMORY", font_size=48),
-        text("Name", (0, 0.16), (300, 50), "", font_size=40, alignment="middleLeft",
+        text("Title", (0.5, TITLE_Y), (500, 56), "ARMORY", font_size=42),
+        text("Name", (0, 0.27), (300, 50), "", font_size=40, alignment="middleLeft",
              position=column),
-        text("Tier", (0, 0.22), (300, 36), "", font_size=26, color=GOLD_COLOUR,
+        text("Tier", (0, 0.33), (300, 36), "", font_size=26, color=GOLD_COLOUR,
              alignment="middleLeft", position=column),
         *stats,
         marker("Locked", "LOCKED", "lock", LOCKED_COLOUR, shown=True),
@@ -162,8 +186,7 @@ def shop_canvas():
         text_button("BuyButton", (0.87, 0.6), (220, 80), shop_tap("BuyGunGenericButton"),
                     text="BUY", drawn=image(sprite="rounded", color=GOLD_COLOUR)),
         text_button("EquipButton", (0.87, 0.6), (220, 80), shop_tap("NextButton"), text="EQUIP",
-                    drawn=image(sprite="rounded", color=OWNED_COLOUR)),
-        icon_button("Back", (0.05, 0.08), (80, 80), "back", shop_tap("BackButton"))])
+                    drawn=image(sprite="rounded", color=OWNED_COLOUR))])
     buy = "Canvas/BuyPanel"
     buy_panel = widget("BuyPanel", [full_rect(), image(color=PANEL_COLOUR)], shown=False, children=[
         widget("Card", [rect((0.5, 0.5), size=(640, 460)), image(sprite="rounded", color="#1E2834")],
@@ -184,7 +207,8 @@ def shop_canvas():
                       shown=False, children=[text("Text", (0.5, 0.5), (680, 80), "", font_size=32)])
     loading = widget("LoadingPanel", [full_rect(), image(color="#000000C0")], shown=False, children=[
         widget("LoadingImage", [rect((0.5, 0.5), size=(120, 120)), image(sprite="ring")])])
-    return canvas([weapon_panel, buy_panel, cant_buy, loading]), panel, buy
+    return canvas([weapon_panel, screen_bar(shop_tap("BackButton")), buy_panel, cant_buy,
+                   *bar_pop_ups(), loading]), panel, buy
 
 
 def shop_script(panel, buy):
@@ -209,7 +233,8 @@ def shop_script(panel, buy):
         gunNextButton=ref(panel + "/GunNext"), gunPreviousButton=ref(panel + "/GunPrevious"),
         weaponPanel=ref(panel), lockedImage=ref(panel + "/Locked"),
         unlockedImage=ref(panel + "/Unlocked"), equippedImage=ref(panel + "/Equipped"),
-        comingSoonImage=ref(panel + "/ComingSoon"), **locks, **pictures)
+        comingSoonImage=ref(panel + "/ComingSoon"), notice=ref(NOTICE, "Notice"), **locks,
+        **pictures)
 
 
 def display_room(models, holder=()):
@@ -232,8 +257,9 @@ def rifle_shop_scene():
     return {"objects": [
         obj(SHOP, [shop_script(panel, buy),
                    # The back key closes the buy panel, or leaves the shop.
-                   component("BackKey", backButtons=[ref(panel + "/Back", "Button"),
+                   component("BackKey", backButtons=[ref(BAR + "/Back", "Button"),
                                                      ref(buy + "/Card/Close", "Button")])]),
+        top_bar.energy_display(BAR),
         camera((0, 0.45, -2.3), (8, 0, 0)),
         light(),
         # The rifle on show turns under a finger dragged across the screen.
@@ -257,11 +283,21 @@ def gun_list_scene(sources):
               "Range": reach, "GunModel": ref(f"Display/Rifles/Gun{entry}"), "GunPrice": price}
              for entry, (name, damage, stability, magazine, reach, _, price) in enumerate(entries)]
     script = ref(GUN_SCREEN, "GunSelection")
-    list_buttons = [text_button(f"Entry{entry}", (0.5, 0.05 + 0.087 * entry), (260, 52),
-                                [{"target": script, "call": "SelectGun", "argument": entry}],
-                                text=name, font_size=20)
-                    for entry, (name, *_rest) in enumerate(entries)]
-    bars = [stat_bar(name, name.upper(), (0.82, 0.26 + 0.09 * i), width=280)
+
+    def list_button(entry, name):
+        # The owned mark at its right end, clear of the name.
+        made = text_button(f"Entry{entry}", (0.5, 0.045 + 0.0875 * entry), (260, 46),
+                           [{"target": script, "call": "SelectGun", "argument": entry}],
+                           text=name, font_size=19)
+        made["children"].append(widget("Owned", [rect((1, 0.5), size=(28, 28), position=(-22, 0)),
+                                                 image(sprite="circle", color=OWNED_COLOUR,
+                                                       blocksTouches=False)], shown=False,
+                                        children=[widget("Check", [
+                                            rect((0.5, 0.5), size=(18, 18)),
+                                            image(sprite="check", blocksTouches=False)])]))
+        return made
+    list_buttons = [list_button(entry, name) for entry, (name, *_rest) in enumerate(entries)]
+    bars = [stat_bar(name, name.upper(), (0.82, 0.36 + 0.09 * i), width=280)
             for i, name in enumerate(["Damage", "Stability", "Magazine", "Range"])]
     screen = widget("GunScreen", [full_rect(), component(
         "GunSelection", gunStats=stats,
@@ -271,37 +307,42 @@ def gun_list_scene(sources):
         NotEnoughCoins=ref("Canvas/NotEnoughCoins"), GunsParent=ref(GUN_SCREEN + "/List"),
         GunModelsParent=ref("Display/Rifles"), StartBtn=ref(GUN_SCREEN + "/StartBtn"),
         PriceText=ref(GUN_SCREEN + "/Price/Text", "Label"),
-        GunNameText=ref(GUN_SCREEN + "/GunName", "Label")),
+        GunNameText=ref(GUN_SCREEN + "/GunName", "Label"),
+        ownedMarks=[ref(f"{GUN_SCREEN}/List/Entry{entry}/Owned") for entry in range(len(entries))],
+        notice=ref(NOTICE, "Notice")),
         # The back key closes the short-money notice, or leaves the gun list.
-        component("BackKey", backButtons=[ref(GUN_SCREEN + "/Back", "Button")])], children=[
-        text("Title", (0.5, 0.06), (500, 60), "GUN SHOP", font_size=48),
-        widget("List", [rect((0.15, 0.0), (0.15, 1.0), (280, 0), (0, 0)),
+        component("BackKey", backButtons=[ref(BAR + "/Back", "Button")])], children=[
+        text("Title", (0.58, TITLE_Y), (500, 56), "GUN SHOP", font_size=42),
+        # From under the top bar to the bottom.
+        widget("List", [rect((0.15, 0.0), (0.15, 1.0), (280, -top_bar.BAR_HEIGHT),
+                             (0, top_bar.BAR_HEIGHT / 2)),
                         image(color="#00000060")], children=list_buttons),
-        text("GunName", (0.58, 0.17), (520, 50), "", font_size=40),
+        text("GunName", (0.58, 0.27), (520, 50), "", font_size=40),
         *bars,
-        price_tag("Price", (0.82, 0.64), "cash"),
-        text_button("BuyBtn", (0.82, 0.76), (220, 80), [call(script, "BuyGun")], text="BUY",
+        price_tag("Price", (0.82, 0.72), "cash"),
+        text_button("BuyBtn", (0.82, 0.835), (220, 76), [call(script, "BuyGun")], text="BUY",
                     drawn=image(sprite="rounded", color=GOLD_COLOUR)),
-        text_button("StartBtn", (0.82, 0.76), (220, 80), [call(script, "StartMissionButton")],
-                    text="TAKE IT", drawn=image(sprite="rounded", color=OWNED_COLOUR)),
-        icon_button("Back", (0.95, 0.08), (80, 80), "back",
-                    [call(script, "BackSound"), call(script, "Backbttn")])])
-    not_enough = widget("NotEnoughCoins", [rect((0.62, 0.9), size=(600, 80)),
+        text_button("StartBtn", (0.82, 0.835), (220, 76), [call(script, "StartMissionButton")],
+                    text="TAKE IT", drawn=image(sprite="rounded", color=OWNED_COLOUR))])
+    not_enough = widget("NotEnoughCoins", [rect((0.6, 0.945), size=(560, 70)),
                                            image(sprite="rounded", color="#A02020E0"),
                                            component("PopUp")], shown=False, children=[
-        text("Text", (0.45, 0.5), (480, 70), "NOT ENOUGH CASH!", font_size=30),
+        text("Text", (0.45, 0.5), (440, 60), "NOT ENOUGH CASH!", font_size=30),
         icon_button("Close", (0.93, 0.5), (50, 50), "close",
                     [call(ref("Canvas/NotEnoughCoins", "PopUp"), "Hide")])])
     return {"objects": [
         camera((0.3, 0.45, -2.3), (8, 0, 0)),
         light(),
         display_room(models),
-        canvas([screen, not_enough])]}
+        top_bar.energy_display(BAR),
+        canvas([screen, screen_bar([call(script, "BackSound"), call(script, "Backbttn")]),
+                not_enough, *bar_pop_ups()])]}
 
 
 # --- The showroom and its upgrade screen ----------------------------------------------------
 
 SHOWROOM = "Showroom"
+SHOWROOM_BAR = "Canvas/MainPanel/TopBar"
 SHOWROOM_SCRIPT = ref(SHOWROOM, "WeaponSelectionSceneNew")
 SHOWROOM_GUNS = [("Xm109_Unselected", 1), ("Tac330_Unselected", 2), ("Xm500_Unselected", 3),
                  ("Cheyatam200_Unselected", 4), ("Dmr25_Unselected", 5), ("Dsr50_Unselected", 6)]
@@ -460,18 +501,9 @@ def showroom_canvas():
         text_button("BuyButton", (0.88, 0.55), (220, 70), showroom_tap("BuyButtonFunction"),
                     text="BUY", drawn=image(sprite="rounded", color=GOLD_COLOUR))])
     main_panel = widget("MainPanel", [full_rect(), component("PopUp")], children=[
-        text("Title", (0.5, 0.06), (500, 60), "BARRACKS", font_size=48),
-        # From the right edge and no wider than the room a 4:3 screen leaves beside the title.
-        widget("Balance", [rect((1, 0.07), size=(300, 50), position=(-170, 0))], children=[
-            widget("CashIcon", [rect((0, 0.5), size=(36, 36), position=(18, 0)),
-                                image(sprite="cash")]),
-            text("Cash", (0, 0.5), (100, 44), "0", font_size=28, alignment="middleLeft",
-                 position=(94, 0)),
-            widget("GoldIcon", [rect((0, 0.5), size=(36, 36), position=(168, 0)),
-                                image(sprite="gold")]),
-            text("Gold", (0, 0.5), (88, 44), "0", font_size=28, alignment="middleLeft",
-                 position=(256, 0))]),
-        icon_button("Back", (0.05, 0.08), (80, 80), "back", showroom_tap("BackToMain")),
+        text("Title", (0.5, TITLE_Y), (500, 56), "BARRACKS", font_size=42),
+        # On the main panel, so that it steps aside for the inspection with the rest.
+        screen_bar(showroom_tap("BackToMain"), SHOWROOM_BAR),
         weapons])
     upgrade = "Canvas/UpgradePanel"
     # The upgrades stand in a column a little in from the right edge at every screen width.
@@ -517,15 +549,16 @@ def showroom_canvas():
     close["shown"] = False
     turn = widget("TurnPad", [full_rect(), component("DragControl", controlName="rot",
                                                      axisPerUnit=0.3)])
-    return canvas([turn, main_panel, upgrade_panel, buy, inspect, close]), main, upgrade
+    return canvas([turn, main_panel, upgrade_panel, buy, inspect, close,
+                   *bar_pop_ups(SHOWROOM_BAR)]), main, upgrade
 
 
 def showroom_script(main, upgrade):
     weapons = main + "/WeaponsPanel"
     buy = "Canvas/BuyPanel/Card"
     return component(
-        "WeaponSelectionSceneNew", cash=ref(main + "/Balance/Cash", "Label"),
-        gold=ref(main + "/Balance/Gold", "Label"),
+        "WeaponSelectionSceneNew", cash=ref(SHOWROOM_BAR + "/Cash/Value", "Label"),
+        gold=ref(SHOWROOM_BAR + "/Gold/Value", "Label"),
         guns=[ref(f"GunsAndAmbiance/Display/Gun{n}") for n in range(1, 7)],
         selectedGunsImages=[ref(f"GunsAndAmbiance/Rack/Rack{n}/Highlight{n}") for n in range(1, 7)],
         weaponsPanel=ref(weapons), upgradesPanel=ref(upgrade),
@@ -565,7 +598,8 @@ def showroom_scene():
                        # with the back button of the one on top. The inspection's DONE button
                        # stays shown after it, but the main panel hides while inspecting.
                        component("BackKey", closesPopUps=False, backButtons=[
-                           ref("Canvas/AnimationCloseButton", "Button"), ref(main + "/Back", "Button"),
+                           ref("Canvas/AnimationCloseButton", "Button"),
+                           ref(SHOWROOM_BAR + "/Back", "Button"),
                            ref(upgrade + "/Back", "Button"), ref("Canvas/BuyPanel/Card/Close", "Button")])]),
         light(rotation=(55, -20, 0), intensity=0.9, ambient="#505560"),
         obj("GunsAndAmbiance", children=[
@@ -577,4 +611,5 @@ def showroom_scene():
         obj("RoomFocused", position=(0, -0.25, 0)),
         pivot,
         picker,
+        top_bar.energy_display(SHOWROOM_BAR),
         ui]}

@@ -74,4 +74,5 @@ def picker_object():
     cards = PANEL
     return obj(PICKER, [component(
         "RegionPicker", panel=ref(PANEL), trainYardLock=ref(cards + "/TrainYard/Locked"),
-        trainYardOpen=ref(cards + "/TrainYard/Open"), loadingPanel=ref("Canvas/Loading"))])
+        trainYardOpen=ref(cards + "/TrainYard/Open"), loadingPanel=ref("Canvas/Loading"),
+        notice=ref("Canvas/Notice", "Notice"))])

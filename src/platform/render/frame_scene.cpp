@@ -108,7 +108,7 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
         if (!sphereInView(viewProjection, item.centre, item.radius)) continue;
         (item.transparent ? pass.transparent : pass.opaque).push_back(i);
     }
-    std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
         const bool patternX = x.pattern != SurfacePattern::None;
         const bool patternY = y.pattern != SurfacePattern::None;
@@ -119,9 +119,8 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
     auto viewDepth = [&](std::uint32_t i) {
         return (pass.view * glm::vec4(frame.meshes[i].centre, 1.0f)).z;
     };
-    std::ranges::stable_sort(pass.transparent, [&](std::uint32_t a, std::uint32_t b) {
-        return viewDepth(a) > viewDepth(b);
-    });
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return viewDepth(a) > viewDepth(b); });
     for (std::uint32_t i = 0; i < frame.particles.size(); ++i)
         if (camera.seesLayer(frame.particles[i].layer)) pass.particles.push_back(i);
 }
@@ -152,13 +151,13 @@ void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {
     out.clear();
     Gatherer gatherer{out, {}, false};
     for (std::size_t i = 0; i < scene.rootCount(); ++i) gatherer.visit(*scene.root(i));
-    std::ranges::stable_sort(gatherer.cameras,
-                             [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(gatherer.cameras.begin(), gatherer.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A camera that clears its colour replaces the whole picture of the cameras before it (the
     // impact camera over the bullet's), so those are not drawn at all.
-    const auto replacing = std::ranges::find_if(
-        gatherer.cameras.rbegin(), gatherer.cameras.rend(),
-        [](const Camera* camera) { return camera->clear == CameraClear::Colour; });
+    const auto replacing =
+        std::find_if(gatherer.cameras.rbegin(), gatherer.cameras.rend(),
+                     [](const Camera* camera) { return camera->clear == CameraClear::Colour; });
     if (replacing != gatherer.cameras.rend())
         gatherer.cameras.erase(gatherer.cameras.begin(), std::prev(replacing.base()));
     out.cameras.resize(gatherer.cameras.size());

@@ -375,7 +375,7 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
             sphereInView(lightViewProjection, item.centre, item.radius))
             casters.push_back(i);
     }
-    std::ranges::stable_sort(casters, [&](std::uint32_t a, std::uint32_t b) {
+    std::stable_sort(casters.begin(), casters.end(), [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame_.meshes[a], &y = frame_.meshes[b];
         return x.primitive != y.primitive ? x.primitive < y.primitive
                                           : x.capsuleAspect < y.capsuleAspect;

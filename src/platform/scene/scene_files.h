@@ -24,7 +24,8 @@ namespace longshot {
 // has got, and gives the parsed file or throws its SceneError.
 using SceneFileRead = std::function<nlohmann::json()>;
 // How a background load reads its scene file: it runs the read where it chooses and hands back
-// what will be the parsed file (or its SceneError). The game reads on a thread of its own.
+// what will be the parsed file (or its SceneError). The game reads on a thread of its own, in a
+// browser at once.
 using SceneFileReader = std::function<std::future<nlohmann::json>(SceneFileRead read)>;
 
 // A read on a thread of its own: the game's.
@@ -66,7 +67,13 @@ private:
     const ClassRegistry& registry_;
     SceneTable table_;
     TemplateLibrary templates_;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no worker threads: the file is read as the load begins, and its
+    // objects are then built a slice per frame as everywhere.
+    SceneFileReader reader_ = readAtOnce;
+#else
     SceneFileReader reader_ = readOnWorkerThread;
+#endif
     SceneBuildPace pace_ = SceneBuildPace::kSliced;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 void addOnce(std::vector<T*>& list, T& item) {
-    if (std::ranges::find(list, &item) == list.end()) list.push_back(&item);
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
 template <class T>
@@ -78,7 +78,8 @@ void UiSystem::layout() {
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
             !insideAnotherCanvas(*canvas))
             drawn.push_back(canvas);
-    std::ranges::stable_sort(drawn, {}, &Canvas::sortOrder);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
 }
 
@@ -134,7 +135,8 @@ TouchContext UiSystem::contextFor(const Capture& capture, const Touch& touch, in
 void UiSystem::beginTouch(const Touch& touch) {
     int index = -1;
     TouchTarget* target = targetAt(touch.position, &index);
-    if (focus_ && focus_.get() != target) {
+    // A touch on the field or on a key of its keyboard leaves the edit going.
+    if (focus_ && (!target || focus_.get() != target->typesInto())) {
         TextField* field = focus_.get();
         focus_ = nullptr;
         field->endEdit();
@@ -174,8 +176,10 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
     if (touch.phase == TouchPhase::Ended) {
         capture.done = true;
         target->touchEnded(context);
-        auto* field = dynamic_cast<TextField*>(target);
-        if (field && field->editing() && !sceneReplaced()) focus_ = field;
+        if (sceneReplaced()) return;
+        // The keyboard's typing goes on into the field the touch typed into.
+        TextField* field = target->typesInto();
+        if (field && field->editing()) focus_ = field;
     } else if (touch.delta != glm::vec2(0.0f)) {
         target->touchMoved(context);
     }
@@ -218,7 +222,8 @@ void UiSystem::onInput(World& world) {
         if (touch.phase == TouchPhase::Began) {
             beginTouch(touch);
         } else {
-            auto it = std::ranges::find(captures_, touch.id, &Capture::touchId);
+            auto it = std::find_if(captures_.begin(), captures_.end(),
+                                   [&](const Capture& c) { return c.touchId == touch.id; });
             if (it != captures_.end() && !it->done) continueTouch(*it, touch);
         }
         if (sceneReplaced()) {

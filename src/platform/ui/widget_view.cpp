@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/covered_by.h"
 #include "platform/ui/image.h"
@@ -107,6 +108,9 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         // A target may have moved its own parts; its tint may follow a state set by code. The
         // tint reaches its children too: a disabled button's label and icon fade with it.
         out[index].tint = multiplied(out[index].tint, target->tint());
+    } else if (const Button* off = object.get<Button>()) {
+        // A button switched off takes no touch: it looks as one that cannot be pressed.
+        out[index].tint = multiplied(out[index].tint, off->disabledTint);
     }
     if (const ScrollStrip* strip = enabledComponent<ScrollStrip>(object); strip && strip->clips)
         inner.clip = inner.clip ? inner.clip->intersect(out[index].rect) : out[index].rect;

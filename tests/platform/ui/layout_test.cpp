@@ -135,6 +135,13 @@ TEST_F(ButtonLook, APressedButtonSinksWithItsTextAndADisabledOneFadesItsChildren
     frames(1);
     EXPECT_EQ(view("Start").tint, b.disabledTint);
     EXPECT_EQ(view("Text").tint, b.disabledTint) << "the label fades with its button";
+
+    // Switched off, it takes no touch either, and looks so.
+    b.interactable = true;
+    b.setEnabled(false);
+    frames(1);
+    EXPECT_EQ(view("Start").tint, b.disabledTint);
+    EXPECT_EQ(view("Text").tint, b.disabledTint);
 }
 
 }  // namespace
