@@ -1,7 +1,7 @@
 // What a mission costs the machine without drawing: one 1/40 s frame of each chapter-one
 // mission while its people go about their business (the busiest mission is the largest of
 // them), entering the first mission of a game and a later one, and the whole autoplay's pace
-// in game seconds played per wall second.
+// in game seconds played per wall second, for chapter one and for each region.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 namespace {
@@ -88,6 +89,29 @@ void BM_WholeAutoplay(benchmark::State& state) {
         benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeAutoplay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A region's levels, each entered through its board, at the same measure: the train yard (1)
+// and the destroyed city (3), the regions with a mission scene.
+void BM_RegionAutoplay(benchmark::State& state) {
+    const auto region = static_cast<Region>(state.range(0));
+    const int levels = static_cast<int>(campaignOf(region).levels.size());
+    std::unique_ptr<Harness> game = makeGame();
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        setRandomSeed(1);
+        for (int level = 1; level <= levels; ++level)
+            gameSeconds += playMission(*game, level, AutoplayGoal::Win, region).gameSeconds;
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RegionAutoplay)
+    ->ArgName("region")
+    ->Arg(1)
+    ->Arg(3)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace longshot
