@@ -228,7 +228,8 @@ def stump(side, depth, width, height, colour):
     """What is left of a fallen block: pieces of its street wall and of a side wall round a heap
     of its rubble, strewn with slabs and a bent beam."""
     face = -side * width / 2  # the street side, in the ruin's own frame
-    wall = [obstacle(f"Wall{i}", (face + side * 0.25, height * h / 2, (a + b) / 2 * depth - depth / 2),
+    wall = [obstacle(f"Wall{i}",
+                     (face + side * 0.25, height * h / 2, (a + b) / 2 * depth - depth / 2),
                      (0.5, height * h, (b - a) * depth), colour)
             for i, (a, b, h) in enumerate(STUMP_WALL)]
     side_wall = obstacle("SideWall", (face + side * width * 0.3, height * 0.35, -depth / 2 + 0.25),
@@ -240,8 +241,8 @@ def stump(side, depth, width, height, colour):
                  [(-0.1, 0.2, -0.2), (0.15, 0.15, 0.15), (0.0, 0.35, 0.3), (0.2, 0.1, -0.35)],
                  [(2.4, 0.25, 1.8), (1.6, 0.3, 2.2), (1.2, 0.2, 1.2), (1.8, 0.4, 1.0)],
                  [(14, 25, -18), (-20, -40, 12), (28, 70, 6), (8, 15, 24)], RUBBLE_SHADES))]
-    beam = decoration("Beam", (side * -0.1 * width, 1.9, 0.05 * depth), (0.14, 0.14, 3.6), "#3A2A22",
-                      rotation=(-22, 30, 8))
+    beam = decoration("Beam", (side * -0.1 * width, 1.9, 0.05 * depth), (0.14, 0.14, 3.6),
+                      "#3A2A22", rotation=(-22, 30, 8))
     return wall + [side_wall, heap, *slabs, beam]
 
 
@@ -263,8 +264,8 @@ def standing(side, depth, width, height, colour):
                          (width * 0.9, h, fallen * part), colour)
               for i, (share, part, h) in enumerate(TEETH)]
     floors = int(height // 3)
-    parts += [decoration(f"FloorEnd{f}", (0, 3.0 * f, -depth / 2 + intact + 0.7), (width * 0.8, 0.25,
-                                                                                 1.4), "#4E4842")
+    parts += [decoration(f"FloorEnd{f}", (0, 3.0 * f, -depth / 2 + intact + 0.7),
+                         (width * 0.8, 0.25, 1.4), "#4E4842")
               for f in range(2, floors) if 3.0 * f > low]
     # Windows blown out and blackened on the street side, laid over the facade's own windows
     # (3.2 apart along the block from its south end, on floors 3 high): every few of them, in a
@@ -417,7 +418,8 @@ def skyline():
     return [obj(f"Skyline{i}", children=[
                 decoration("Block", (x, h / 2, z), (w, h, d), "#3E3A3C"),
                 decoration("Stump", (x - w * 0.3, h + 2, z), (w * 0.3, 4, d * 0.8), "#3E3A3C"),
-                decoration("Spike", (x + w * 0.25, h + 1.2, z), (w * 0.12, 2.4, d * 0.5), "#3E3A3C")])
+                decoration("Spike", (x + w * 0.25, h + 1.2, z), (w * 0.12, 2.4, d * 0.5),
+                           "#3E3A3C")])
             for i, (x, z, w, h, d) in enumerate([
                 (-40, 150, 24, 30, 14), (-8, 170, 20, 42, 16), (26, 160, 22, 26, 12),
                 (60, 120, 16, 34, 20), (-62, 96, 14, 22, 24), (52, 40, 14, 16, 18),

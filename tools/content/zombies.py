@@ -59,10 +59,11 @@ def zombie_head(eye_colour, hair=True):
         patch("Chin", (0.05, 0.04, 0.008), (0.02, 0.04, 0.11), BLOOD),
         patch("Wound", (0.01, 0.07, 0.06), (0.121, 0.17, 0.0), BLOOD)]
     if hair:
+        tufts = [((0.1, 0.03, 0.12), (-0.05, 0.265, -0.02)),
+                 ((0.07, 0.025, 0.08), (0.06, 0.258, 0.03)),
+                 ((0.12, 0.05, 0.03), (0.0, 0.21, -0.12))]
         dressing += [patch(f"Hair{i}", size, position, "#2E2820")
-                     for i, (size, position) in enumerate([((0.1, 0.03, 0.12), (-0.05, 0.265, -0.02)),
-                                                           ((0.07, 0.025, 0.08), (0.06, 0.258, 0.03)),
-                                                           ((0.12, 0.05, 0.03), (0.0, 0.21, -0.12))])]
+                     for i, (size, position) in enumerate(tufts)]
     else:
         dressing += [patch("Scar", (0.1, 0.012, 0.012), (0.0, 0.262, 0.02), SKIN_DARK,
                            rotation=(0, 30, 0))]
@@ -94,7 +95,8 @@ def torn_trousers(trousers):
 def coat(colour="#221E1C"):
     """The boss's long coat: it hangs from his shoulders to below the knees, open and torn."""
     return [patch("Coat", (0.46, 0.6, 0.28), (0.0, 0.22, -0.01), colour),
-            patch("CoatTailL", (0.2, 0.42, 0.02), (-0.13, -0.25, -0.13), colour, rotation=(-8, 0, 4)),
+            patch("CoatTailL", (0.2, 0.42, 0.02), (-0.13, -0.25, -0.13), colour,
+                  rotation=(-8, 0, 4)),
             patch("CoatTailR", (0.2, 0.46, 0.02), (0.13, -0.27, -0.13), colour,
                   rotation=(-6, 0, -6)),
             patch("Lapels", (0.2, 0.36, 0.01), (0.0, 0.3, 0.131), BLOOD),
