@@ -35,7 +35,7 @@ void Zombie::onSceneStart() {
     body_ = object().get<CharacterGenericHandler>();
     agent_ = object().get<NavAgent>();
     animation_ = object().get<AnimationPlayer>();
-    sentAfter_ = nullptr;
+    sentAfter_ = Ref<Object>();
 }
 
 void Zombie::onFrame() {
@@ -54,9 +54,9 @@ void Zombie::onFrame() {
     walkTowards(*target);
 }
 
-void Zombie::walkTowards(const Object& target) {
+void Zombie::walkTowards(Object& target) {
     const glm::vec3 at = target.position();
-    if (agent_ && (sentAfter_ != &target || glm::distance(at, sentTo_) > kFollowDistance)) {
+    if (agent_ && (sentAfter_.get() != &target || glm::distance(at, sentTo_) > kFollowDistance)) {
         // Off the walkable ground (a passenger in his seat) the way ends as near as it comes.
         agent_->setDestination(at);
         sentTo_ = at;

@@ -37,15 +37,15 @@ public:
     static void describe(ClassTable<Zombie>& t);
 
 private:
-    void walkTowards(const Object& target);
+    void walkTowards(Object& target);
     void seize(Object& target);
     void crossFade(const char* clip);
 
     Ref<CharacterGenericHandler> body_;
     Ref<NavAgent> agent_;
     Ref<AnimationPlayer> animation_;
-    glm::vec3 sentTo_{0.0f};
-    const Object* sentAfter_ = nullptr;
+    glm::vec3 sentTo_{0.0f};  // where it was last sent
+    Ref<Object> sentAfter_;   // whom it was last sent after
 };
 
 }  // namespace longshot
