@@ -5,7 +5,7 @@
 // (the lone zombie of level 2 and the boss of level 9 are shot with the bullet). Nobody shoots
 // back: a zombie that reaches the player or the person it is after loses the level by its own
 // rule. A won level pays the cash and gold its board shows and 15 experience, and opens the
-// next level ("zombie" followed by its number).
+// next level ("zombie" followed by its number). It opens once the ship's last level is won.
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -183,6 +183,7 @@ const Campaign& destroyedCityCampaign() {
         .sceneMarker = "destroyedcity",
         .levelKey = keys::kLevelNumber,
         .unlockPrefix = keys::kZombieLevelPrefix,
+        .opensWith = {keys::kShipLevelPrefix, 11},
         .next = NextLevelOffer::kItsBoardOffersIt,
         .missionScene = 15,
         .loadingScene = 14,

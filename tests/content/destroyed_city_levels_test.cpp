@@ -2,40 +2,40 @@
 // level is won by and the ray caster counts, whom each zombie goes for, who lingers until the
 // shooting starts, the people to protect and the boss who takes three bullets. Each zombie's
 // way, as the walkable mesh lays it, keeps clear of solid props, stays in sight of the rifle and
-// gives a careful player his time; each man's run reaches safety. Left alone, every level is
-// lost by its rule. A won level pays what its board shows, once, and writes only the city's keys.
+// gives a careful player his time; each man's run keeps clear of the props and reaches safety.
+// Left alone, every level is lost by its rule. A won level pays what its board shows, once, and
+// writes only the city's keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/game_classes.h"
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/explosive_barrel.h"
 #include "characters/tough_target.h"
 #include "characters/zombie.h"
+#include "level_walks.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/animation/animation_player.h"
 #include "platform/harness/harness.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation_world.h"
-#include "platform/scene/class_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "process_fields/player_controller_fields.h"
 #include "progress/campaign_rules.h"
 #include "progress/keys.h"
-#include "walking_checks.h"
 
 namespace longshot {
 namespace {
 
-using namespace walking;
+using namespace level_walks;
 
 constexpr int kLevels = 9;
 constexpr const char* kPlayer = "";  // a zombie that comes for the player
@@ -96,55 +96,45 @@ float distanceInPlan(glm::vec3 a, glm::vec3 b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
+// The city's scene loaded on one level, in a game of its own.
 class City {
 public:
-    City() {
-        static const bool registered = [] {
-            registerGameClasses(classRegistry());
-            return true;
-        }();
-        (void)registered;
-    }
-
     void play(int level) {
         GeneralFields::complete = GeneralFields::fail = false;
-        harness.store().writeInt(keys::kLevelNumber, level);
-        ASSERT_TRUE(harness.loadScene(SceneId::byName("destroyedcity")));
-        harness.frames(2);
-        level_ = level;
+        level_.emplace("destroyedcity", keys::kLevelNumber, level);
+        ASSERT_TRUE(level_->loaded());
     }
+    LoadedLevel& level() { return *level_; }
+    Harness& harness() { return level_->harness(); }
     Object& content(int level) {
-        return *harness.scene().find("Levels/Level" + std::to_string(level));
+        return *harness().scene().find("Levels/Level" + std::to_string(level));
     }
     template <typename T>
     std::vector<T*> all() {
         std::vector<T*> found;
-        content(level_).collectInChildren(found);
+        level_->root().collectInChildren(found);
         return found;
     }
     Object& find(const std::string& path) {
-        Object* found = harness.scene().find(path);
+        Object* found = harness().scene().find(path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
     CharacterGenericHandler& handler(const std::string& name) {
-        return *find("Levels/Level" + std::to_string(level_) + "/" + name)
+        return *find("Levels/Level" + std::to_string(level_->number()) + "/" + name)
                     .get<CharacterGenericHandler>();
     }
-    glm::vec3 rifle() { return find("Player/Raycaster").position(); }
     std::string labelText(const std::string& path) { return find(path).get<Label>()->text; }
 
     // The way the walkable mesh lays from where the zombie stands to what it makes for.
     std::vector<glm::vec3> wayOf(const Zombie& zombie) {
-        const auto corners =
-            harness.navigation().findPath(zombie.object().position(), zombie.heading()->position());
+        const auto corners = harness().navigation().findPath(zombie.object().position(),
+                                                             zombie.heading()->position());
         return corners ? *corners : std::vector<glm::vec3>{};
     }
 
-    Harness harness;
-
 private:
-    int level_ = 0;
+    std::optional<LoadedLevel> level_;
 };
 
 struct CityLevel : City, ::testing::TestWithParam<LevelTable> {
@@ -163,7 +153,7 @@ TEST_P(CityLevel, MatchesItsBriefing) {
     EXPECT_EQ(Raycasting::numberOfTargets, targets >= 2 ? targets : 0);
     EXPECT_EQ(levelRules(Region::kDestroyedCity, row.level)->returnFireDamage, 0.0f);
 
-    const Object* firingPosition = harness.scene().find("City/FiringPost");
+    const Object* firingPosition = harness().scene().find("City/FiringPost");
     ASSERT_NE(firingPosition, nullptr);
     int lingering = 0;
     for (std::size_t i = 0; i < zombies.size(); ++i) {
@@ -231,7 +221,7 @@ TEST_P(CityLevel, MatchesItsBriefing) {
 // keeps clear of solid props but those at the car it makes for, stays in sight of the rifle and
 // within a fair shot, and takes long enough for a careful player.
 TEST_P(CityLevel, ZombiesWaysAreClearInSightAndLongEnough) {
-    const std::vector<Obstacle> obstacles = standingObstacles(harness.scene());
+    const std::vector<Obstacle> obstacles = level().obstacles();
     ASSERT_FALSE(obstacles.empty());
     std::vector<Zombie*> zombies = all<Zombie>();
     // Each stands at each point of every way in turn, the others out of the way.
@@ -261,30 +251,24 @@ TEST_P(CityLevel, ZombiesWaysAreClearInSightAndLongEnough) {
                     ADD_FAILURE() << name << " walks into " << obstacle.object->name() << " at ("
                                   << feet.x << ", " << feet.z << ")";
             }
-            EXPECT_LT(glm::distance(feet, rifle()), kLongestShot) << name;
+            EXPECT_LT(glm::distance(feet, level().riflePosition()), kLongestShot) << name;
             body.setPosition(feet);
-            harness.frames(1, 0.05);
+            harness().frames(1, 0.05);
             ++looks;
-            if (seenFrom(harness, rifle(), body)) ++seen;
+            if (level().seenFromRifle(body)) ++seen;
         }
         body.setPosition(start);
         EXPECT_GE(seen, kLeastInSight * looks) << name << " along his way";
     }
-    // The men who run when the shooting starts reach safety clear of the props.
-    for (DoNotKillCafcs* person : all<DoNotKillCafcs>()) {
-        Object& body = person->object();
-        if (!waypointsOf(body)) continue;
-        ASSERT_TRUE(person->destination) << body.name();
-        const std::vector<glm::vec3> run = walkedLoop(harness, body, 2.0f);
-        EXPECT_LE(closestApproach(run, person->destination->position()),
-                  kSafeDistance - kSafeMargin)
-            << body.name();
-        std::set<std::string> reported;
-        for (glm::vec3 feet : run)
-            for (const Obstacle& obstacle : obstacles)
-                if (!keepsClear(feet, obstacle) && reported.insert(obstacle.object->name()).second)
-                    ADD_FAILURE() << body.name() << " runs into " << obstacle.object->name();
-    }
+}
+
+// The men who run when the shooting starts keep clear of the props and reach safety.
+TEST_P(CityLevel, RunsKeepClearOfSolidProps) {
+    expectPathsClearOfProps(level());
+}
+
+TEST_P(CityLevel, ProtectedPersonsReachSafetyBeforeTheirPathTurnsBack) {
+    expectProtectedPersonsReachSafety(level());
 }
 
 // Left alone (no shot, so nobody runs and the lingering stay where they are until the shooting
@@ -295,15 +279,15 @@ TEST_P(CityLevel, LeftAloneItIsLostByItsRule) {
     double seconds = 0.0;
     constexpr double kStep = 0.1;
     if (lingering == static_cast<int>(row.goals.size())) {
-        harness.frames(600, kStep);
+        harness().frames(600, kStep);
         EXPECT_FALSE(GeneralFields::fail) << "they wait for the shooting";
         PlayerControllerFields::chaosNow = true;
     }
-    for (; seconds < 200 && !GeneralFields::fail; seconds += kStep) harness.frames(1, kStep);
+    for (; seconds < 200 && !GeneralFields::fail; seconds += kStep) harness().frames(1, kStep);
     ASSERT_TRUE(GeneralFields::fail) << "nothing reached anyone";
     EXPECT_GT(seconds, kLeastTimeToRule);
     EXPECT_EQ(GeneralFields::failReason, row.lostBy);
-    harness.seconds(4.0);
+    harness().seconds(4.0);
     EXPECT_TRUE(find("Canvas/FailedPanel").shown());
     EXPECT_EQ(labelText("Canvas/FailedPanel/Reason"), row.lostBy);
 }
@@ -313,40 +297,42 @@ INSTANTIATE_TEST_SUITE_P(DestroyedCity, CityLevel, ::testing::ValuesIn(kTable), 
 struct CityPlay : City, ::testing::Test {};
 
 TEST_F(CityPlay, AWonLevelPaysOnceUnlocksTheNextAndWritesOnlyTheCitysKeys) {
-    harness.store().writeInt(keys::kCash, 0);
     play(4);
+    harness().store().writeInt(keys::kCash, 0);
     for (CharacterGenericHandler* zombie : all<CharacterGenericHandler>()) zombie->dead = true;
-    harness.seconds(4.0);
+    harness().seconds(4.0);
     ASSERT_TRUE(GeneralFields::complete);
     EXPECT_TRUE(find("Canvas/CompletePanel").shown());
-    EXPECT_EQ(harness.store().readInt(keys::kCash), 4200);
-    EXPECT_EQ(harness.store().readInt(keys::kGold), 5);
-    EXPECT_EQ(harness.store().readInt(keys::kXp), 15);
-    EXPECT_EQ(harness.store().readInt(keys::zombieLevel(5)), 1);
+    EXPECT_EQ(harness().store().readInt(keys::kCash), 4200);
+    EXPECT_EQ(harness().store().readInt(keys::kGold), 5);
+    EXPECT_EQ(harness().store().readInt(keys::kXp), 15);
+    EXPECT_EQ(harness().store().readInt(keys::zombieLevel(5)), 1);
     find("GameController").get<General>()->CompleteFunction();
-    EXPECT_EQ(harness.store().readInt(keys::kCash), 4200);
+    EXPECT_EQ(harness().store().readInt(keys::kCash), 4200);
 
     for (std::string_view key : {keys::kNextMission, keys::kCurrentMission, keys::kContinueButton})
-        EXPECT_FALSE(harness.store().hasKey(key)) << key;
+        EXPECT_FALSE(harness().store().hasKey(key)) << key;
     for (int slot = 2; slot <= 21; ++slot)
-        EXPECT_FALSE(harness.store().hasKey(keys::missionSlot(slot))) << slot;
+        EXPECT_FALSE(harness().store().hasKey(keys::missionSlot(slot))) << slot;
     for (int level = 2; level <= 16; ++level)
-        EXPECT_FALSE(harness.store().hasKey(keys::trainyardLevel(level))) << level;
+        EXPECT_FALSE(harness().store().hasKey(keys::trainyardLevel(level))) << level;
+    for (int level = 2; level <= 11; ++level)
+        EXPECT_FALSE(harness().store().hasKey(keys::shipLevel(level))) << level;
 
     find("Canvas/CompletePanel/Next").get<Button>()->tap();
-    harness.frames(1);
-    EXPECT_EQ(harness.store().readInt(keys::kLevelNumber), 5);
-    EXPECT_EQ(harness.scene().name(), "Station");
+    harness().frames(1);
+    EXPECT_EQ(harness().store().readInt(keys::kLevelNumber), 5);
+    EXPECT_EQ(harness().scene().name(), "Station");
 }
 
 TEST_F(CityPlay, TheLastLevelUnlocksNothingFurther) {
     play(9);
     handler("Boss").dead = true;
-    harness.frames(2);
+    harness().frames(2);
     handler("Boss").dead = true;  // past the boss's toughness: this is the test's shortcut
-    harness.seconds(4.0);
+    harness().seconds(4.0);
     for (int level = 10; level <= 11; ++level)
-        EXPECT_FALSE(harness.store().hasKey(keys::zombieLevel(level)));
+        EXPECT_FALSE(harness().store().hasKey(keys::zombieLevel(level)));
 }
 
 // The HUD chip, the contract card and the targets left speak of the level as its board does.
@@ -358,7 +344,7 @@ TEST_F(CityPlay, TheObjectiveChipAndContractCardCarryTheLevelsBoardTexts) {
     EXPECT_NE(labelText("Canvas/Briefing/Target").find("HEAD"), std::string::npos);
     EXPECT_EQ(labelText("Canvas/Objective/Left"), "TARGETS LEFT 3");
     handler("Zombie2").dead = true;
-    harness.frames(2);
+    harness().frames(2);
     EXPECT_EQ(labelText("Canvas/Objective/Left"), "TARGETS LEFT 2");
 }
 
@@ -366,7 +352,7 @@ TEST_F(CityPlay, TheFuelBarrelTakesTheHerdWithItOnceTheyAreNearIt) {
     // Blown at once, it takes nobody: the herd is far up the street.
     play(5);
     handler("FuelBarrel").dead = true;
-    harness.frames(3);
+    harness().frames(3);
     for (const Zombie* zombie : all<Zombie>())
         EXPECT_FALSE(zombie->object().get<CharacterGenericHandler>()->dead);
     EXPECT_FALSE(GeneralFields::complete);
@@ -382,11 +368,11 @@ TEST_F(CityPlay, TheFuelBarrelTakesTheHerdWithItOnceTheyAreNearIt) {
         return true;
     };
     double seconds = 0.0;
-    for (; seconds < 90 && !allNear(); seconds += 0.1) harness.frames(1, 0.1);
+    for (; seconds < 90 && !allNear(); seconds += 0.1) harness().frames(1, 0.1);
     ASSERT_TRUE(allNear()) << "the herd never passed the barrel together";
     EXPECT_FALSE(GeneralFields::fail);
     handler("FuelBarrel").dead = true;
-    harness.frames(3);
+    harness().frames(3);
     EXPECT_TRUE(GeneralFields::complete);
 }
 
@@ -396,16 +382,16 @@ TEST_F(CityPlay, TheBossFallsToTheThirdBullet) {
     const Zombie& zombie = *boss.object().get<Zombie>();
     for (int hit = 1; hit <= 2; ++hit) {
         boss.health -= 100.0f;
-        harness.frames(2);
+        harness().frames(2);
         EXPECT_FALSE(boss.dead) << hit;
         EXPECT_TRUE(boss.object().shown()) << hit;
         const glm::vec3 before = boss.object().position();
-        harness.seconds(1.0);
+        harness().seconds(1.0);
         EXPECT_GT(glm::distance(before, boss.object().position()), 0.5f) << "he comes on";
     }
     EXPECT_FALSE(zombie.reached);
     boss.health -= 100.0f;
-    harness.frames(2);
+    harness().frames(2);
     EXPECT_TRUE(boss.dead);
     EXPECT_TRUE(GeneralFields::complete);
 }
@@ -416,17 +402,17 @@ TEST_F(CityPlay, TheFamilyStaysInTheCarWhenTheShootingStartsAndDiesInIt) {
     for (const DoNotKillCafcs* person : all<DoNotKillCafcs>())
         seats.push_back(person->object().position());
     PlayerControllerFields::chaosNow = true;
-    harness.seconds(3.0);
+    harness().seconds(3.0);
     const std::vector<DoNotKillCafcs*> family = all<DoNotKillCafcs>();
     for (std::size_t i = 0; i < family.size(); ++i)
         EXPECT_EQ(family[i]->object().position(), seats[i]) << family[i]->object().name();
 
     // A passenger killed falls where he sat: his ragdoll stays inside the car.
     family.front()->dead = true;
-    harness.frames(2);
+    harness().frames(2);
     EXPECT_TRUE(GeneralFields::fail);
-    harness.seconds(2.0);
-    const Object* ragdoll = harness.scene().find("Ragdoll");
+    harness().seconds(2.0);
+    const Object* ragdoll = harness().scene().find("Ragdoll");
     ASSERT_NE(ragdoll, nullptr);
     const Object* pelvis = ragdoll->find("Pelvis");
     ASSERT_NE(pelvis, nullptr);

@@ -14,12 +14,12 @@ the door of his building (FiringPost, below the rifle) or for the person they ar
 import math
 from dataclasses import dataclass
 
+import region_levels
 import town
-import train_yard
 import zombies
 from missions import Person, civilian
+from region_levels import Barrel, Tough
 from scene_json import box, component, obj, ref
-from train_yard import Barrel, Tough
 
 LEVELS = 9
 CAMPAIGN = "destroyedcity"
@@ -460,7 +460,7 @@ def seat_position(seat):
     return (CAR[0] + x, CAR[1] + y, CAR[2] + z)
 
 
-class LevelBuilder(train_yard.LevelBuilder):
+class LevelBuilder(region_levels.LevelBuilder):
     """A level's root under Levels, with the zombies and the car's passengers."""
 
     def __init__(self, number, pieces):
@@ -489,20 +489,19 @@ class LevelBuilder(train_yard.LevelBuilder):
         self.add(obj(passenger.name, zombies.seat_clothes(passenger.seat), template="passenger",
                      position=seat_position(passenger.seat)))
 
-    def place(self, piece):
+    def piece_of(self, piece):
         if isinstance(piece, Zombie):
             self.zombie(piece)
         elif isinstance(piece, Passenger):
             self.passenger(piece)
         else:
-            super().place(piece)
+            super().piece_of(piece)
 
 
 def level_root(number):
     pieces = LEVEL_CONTENT[number]
     builder = LevelBuilder(number, pieces)
-    for piece in pieces:
-        builder.place(piece)
+    builder.build(pieces)
     return obj(f"Level{number}", children=builder.children, shown=False)
 
 
@@ -513,7 +512,7 @@ def named(described, name):
 def city_canvas():
     """The mission canvas whose failed panel offers the board, and whose contract card says
     where a zombie is to be shot."""
-    canvas = train_yard.board_return_canvas()
+    canvas = region_levels.board_return_canvas()
     target = named(named(canvas, "Briefing"), "Target")
     for described in target["components"]:
         if described["class"] == "Label":
@@ -522,13 +521,7 @@ def city_canvas():
 
 
 def destroyed_city_scene(sources):
-    controller = train_yard.game_controller(CAMPAIGN, LEVELS)
-    controller["components"].append(component("BoardReturn"))
-    return {"objects": [
-        dusk(),
-        controller,
-        town.player_rig(sources, PLAYER_POSITION),
-        *town.fixed_markers(),
-        city(),
-        obj("Levels", children=[level_root(n) for n in range(1, LEVELS + 1)]),
-        city_canvas()]}
+    return region_levels.region_scene(sources, region_levels.RegionScene(
+        campaign=CAMPAIGN, scenery=[city()],
+        levels=[level_root(n) for n in range(1, LEVELS + 1)],
+        player_position=PLAYER_POSITION, environment=dusk(), canvas=city_canvas()))

@@ -155,7 +155,7 @@ def rifle_part(part):
     return described
 
 
-def player_rig(content_dir, position=PLAYER_POSITION):
+def player_rig(content_dir):
     with open(os.path.join(content_dir, "models", "rifle.json")) as f:
         rifle_model = json.load(f)
     muzzle = templates.muzzle_flash("Muzzle", 0.16, (0, 0.03, 0.92))
@@ -177,7 +177,7 @@ def player_rig(content_dir, position=PLAYER_POSITION):
         sniperReload="rifle_reload", Guns=armory_rig.gun_refs("Player/View/Rifle"))
     zoom_sound = component("ZoomSoundHandler", zoomSound=ref("Player/View/Rifle", "AudioSource"),
                            zoomIn="zoom_in", zoomOut="zoom_out")
-    return obj("Player", [controller, zoom_sound], tag="Player", position=position, children=[
+    return obj("Player", [controller, zoom_sound], tag="Player", position=PLAYER_POSITION, children=[
         obj("View", tag="MainCamera", children=[camera, rifle]),
         obj("DefaultPoint"),
         obj("ScopePoint", tag="scopepoint", position=(0, 0, 0.3)),

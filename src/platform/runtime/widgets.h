@@ -29,7 +29,8 @@ namespace longshot {
 // Writes a label's text; a label the scene does not have is left alone, as a missing object
 // is by `setShown`.
 inline void setText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->text = std::string(text);
+    // Screens write the same texts on every frame: only a new one is copied in.
+    if (label && label->text != text) label->text = std::string(text);
 }
 
 // A named drag control's axis, "Horizontal" or "Vertical", this frame; 0 without the control.

@@ -77,7 +77,10 @@ Frame childFrame(const Frame& parent, const Object& object) {
     if (const TouchTarget* target = enabledComponent<TouchTarget>(object))
         popUpScale *= target->drawScale();
     frame.scale *= glm::vec2(object.localScale()) * popUpScale;
-    frame.rotation += object.localEulerAngles().z;
+    // Most widgets are not turned at all: the Euler angles' trigonometry is kept for those that
+    // are.
+    if (object.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        frame.rotation += object.localEulerAngles().z;
     return frame;
 }
 
@@ -130,6 +133,14 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
 
 glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);
+}
+
+void refreshTints(std::vector<WidgetView>& views) {
+    // Parents come before their children, so each view inherits a tint already refreshed.
+    for (WidgetView& view : views) {
+        view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
+        if (view.target) view.tint = multiplied(view.tint, view.target->tint());
+    }
 }
 
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out) {

@@ -46,4 +46,8 @@ struct WidgetView {
 // draw order, the canvas's own object first. Targets place their parts on the way.
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out);
 
+// Takes the tints of laid-out views again from their targets as they are now (a button held
+// down, or one that code made not interactable), as the layout would.
+void refreshTints(std::vector<WidgetView>& views);
+
 }  // namespace longshot
