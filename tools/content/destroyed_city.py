@@ -489,13 +489,8 @@ class LevelBuilder(region_levels.LevelBuilder):
         self.add(obj(passenger.name, zombies.seat_clothes(passenger.seat), template="passenger",
                      position=seat_position(passenger.seat)))
 
-    def piece_of(self, piece):
-        if isinstance(piece, Zombie):
-            self.zombie(piece)
-        elif isinstance(piece, Passenger):
-            self.passenger(piece)
-        else:
-            super().piece_of(piece)
+    def builders(self):
+        return {**super().builders(), Zombie: self.zombie, Passenger: self.passenger}
 
 
 def level_root(number):

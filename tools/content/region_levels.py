@@ -106,24 +106,20 @@ class LevelBuilder(RootBuilder):
             if child["name"] == tough.who:
                 child["components"].append(component("ToughTarget", hits=tough.hits))
 
-    def build(self, pieces):
-        """Adds each piece by its kind; a region's own kinds go to `piece_of`."""
-        for piece in pieces:
-            if isinstance(piece, Person):
-                self.armed(piece)
-            elif isinstance(piece, Marker):
-                self.marker(piece)
-            elif isinstance(piece, Barrel):
-                self.barrel(piece)
-            elif isinstance(piece, Arrival):
-                self.arrival(piece)
-            elif isinstance(piece, Tough):
-                self.tough(piece)
-            else:
-                self.piece_of(piece)
+    def builders(self):
+        """Each kind of piece and what adds it to the level; a region's builder extends this
+        with its own kinds."""
+        return {Person: self.armed, Marker: self.marker, Barrel: self.barrel,
+                Arrival: self.arrival, Tough: self.tough}
 
-    def piece_of(self, piece):
-        raise TypeError(f"no builder for {piece!r}")
+    def build(self, pieces):
+        """Adds each piece by the first of `builders` whose kind it is."""
+        builders = self.builders()
+        for piece in pieces:
+            build = next((b for kind, b in builders.items() if isinstance(piece, kind)), None)
+            if build is None:
+                raise TypeError(f"no builder for {piece!r}")
+            build(piece)
 
 
 def game_controller(campaign, count, completion=None):
