@@ -17,6 +17,16 @@
 
 namespace longshot {
 
+std::string headshotBonusText(const LevelPay& pay) {
+    std::string text;
+    if (pay.headshotCash > 0) text = "+" + std::to_string(pay.headshotCash) + " CASH";
+    if (pay.headshotGold > 0) {
+        if (!text.empty()) text += "  ";
+        text += "+" + std::to_string(pay.headshotGold) + " GOLD";
+    }
+    return text;
+}
+
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
@@ -224,6 +234,7 @@ Routine General::FailingFourteen() {
 }
 
 Routine General::showHeadShotImage() {
+    setText(headShotBonus, headshotBonusText(rulesOf(scene()).pay));
     setShown(headShot, true);
     co_await seconds(2.0);
     setShown(headShot, false);
@@ -384,6 +395,7 @@ void General::describe(ClassTable<General>& t) {
     t.field("failedUi", &General::failedUi);
     t.field("completePanel", &General::completePanel);
     t.field("headShot", &General::headShot);
+    t.field("headShotBonus", &General::headShotBonus);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
     t.field("failedReason", &General::failedReason);
