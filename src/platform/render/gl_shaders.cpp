@@ -220,10 +220,10 @@ void main() {
 }
 )";
 
-// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph, 9 panel, 10 vignette (clear
-// in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2 from the bottom, 3
-// clockwise from twelve o'clock.
+// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask (with a shade),
+// 6 gradient, 7 icon mask, 8 glyph, 9 panel (also a drawn picture's boxes and rings), 10
+// vignette (clear in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2
+// from the bottom, 3 clockwise from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -287,7 +287,12 @@ float coverage(int shape) {
         float centreDot = edge(length(p) - thickness);
         return max(lines, centreDot);
     }
-    if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
+    if (shape == 5) {
+        // Outside the round window; its shade (style: width, strength) creeps in from the edge.
+        float d = length(p) - shortSide * 0.5;
+        float shade = vStyle.y * smoothstep(-max(vStyle.x, 1e-4), 0.0, d);
+        return max(1.0 - edge(d), shade);
+    }
     if (shape == 6) return vLocal.y;
     if (shape == 10) return smoothstep(0.45, 1.3, length((vLocal - 0.5) * 2.0));
     if (shape >= 7) return texture(uAtlas, vUv).r;
