@@ -8,6 +8,7 @@
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "mission/scope_controller.h"
+#include "mission/scope_pictures.h"
 #include "mission/smooth_follow.h"
 #include "mission/weapons_controller.h"
 #include "mission/zoom_sound_handler.h"
@@ -16,6 +17,7 @@
 namespace longshot {
 
 void registerMissionClasses(ClassRegistry& registry) {
+    registerScopePictures();
     registry.add<General>("General");
     registry.add<Player_Controller>("Player_Controller");
     registry.add<ScopeController>("ScopeController");

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "display_fixture.h"
+#include "support/test_display.h"
 #include "platform/render/gl_shaders.h"
 
 namespace longshot {

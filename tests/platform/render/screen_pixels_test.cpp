@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
-
-#include "display_fixture.h"
 #include "platform/core/world.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/render/display_settings.h"
@@ -22,18 +19,12 @@
 #include "platform/ui/drawn_pictures.h"
 #include "platform/ui/ui_classes.h"
 #include "platform/window/windowed_game.h"
+#include "support/test_display.h"
 
 namespace longshot {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-
-    glm::ivec3 at(int x, int y) const {
-        const unsigned char* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
+struct Picture : ScreenPixels {
     bool isRed(int x, int y) const {
         const glm::ivec3 c = at(x, y);
         return c.r > 140 && c.g < 60 && c.b < 60;
@@ -71,17 +62,8 @@ protected:
         options.frames = 2;
         options.size = size;
         EXPECT_EQ(takeScreenshot(world_, options), 0);
-        Picture picture;
-        int channels = 0;
-        unsigned char* data =
-            stbi_load(file_.c_str(), &picture.width, &picture.height, &channels, 3);
-        if (!data) {
-            ADD_FAILURE() << "the screenshot cannot be read back";
-            return picture;
-        }
-        picture.rgb.assign(data,
-                           data + static_cast<std::size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
+        Picture picture{readScreenPixels(file_)};
+        if (picture.width == 0) ADD_FAILURE() << "the screenshot cannot be read back";
         return picture;
     }
 
