@@ -5,6 +5,7 @@
 #include "mission/bullet_chase_camera.h"
 #include "mission/general.h"
 #include "mission/mission_objective.h"
+#include "mission/muzzle_smoke.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "mission/scope_controller.h"
@@ -28,6 +29,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<SmoothFollow>("SmoothFollow");
     registry.add<BulletChaseCamera>("BulletChaseCamera");
     registry.add<MissionObjective>("MissionObjective");
+    registry.add<MuzzleSmoke>("MuzzleSmoke");
 }
 
 }  // namespace longshot

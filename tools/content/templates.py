@@ -74,26 +74,40 @@ def blob_shadow(size):
 
 
 def muzzle_flash(name, size, position):
-    """A star of flame at a muzzle, `size` across: a white-hot core in a soft glow, a tongue
-    forward along the barrel and six points around it. Hidden until a shot shows it."""
+    """A flash at a muzzle, `size` across: a white-hot core in a faint glow, a short tongue
+    forward along the barrel and four thin spikes round it. Hidden until a shot shows it."""
     def flame(part, primitive, extent, colour, transparent=False, **placed):
         return obj(part, [component("MeshRenderer", primitive=primitive, size=extent,
                                     color=colour, unlit=True, transparent=transparent,
                                     castShadows=False, center=placed.pop("center", None))],
                    **placed)
     s = size
-    points = [flame(f"Point{i}", "box", [0.12 * s, 1.1 * s, 0.04 * s], "#FFC44A",
-                    center=[0, 0.55 * s, 0], rotation=(0, 0, i * 60 + 30)) for i in range(6)]
+    # Cones along their own y, apex out, turned to stand round the barrel (which runs along z).
+    spikes = [flame(f"Spike{i}", "cone", [0.09 * s, 0.6 * s, 0.09 * s], "#FFC64E",
+                    center=[0, 0.3 * s, 0], rotation=(0, 0, i * 90 + 45)) for i in range(4)]
     return obj(name, position=position, shown=False, children=[
-        flame("Glow", "sphere", [1.7 * s] * 3, "#FFB03058", transparent=True),
-        flame("Core", "sphere", [0.5 * s, 0.5 * s, 0.8 * s], "#FFF6D0"),
-        flame("Tongue", "cone", [0.4 * s, 1.7 * s, 0.4 * s], "#FFD770",
-              position=(0, 0, 0.85 * s), rotation=(90, 0, 0)),
-        *points])
+        flame("Glow", "sphere", [1.0 * s] * 3, "#FFB84048", transparent=True),
+        flame("Core", "sphere", [0.34 * s, 0.34 * s, 0.5 * s], "#FFF6D8"),
+        flame("Tongue", "cone", [0.26 * s, 1.0 * s, 0.26 * s], "#FFD878",
+              position=(0, 0, 0.5 * s), rotation=(90, 0, 0)),
+        *spikes])
+
+
+def muzzle_smoke(name, flash, position):
+    """The puff a shot leaves at the muzzle: grey puffs drifting forward and up from it after
+    the flash at `flash` (`MuzzleSmoke` hides them until then)."""
+    puffs = [((0.0, 0.02, 0.16), 0.09), ((0.03, 0.05, 0.3), 0.13), ((-0.03, 0.08, 0.42), 0.16),
+             ((0.02, 0.13, 0.24), 0.12), ((-0.02, 0.16, 0.5), 0.2)]
+    return obj(name, [component("MuzzleSmoke", flash=flash)], position=position, children=[
+        obj(f"Puff{i}", [component("MeshRenderer", primitive="sphere", size=[size] * 3,
+                                   color="#C8C6C094", transparent=True, castShadows=False)],
+            position=place, shown=False)
+        for i, (place, size) in enumerate(puffs)])
 
 
 def carried_rifle():
-    flash = muzzle_flash("MuzzleFlash", 0.3, (0, 0, 0.55))
+    # Large enough to be seen from the player's rooftop.
+    flash = muzzle_flash("MuzzleFlash", 0.5, (0, 0, 0.55))
     return obj("Rifle", position=(0.25, 1.25, 0.25), children=[
         obj("Gun", [component("MeshRenderer", size=[0.06, 0.08, 0.9], color="#202020")]), flash])
 
