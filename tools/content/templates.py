@@ -162,16 +162,28 @@ def car():
 
 
 def bullet():
-    # The tinted body with a pointed metal nose, both along the flight (the cone's apex ahead).
-    nose = obj("Nose", [component("MeshRenderer", primitive="cone", size=[0.026, 0.036, 0.026],
-                                  color="#D8CFB8")], position=(0, 0.045, 0))
-    mesh = obj("Mesh", [component("MeshRenderer", primitive="cylinder", size=[0.026, 0.054, 0.026])],
-               rotation=(90, 0, 0), children=[nose])
+    # A cartridge along the flight (+z), seen large by the chase camera: a brass case with its
+    # rim, shoulder and neck, a copper tip, and at its back the tracer's glow, which the colour
+    # pairs tint. The holder "Mesh" is not turned, so the spin about its forward is a spin about
+    # the flight, not a tumble; its pieces are turned from the primitives' own y.
+    def piece(name, primitive, diameter, length, front, colour, **fields):
+        return obj(name, [component("MeshRenderer", primitive=primitive,
+                                    size=[diameter, length, diameter], color=colour,
+                                    castShadows=False, **fields)],
+                   position=(0, 0, front - length / 2), rotation=(90, 0, 0))
+    brass, dark_brass, copper = "#BE9A42", "#86682C", "#B4643A"
+    mesh = obj("Mesh", children=[
+        piece("Tracer", "cylinder", 0.014, 0.004, -0.05, "#FF8C00", unlit=True),
+        piece("Rim", "cylinder", 0.025, 0.005, -0.046, dark_brass),
+        piece("Case", "cylinder", 0.024, 0.056, 0.01, brass, emissive="#1A1406"),
+        piece("Shoulder", "cone", 0.024, 0.02, 0.03, brass, emissive="#1A1406"),
+        piece("Neck", "cylinder", 0.016, 0.016, 0.026, brass, emissive="#1A1406"),
+        piece("Tip", "cone", 0.016, 0.034, 0.06, copper, emissive="#1C0C04")])
     # A thin streak that tapers to nothing behind the bullet (the cone's apex turned back),
     # ending ahead of the chase camera so that it never sweeps past the lens.
-    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.01, 0.75, 0.01],
+    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.005, 0.75, 0.005],
                                     transparent=True, unlit=True, castShadows=False)],
-                position=(0, 0, -0.375), rotation=(-90, 0, 0))
+                position=(0, 0, -0.05 - 0.375), rotation=(-90, 0, 0))
     flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05),
                                          component("BulletChaseCamera")],
                         position=(0.18, 0.07, -0.9))
@@ -180,7 +192,7 @@ def bullet():
         component("RigidBody", kinematic=True, useGravity=False),
         component("AudioSource", clip="bullet_flight", playOnShow=True, loop=True),
         component("Action_Bullet", bulletMesh="@./Bullet/Mesh", effectCam="@./ImpactCamera:Camera",
-                  impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh:MeshRenderer",
+                  impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh/Tracer:MeshRenderer",
                   trailColor="@./Bullet/Trail:MeshRenderer")],
         children=[mesh, trail, flight_camera])
     impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=40, depth=2, nearClip=0.05,
