@@ -22,6 +22,8 @@ layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 unlit, 2 facad
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;  // moves the shadow look-up off the surface (no acne)
+uniform vec3 uFillToLight[2];
+uniform vec3 uFillColor[2];
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
@@ -39,7 +41,13 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
-    vEmissive = iEmissive;
+    // The fill lights, worked out once a corner (they cast no shadows to look up) and added to
+    // the shape's own light, so that they cost a software rasteriser nothing per pixel.
+    vec3 n = normalize(vNormal);
+    vec3 fill = uFillColor[0] * max(dot(n, uFillToLight[0]), 0.0) +
+                uFillColor[1] * max(dot(n, uFillToLight[1]), 0.0);
+    bool lit = iEmissive.a < 0.5 || iEmissive.a > 1.5;
+    vEmissive = vec4(iEmissive.rgb + (lit ? iColor.rgb * fill : vec3(0.0)), iEmissive.a);
     vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }

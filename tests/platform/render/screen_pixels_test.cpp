@@ -1,8 +1,8 @@
 // The fixture scene drawn by the OpenGL renderer and read back as a screenshot: the red box
 // where the camera looks (the block on a layer the camera leaves out must not hide it), the
 // label's text in its rectangle, the half-filled bar, at every quality level; the sky's
-// gradient; the scope mask, with the view seen only through its hole; a drawn picture's
-// window, shade and shapes where they lie.
+// gradient; a fill light; the scope mask, with the view seen only through its hole; a drawn
+// picture's window, shade and shapes where they lie.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -175,6 +175,19 @@ TEST_F(ScreenPixelsTest, ADrawnPictureLiesExactlyOverTheScreen) {
     EXPECT_LT(picture.at(640 - 130, 360).b, 200);
     // A stroke a fifth of a pixel wide still darkens its column of sky.
     for (int y : {300, 260}) EXPECT_LT(brightness(532, y), brightness(522, y) - 150) << "row " << y;
+}
+
+TEST_F(ScreenPixelsTest, AFillLightBrightensTheSideTheSunLeavesDark) {
+    // The fill shines along -x, onto the right of the blue sphere, which the sun leaves dark.
+    const Picture sunOnly = shoot();
+    const Picture filled = shoot({1280, 720}, {"Fill"});
+    const glm::ivec2 darkSide{424, 377};
+    auto redAndGreen = [&](const Picture& p) {
+        const glm::ivec3 c = p.at(darkSide.x, darkSide.y);
+        return c.r + c.g;  // the sphere's blue is full already
+    };
+    EXPECT_GT(redAndGreen(filled), redAndGreen(sunOnly) + 50);
+    EXPECT_EQ(filled.at(640, 5), sunOnly.at(640, 5)) << "the sky is not lit";
 }
 
 TEST_F(ScreenPixelsTest, EveryQualityLevelDrawsTheScene) {
