@@ -1,9 +1,17 @@
 """The armory's three scenes: the rifle shop ("armory"), the gun list ("Gunselection") and the
-showroom with its upgrade screen ("barracks")."""
+showroom with its upgrade screen ("barracks").
+
+Each room is lit like a studio: a warm key light from the front left (the one that casts the
+shadows), a cool fill from the front right and a rim light from behind that draws the rifles'
+outlines out of the room. Every rifle rests on its stand, its lowest point on the stand's
+top, and the polished floor shows the shown rifle and its stand mirrored under it, through
+the floor's own slight transparency: geometry, not a second drawing of the room.
+"""
 import json
 import os
 
 import armory_rifles
+import model_bounds
 from scene_json import box, component, obj, ref
 from ui import (BUTTON_COLOUR, PANEL_COLOUR, button, call, full_rect, icon_button, image, label,
                 rect, text_button, widget)
@@ -20,10 +28,54 @@ def camera(position, rotation, clear="#20262E", **fields):
                position=position, rotation=rotation, tag="MainCamera")
 
 
-def light(rotation=(40, 30, 0), intensity=1.1, ambient="#6A7080"):
-    return obj("Light", [component("DirectionalLight", intensity=intensity, shadows=True),
-                         component("RenderSettings", ambientColor=ambient, fog=False)],
-               rotation=rotation)
+def lights(key=(38, 32, 0), fill=(12, -48, 0), rim=(40, 170, 0), ambient="#38404C",
+           key_intensity=1.2, fill_intensity=0.45, rim_intensity=1.0):
+    """The key, fill and rim lights of a room (directional lights shine along their forward:
+    the key and fill from the camera's side, the rim from behind the rifle)."""
+    return [obj("KeyLight", [component("DirectionalLight", color="#FFE6C6",
+                                       intensity=key_intensity, shadows=True),
+                             component("RenderSettings", ambientColor=ambient, fog=False)],
+                rotation=key),
+            obj("FillLight", [component("DirectionalLight", color="#A6BCE6",
+                                        intensity=fill_intensity, shadows=False)], rotation=fill),
+            obj("RimLight", [component("DirectionalLight", color="#F4F6FF",
+                                       intensity=rim_intensity, shadows=False)], rotation=rim)]
+
+
+REFLECTION = "Reflection"  # the child that holds a model's mirror image in the floor
+
+
+def seat(model, top, middle=(0, 0)):
+    """Moves `model` so that it rests on a top at height `top`, the middle of its footprint over
+    `middle` (x, z); both in the space of its holder, which is not turned."""
+    model["position"] = [0, 0, 0]
+    low, high = model_bounds.bounds(model, skip=(REFLECTION,))
+    model["position"] = [round(middle[0] - (low[0] + high[0]) / 2, 5), round(top - low[1], 5),
+                         round(middle[1] - (low[2] + high[2]) / 2, 5)]
+    return model
+
+
+def reflect(model, floor, holder=(0, 0, 0)):
+    """Gives `model` (held at `holder`) its mirror image in the floor at height `floor`."""
+    images = model_bounds.mirrored(model, floor, model_bounds.translation(holder))
+    model.setdefault("children", []).append(obj(REFLECTION, children=images))
+    return model
+
+
+def polished_floor(name, centre, size, colour="#1B1F25"):
+    """A floor that lets a little of the mirror images under it show through."""
+    return obj(name, [component("MeshRenderer", primitive="box", size=list(size),
+                                color=colour + "DC", transparent=True, castShadows=False)],
+               position=centre)
+
+
+def contact_shadow(name, size, top):
+    """The dark patch a rifle leaves on its stand, where the quality level draws no shadows."""
+    return obj(name, [component("MeshRenderer", primitive="cylinder",
+                                size=[size[0], 0.004, size[1]], color="#00000060",
+                                transparent=True, unlit=True,
+                                castShadows=False, shadowStandIn=True)],
+               position=(0, top + 0.003, 0))
 
 
 def canvas(children):
@@ -208,22 +260,46 @@ def shop_script(panel, buy):
         comingSoonImage=ref(panel + "/ComingSoon"), **locks, **pictures)
 
 
-def display_room(models, holder=()):
-    """A lit stand for the shown rifle: floor, back wall, pedestal and a lamp; `holder` are the
-    components of the object that holds the rifle models."""
+# The display stand of the shop and the gun list, and the floor it stands on.
+FLOOR_TOP = -0.45
+PEDESTAL_TOP = -0.25
+
+
+def fit(model, longest):
+    """Scales `model` down, if need be, so that it is no longer than `longest` along x."""
+    low, high = model_bounds.bounds(model, skip=(REFLECTION,))
+    scale = model.get("scale", [1, 1, 1])[0]
+    if high[0] - low[0] > longest:
+        scale *= longest / (high[0] - low[0])
+        model["scale"] = [round(scale, 5)] * 3
+    return model
+
+
+def display_room(models, holder=(), pedestal=(0.0, 0.6), width=1.6):
+    """A lit stand for the shown rifle: polished floor, back wall, a pedestal `width` long with
+    its middle at `pedestal` (x, z), and a lamp. The rifles lie on the pedestal; `holder` are the
+    components of the object that holds them, which stands over the pedestal's middle (a
+    turntable turns them in place)."""
+    at = (pedestal[0], 0, pedestal[1])
+    for model in models:
+        reflect(seat(model, PEDESTAL_TOP), FLOOR_TOP, at)
+    pedestal_object = obj("Pedestal", position=at, children=[
+        box("Base", (0, -0.4, 0), (width + 0.1, 0.1, 0.5), "#3E454E", solid=False),
+        box("Top", (0, -0.3, 0), (width, 0.1, 0.42), "#59616C", solid=False),
+        contact_shadow("Shadow", (width * 0.8, 0.14), PEDESTAL_TOP)])
     return obj("Display", children=[
-        box("Floor", (0, -0.5, 2), (12, 0.1, 10), "#2A3038", solid=False),
-        box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#343C46", solid=False),
-        box("Pedestal", (0, -0.35, 0.6), (1.6, 0.2, 0.5), "#4A525C", solid=False),
+        polished_floor("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10)),
+        box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#47505C", solid=False),
+        reflect(pedestal_object, FLOOR_TOP),
         obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
                                color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
-            position=(0, 1.4, 0.6)),
-        obj("Rifles", holder, children=models)])
+            position=(at[0], 1.4, at[2])),
+        obj("Rifles", holder, position=at, children=models)])
 
 
 def rifle_shop_scene():
-    rifles = [armory_rifles.rifle_model(n, shown=n == 1, position=(-0.35, 0.05, 0),
-                                        rotation=(0, 90, 0), scale=1.05) for n in range(1, 10)]
+    rifles = [armory_rifles.rifle_model(n, shown=n == 1, rotation=(0, 90, 0), scale=1.05)
+              for n in range(1, 10)]
     shop_ui, panel, buy = shop_canvas()
     return {"objects": [
         obj(SHOP, [shop_script(panel, buy),
@@ -231,7 +307,7 @@ def rifle_shop_scene():
                    component("BackKey", backButtons=[ref(panel + "/Back", "Button"),
                                                      ref(buy + "/Card/Close", "Button")])]),
         camera((0, 0.45, -2.3), (8, 0, 0)),
-        light(),
+        *lights(),
         # The rifle on show turns under a finger dragged across the screen.
         display_room(rifles, [component("Torvale_RotateCorn")]),
         shop_ui]}
@@ -240,15 +316,18 @@ def rifle_shop_scene():
 # --- The gun list ---------------------------------------------------------------------------
 
 GUN_SCREEN = "Canvas/GunScreen"
+GUN_LIST_LONGEST = 0.9
 
 
 def gun_list_scene(sources):
     entries = armory_rifles.GUN_LIST
-    placement = dict(position=(-0.05, 0.2, 0), rotation=(0, 90, 0))
+    # Each gun as large as the gap between the list and the stat bars takes on a 4:3 screen.
+    placement = dict(rotation=(0, 90, 0))
     models = [standard_rifle(sources, "Gun0", shown=False, **placement)]
     models += [armory_rifles.gun_list_model(entry, shown=False, scale=0.9, **placement)
                for entry in range(1, len(entries))]
     models[0]["scale"] = [0.9, 0.9, 0.9]
+    models = [fit(model, GUN_LIST_LONGEST) for model in models]
     stats = [{"GunName": name, "Damage": damage, "Stability": stability, "Magazine": magazine,
               "Range": reach, "GunModel": ref(f"Display/Rifles/Gun{entry}"), "GunPrice": price}
              for entry, (name, damage, stability, magazine, reach, _, price) in enumerate(entries)]
@@ -290,8 +369,9 @@ def gun_list_scene(sources):
                     [call(ref("Canvas/NotEnoughCoins", "PopUp"), "Hide")])])
     return {"objects": [
         camera((0.3, 0.45, -2.3), (8, 0, 0)),
-        light(),
-        display_room(models),
+        *lights(),
+        # Between the list on the left and the stat bars on the right.
+        display_room(models, pedestal=(0.26, 0.6), width=1.1),
         canvas([screen, not_enough])]}
 
 
@@ -303,7 +383,9 @@ SHOWROOM_GUNS = [("Xm109_Unselected", 1), ("Tac330_Unselected", 2), ("Xm500_Unse
                  ("Cheyatam200_Unselected", 4), ("Dmr25_Unselected", 5), ("Dsr50_Unselected", 6)]
 PIVOT = "CameraPivot"
 DISPLAY_SPOT = (0, 1.0, 0)  # what the inspection camera turns about
-DISPLAY_MOUNT = (-0.4, 1.3, 0)  # the shown gun's grip, so that the gun stands over the pedestal
+PLINTH_TOP = 1.08
+# The holder of the shown guns on the plinth's top, where the picker volume touches them.
+DISPLAY_MOUNT = (0, PLINTH_TOP, 0.2)
 PICKER = ref("Picker", "WeaponColliderCheck")
 BOARD = "GunsAndAmbiance/UpgradeBoard"
 UPGRADE_PICKER = ref(BOARD + "/Picker", "UpgradeColliderCheck")
@@ -311,10 +393,13 @@ TRACKS = [("Damage", "DamageUpgradeUnselected", "DAMAGE"),
           ("Range", "rangeUpgradeUnselected", "RANGE"),
           ("Stability", "StabilityUpgradeUnselected", "STABILITY"),
           ("Zoom", "ZoomUpgradeUnselected", "ZOOM")]
-# The upgrade board's tracks stand side by side, this far apart in world units: the selection box
-# stops within one unit of a track, so the tracks are set well apart.
-TRACK_SPACING = 4.0
-BOARD_HEIGHT = 4.6  # of the tracks' centres
+# The upgrade board hangs on the back wall in the band between the title and the rack, left of
+# the upgrade panel at every width from 4:3 to 21:9, so neither it nor the selection box goes
+# under a control. Its tracks stand this far apart in world units: the selection box stops
+# within one unit of a track, so they are more than two apart.
+TRACK_SPACING = 2.4
+FIRST_TRACK_X = -7.0
+BOARD_HEIGHT = 4.4  # of the tracks' centres
 
 
 def showroom_tap(*operations):
@@ -322,36 +407,49 @@ def showroom_tap(*operations):
 
 
 def showroom_model(name, number):
-    """Gun `number` on the display stand, with the piece the picker volume touches."""
-    touch = obj(name, [component("BoxCollider", size=[0.3, 0.3, 0.3])])
-    return armory_rifles.rifle_model(number, name=f"Gun{number}", shown=False, scale=1.5,
-                                     rotation=(0, 90, 0), extra=[touch])
+    """Gun `number` lying on the plinth's top, with the piece the picker volume touches at the
+    holder's origin, where the picker is, and its image in the floor."""
+    model = seat(armory_rifles.rifle_model(number, name=f"Gun{number}", shown=False, scale=1.5,
+                                           rotation=(0, 90, 0)), 0)
+    frame = model_bounds.local_matrix(model)
+    touch_at = model_bounds.place(model_bounds.inverse_rigid(frame), (0, 0, 0))
+    model["children"].append(obj(name, [component("BoxCollider", size=[0.3, 0.3, 0.3])],
+                                 position=[round(c, 5) for c in touch_at]))
+    return reflect(model, 0.0, DISPLAY_MOUNT)
 
 
 RACK_X = [-6.0, -4.2, -2.4, 2.4, 4.2, 6.0]  # clear of the display gun in the camera's view
+RACK_Z = 8
+STAND_TOP = 0.1
 
 
 def rack(number):
-    """Gun `number` standing in the rack, with the glow that marks the selected one."""
-    return obj(f"Rack{number}", position=(RACK_X[number - 1], 0.9, 8), children=[
-        armory_rifles.rifle_model(number, name="Rifle", rotation=(-90, 0, 0), scale=1.5),
-        obj(f"Highlight{number}", [component("MeshRenderer", primitive="box", size=[1.1, 2.2, 0.05],
+    """Gun `number` standing on its stand in the rack, with the glow that marks the selected
+    one behind it."""
+    rifle = seat(armory_rifles.rifle_model(number, name="Rifle", rotation=(-90, 0, 0), scale=1.5),
+                 STAND_TOP)
+    return obj(f"Rack{number}", position=(RACK_X[number - 1], 0, RACK_Z), children=[
+        rifle,
+        obj(f"Highlight{number}", [component("MeshRenderer", primitive="box", size=[1.1, 2.3, 0.05],
                                              color="#FFD060", emissive="#FFC040", unlit=True)],
-            position=(0, 0.1, 0.4), shown=number == 1),
-        box("Stand", (0, -0.85, 0), (0.8, 0.1, 0.6), "#50545A", solid=False)])
+            position=(0, 1.2, 0.4), shown=number == 1),
+        box("Stand", (0, STAND_TOP / 2, 0), (0.8, STAND_TOP, 0.6), "#5A5F66", solid=False)])
 
 
 def room():
     lamps = [obj(f"Lamp{i}", [component("MeshRenderer", primitive="box", size=[3, 0.1, 0.8],
                                         color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
                  position=(x, 9.9, z)) for i, (x, z) in enumerate([(-6, 2), (6, 2), (0, 8)])]
-    return [box("Floor", (0, -0.05, 4), (30, 0.1, 20), "#2C2E30", solid=False),
-            box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#3A3F44", solid=False),
-            box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
-            box("RightWall", (15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
-            box("Ceiling", (0, 10, 4), (30, 0.1, 20), "#26282A", solid=False),
-            box("Rug", (0, 0.01, 0), (3, 0.02, 3), "#5A2A22", solid=False),
-            box("Pedestal", (0, 0.55, 0.2), (0.5, 1.1, 0.5), "#4A4E54", solid=False),
+    plinth = obj("Plinth", position=(DISPLAY_MOUNT[0], 0, DISPLAY_MOUNT[2]), children=[
+        box("Column", (0, 0.5, 0), (0.5, 1.0, 0.5), "#454B53", solid=False),
+        box("Top", (0, PLINTH_TOP - 0.04, 0), (2.1, 0.08, 0.62), "#666E78", solid=False),
+        contact_shadow("Shadow", (1.9, 0.22), PLINTH_TOP)])
+    return [polished_floor("Floor", (0, -0.05, 4), (30, 0.1, 20), colour="#24272C"),
+            box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#4C525A", solid=False),
+            box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
+            box("RightWall", (15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
+            box("Ceiling", (0, 10, 4), (30, 0.1, 20), "#2C2E31", solid=False),
+            reflect(plinth, 0.0),
             *lamps]
 
 
@@ -361,28 +459,28 @@ def upgrade_board():
     track."""
     columns = []
     for i, (track, trigger_name, caption) in enumerate(TRACKS):
-        x = -10.5 + TRACK_SPACING * i
+        x = FIRST_TRACK_X + TRACK_SPACING * i
         steps = [obj(f"Step{s}", [component("MeshRenderer", primitive="box",
-                                             size=[2.2, 0.55, 0.1], color=GOLD_COLOUR,
+                                             size=[1.5, 0.36, 0.1], color=GOLD_COLOUR,
                                              emissive="#604010")],
-                     position=(0, -1.6 + 0.8 * s, -0.1)) for s in range(5)]
+                     position=(0, -1.0 + 0.5 * s, -0.1)) for s in range(5)]
         # Dim slots behind the steps, so that the five places show before any step is taken.
-        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[2.2, 0.55, 0.06],
+        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[1.5, 0.36, 0.06],
                                              color="#151A20")],
-                     position=(0, -1.6 + 0.8 * s, -0.07)) for s in range(5)]
+                     position=(0, -1.0 + 0.5 * s, -0.07)) for s in range(5)]
         columns.append(obj(track, position=(x, BOARD_HEIGHT, 0), children=[
-            obj(trigger_name, [component("MeshRenderer", primitive="box", size=[3.4, 5, 0.1],
+            obj(trigger_name, [component("MeshRenderer", primitive="box", size=[2.0, 2.9, 0.1],
                                          color="#2A3440"),
-                               component("BoxCollider", size=[3.4, 5, 0.1])]),
-            obj("Marker", [component("MeshRenderer", primitive="box", size=[3.4, 0.3, 0.12],
+                               component("BoxCollider", size=[2.0, 2.9, 0.1])]),
+            obj("Marker", [component("MeshRenderer", primitive="box", size=[2.0, 0.2, 0.12],
                                      color="#40C060", emissive="#206030", unlit=True)],
-                position=(0, -2.9, -0.05), shown=i == 0),
+                position=(0, -1.4, -0.05), shown=i == 0),
             obj("Point", position=(0, 0, -0.3)),
             obj("Slots", children=slots),
             obj("Steps", children=steps)]))
-    frame = [("Top", [3.9, 0.12, 0.12], (0, 2.75, 0)), ("Bottom", [3.9, 0.12, 0.12], (0, -2.75, 0)),
-             ("Left", [0.12, 5.6, 0.12], (-1.95, 0, 0)), ("Right", [0.12, 5.6, 0.12], (1.95, 0, 0))]
-    box_frame = obj("SelectionBox", position=(-10.5, BOARD_HEIGHT, -0.3), children=[
+    frame = [("Top", [2.3, 0.08, 0.08], (0, 1.6, 0)), ("Bottom", [2.3, 0.08, 0.08], (0, -1.6, 0)),
+             ("Left", [0.08, 3.28, 0.08], (-1.15, 0, 0)), ("Right", [0.08, 3.28, 0.08], (1.15, 0, 0))]
+    box_frame = obj("SelectionBox", position=(FIRST_TRACK_X, BOARD_HEIGHT, -0.3), children=[
         obj(side, [component("MeshRenderer", primitive="box", size=size, color="#FFFFFF",
                              emissive="#FFFFFF", unlit=True)], position=offset)
         for side, size, offset in frame])
@@ -390,7 +488,7 @@ def upgrade_board():
                             component("UpgradeColliderCheck",
                                       upgradeScript=ref(BOARD, "WeaponsUpgrasHandler"),
                                       thisCollider=ref(BOARD + "/Picker", "BoxCollider"))],
-                 position=(-10.5, BOARD_HEIGHT, 0))
+                 position=(FIRST_TRACK_X, BOARD_HEIGHT, 0))
     board = BOARD
     handler = component(
         "WeaponsUpgrasHandler",
@@ -554,7 +652,8 @@ def showroom_scene():
                        component("BackKey", closesPopUps=False, backButtons=[
                            ref("Canvas/AnimationCloseButton", "Button"), ref(main + "/Back", "Button"),
                            ref(upgrade + "/Back", "Button"), ref("Canvas/BuyPanel/Card/Close", "Button")])]),
-        light(rotation=(55, -20, 0), intensity=0.9, ambient="#505560"),
+        *lights(key=(34, 28, 0), fill=(10, -52, 0), rim=(40, 176, 0), key_intensity=1.3,
+                fill_intensity=0.5, rim_intensity=1.1, ambient="#3A414E"),
         obj("GunsAndAmbiance", children=[
             *room(),
             obj("Display", position=DISPLAY_MOUNT, children=models),
