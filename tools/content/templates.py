@@ -96,11 +96,11 @@ def muzzle_flash(name, size, position):
 def muzzle_smoke(name, flash, position):
     """The puff a shot leaves at the muzzle: grey puffs drifting forward and up from it after
     the flash at `flash` (`MuzzleSmoke` hides them until then)."""
-    puffs = [((0.0, 0.02, 0.16), 0.09), ((0.03, 0.05, 0.3), 0.13), ((-0.03, 0.08, 0.42), 0.16),
-             ((0.02, 0.13, 0.24), 0.12), ((-0.02, 0.16, 0.5), 0.2)]
+    puffs = [((0.0, 0.02, 0.16), 0.12), ((0.03, 0.05, 0.3), 0.17), ((-0.03, 0.08, 0.42), 0.21),
+             ((0.02, 0.13, 0.24), 0.16), ((-0.02, 0.16, 0.5), 0.26)]
     return obj(name, [component("MuzzleSmoke", flash=flash)], position=position, children=[
         obj(f"Puff{i}", [component("MeshRenderer", primitive="sphere", size=[size] * 3,
-                                   color="#C8C6C094", transparent=True, castShadows=False)],
+                                   color="#C2C0BAA0", transparent=True, castShadows=False)],
             position=place, shown=False)
         for i, (place, size) in enumerate(puffs)])
 
