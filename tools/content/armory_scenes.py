@@ -371,7 +371,7 @@ def gun_list_scene(sources):
         camera((0.3, 0.45, -2.3), (8, 0, 0)),
         *lights(),
         # Between the list on the left and the stat bars on the right.
-        display_room(models, pedestal=(0.26, 0.6), width=1.1),
+        display_room(models, pedestal=(0.27, 0.6), width=1.0),
         canvas([screen, not_enough])]}
 
 
