@@ -1,7 +1,7 @@
 // The reticles and lenses of the scope pictures. A reticle is sketched in units of the lens's
 // radius (1 at its edge, y up); the middle, where the mission's crosshair shows whether the
-// shot is on a target, is left clear. Black marks carry a faint light edge so that they read
-// on a dark street as well as on the sky.
+// shot is on a target, is left clear. The fine black marks carry a faint light edge so that
+// they read on a dark street as well as on the sky; the posts are broad enough without.
 #include "mission/scope_pictures.h"
 
 #include <array>
@@ -39,17 +39,17 @@ struct Lens {
 // From the short, slim scope to the long one with the wide objective: the wider the
 // objective, the larger and brighter the field.
 constexpr std::array<Lens, kScopeLenses> kLenses = {{
-    {0.90f, 0.26f, 0.92f, {54, 58, 62, 255}, 0.016f, {235, 45, 35, 255}},
-    {0.93f, 0.22f, 0.88f, {78, 64, 44, 255}, 0.013f, {70, 225, 80, 255}},
-    {0.95f, 0.19f, 0.86f, {46, 50, 56, 255}, 0.011f, {255, 160, 40, 255}},
-    {0.98f, 0.15f, 0.80f, {86, 90, 96, 255}, 0.009f, {235, 45, 35, 255}},
-    {0.92f, 0.23f, 0.90f, {96, 74, 42, 255}, 0.014f, {70, 225, 80, 255}},
-    {0.97f, 0.16f, 0.82f, {38, 42, 48, 255}, 0.010f, {255, 160, 40, 255}},
-    {0.94f, 0.20f, 0.87f, {66, 70, 76, 255}, 0.012f, {235, 45, 35, 255}},
-    {1.00f, 0.13f, 0.78f, {100, 104, 110, 255}, 0.008f, {70, 225, 80, 255}},
+    {0.90f, 0.18f, 0.92f, {54, 58, 62, 255}, 0.016f, {235, 45, 35, 255}},
+    {0.93f, 0.15f, 0.88f, {78, 64, 44, 255}, 0.013f, {70, 225, 80, 255}},
+    {0.95f, 0.13f, 0.86f, {46, 50, 56, 255}, 0.011f, {255, 160, 40, 255}},
+    {0.98f, 0.10f, 0.80f, {86, 90, 96, 255}, 0.009f, {235, 45, 35, 255}},
+    {0.92f, 0.16f, 0.90f, {96, 74, 42, 255}, 0.014f, {70, 225, 80, 255}},
+    {0.97f, 0.11f, 0.82f, {38, 42, 48, 255}, 0.010f, {255, 160, 40, 255}},
+    {0.94f, 0.14f, 0.87f, {66, 70, 76, 255}, 0.012f, {235, 45, 35, 255}},
+    {1.00f, 0.09f, 0.78f, {100, 104, 110, 255}, 0.008f, {70, 225, 80, 255}},
 }};
 
-// The marks of a reticle, each over its light edge, in picture units.
+// The marks of a reticle, the fine ones over their light edges, in picture units.
 class Sketch {
 public:
     Sketch(float scale, Color lit) : scale_(scale), lit_(lit) {}
@@ -57,9 +57,11 @@ public:
     Color lit() const { return lit_; }
 
     void line(glm::vec2 from, glm::vec2 to, float width, Color ink = kInk) {
-        const glm::vec2 along = glm::normalize(to - from) * kHaloReach;
-        halos_.push_back(
-            bar(at(from - along), at(to + along), size(width + 2.0f * kHaloReach), kHalo));
+        if (width < kHeavy) {
+            const glm::vec2 along = glm::normalize(to - from) * kHaloReach;
+            halos_.push_back(
+                bar(at(from - along), at(to + along), size(width + 2.0f * kHaloReach), kHalo));
+        }
         marks_.push_back(bar(at(from), at(to), size(width), ink));
     }
     void dot(glm::vec2 centre, float radius, Color ink = kInk) {
@@ -249,13 +251,8 @@ DrawnPicture scopePicture(const Reticle& reticle, const Lens& lens) {
     Sketch sketch(lens.window, lens.lit);
     reticle.draw(sketch);
     picture.shapes = sketch.shapes();
-    // Over the ends of the posts: the eyepiece's barrel beyond the field, the metal rim at its
-    // edge and the glass's bright line just inside it.
-    const float edge = lens.window;
-    picture.shapes.push_back(ring({0, 0}, edge + 0.05f, 0.04f, {22, 24, 27, 255}));
-    picture.shapes.push_back(ring({0, 0}, edge + 0.002f, lens.rimWidth, lens.rim));
-    picture.shapes.push_back(
-        ring({0, 0}, edge - lens.rimWidth + 0.002f, 0.003f, {200, 210, 220, 70}));
+    // Over the ends of the posts: the metal rim at the field's edge.
+    picture.shapes.push_back(ring({0, 0}, lens.window + 0.002f, lens.rimWidth, lens.rim));
     return picture;
 }
 

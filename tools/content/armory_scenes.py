@@ -22,7 +22,10 @@ OWNED_COLOUR = "#40A050"
 BAR_BACK = "#FFFFFF30"
 
 
-def camera(position, rotation, clear="#20262E", **fields):
+CLEAR_COLOUR = "#20262E"
+
+
+def camera(position, rotation, clear=CLEAR_COLOUR, **fields):
     return obj("Camera", [component("Camera", fieldOfView=fields.pop("fieldOfView", 40),
                                     nearClip=0.05, farClip=200, clearColor=clear, **fields)],
                position=position, rotation=rotation, tag="MainCamera")
@@ -62,11 +65,35 @@ def reflect(model, floor, holder=(0, 0, 0)):
     return model
 
 
-def polished_floor(name, centre, size, colour="#1B1F25"):
-    """A floor that lets a little of the mirror images under it show through."""
-    return obj(name, [component("MeshRenderer", primitive="box", size=list(size),
-                                color=colour + "DC", transparent=True, castShadows=False)],
-               position=centre)
+FLOOR_SEE_THROUGH = 0xDC  # the polished patch's opacity
+
+
+def polished_floor(name, centre, size, patch, colour, under):
+    """A floor `size` about `centre` with a polished patch (x, z, width, depth) that lets a
+    little of the mirror images under it show through. Only the patch is drawn blended (the
+    costly part for a software rasteriser); the rest is opaque in the colour the patch shows
+    over the camera's clear colour `under`, so that the two meet unseen. A flat floor takes
+    the same light everywhere, so it is drawn in its own colours, unlit, which keeps the two
+    the same under any light."""
+    (cx, y, cz), (sx, sy, sz) = centre, size
+    px, pz, pw, pd = patch
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    r0, g0, b0 = (int(under[i:i + 2], 16) for i in (1, 3, 5))
+    a = FLOOR_SEE_THROUGH / 255
+    seen = "#" + "".join(f"{round(c * a + c0 * (1 - a)):02X}" for c, c0 in ((r, r0), (g, g0), (b, b0)))
+
+    def part(part_name, x0, x1, z0, z1, transparent=False):
+        return obj(part_name, [component(
+            "MeshRenderer", primitive="box", size=[round(x1 - x0, 5), sy, round(z1 - z0, 5)],
+            color=colour + f"{FLOOR_SEE_THROUGH:02X}" if transparent else seen,
+            transparent=transparent or None, unlit=True, castShadows=False)],
+            position=(round((x0 + x1) / 2, 5), y, round((z0 + z1) / 2, 5)))
+    left, right, near, far = cx - sx / 2, cx + sx / 2, cz - sz / 2, cz + sz / 2
+    x0, x1, z0, z1 = px - pw / 2, px + pw / 2, pz - pd / 2, pz + pd / 2
+    return obj(name, children=[
+        part("Polished", x0, x1, z0, z1, transparent=True),
+        part("Left", left, x0, near, far), part("Right", x1, right, near, far),
+        part("Near", x0, x1, near, z0), part("Far", x0, x1, z1, far)])
 
 
 def contact_shadow(name, size, top):
@@ -288,7 +315,9 @@ def display_room(models, holder=(), pedestal=(0.0, 0.6), width=1.6):
         box("Top", (0, -0.3, 0), (width, 0.1, 0.42), "#59616C", solid=False),
         contact_shadow("Shadow", (width * 0.8, 0.14), PEDESTAL_TOP)])
     return obj("Display", children=[
-        polished_floor("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10)),
+        # Polished where the camera sees the mirror images: round the pedestal and before it.
+        polished_floor("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10),
+                       (at[0], at[2] - 0.35, width + 1.0, 1.4), "#1B1F25", CLEAR_COLOUR),
         box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#47505C", solid=False),
         reflect(pedestal_object, FLOOR_TOP),
         obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
@@ -382,6 +411,7 @@ SHOWROOM_SCRIPT = ref(SHOWROOM, "WeaponSelectionSceneNew")
 SHOWROOM_GUNS = [("Xm109_Unselected", 1), ("Tac330_Unselected", 2), ("Xm500_Unselected", 3),
                  ("Cheyatam200_Unselected", 4), ("Dmr25_Unselected", 5), ("Dsr50_Unselected", 6)]
 PIVOT = "CameraPivot"
+SHOWROOM_CLEAR = "#181A1C"
 DISPLAY_SPOT = (0, 1.0, 0)  # what the inspection camera turns about
 PLINTH_TOP = 1.08
 # The holder of the shown guns on the plinth's top, where the picker volume touches them.
@@ -444,7 +474,11 @@ def room():
         box("Column", (0, 0.5, 0), (0.5, 1.0, 0.5), "#454B53", solid=False),
         box("Top", (0, PLINTH_TOP - 0.04, 0), (2.1, 0.08, 0.62), "#666E78", solid=False),
         contact_shadow("Shadow", (1.9, 0.22), PLINTH_TOP)])
-    return [polished_floor("Floor", (0, -0.05, 4), (30, 0.1, 20), colour="#24272C"),
+    # Polished where the camera at rest sees the plinth's mirror image: under it and before it.
+    floor = polished_floor("Floor", (0, -0.05, 4), (30, 0.1, 20),
+                           (DISPLAY_MOUNT[0], DISPLAY_MOUNT[2] - 0.9, 2.8, 2.8), "#24272C",
+                           SHOWROOM_CLEAR)
+    return [floor,
             box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#4C525A", solid=False),
             box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
             box("RightWall", (15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
@@ -636,7 +670,7 @@ def showroom_scene():
     rest = (0, 0.5, -4.2)  # the camera at rest, from the display spot
     pivot = obj(PIVOT, [component("WeaponSelectionCameraRotate")], position=DISPLAY_SPOT, children=[
         obj("Camera", [component("Camera", fieldOfView=50, nearClip=0.05, farClip=100,
-                                 clearColor="#181A1C")], position=rest, rotation=(3, 0, 0),
+                                 clearColor=SHOWROOM_CLEAR)], position=rest, rotation=(3, 0, 0),
             tag="MainCamera"),
         obj("RestPoint", position=rest),
         obj("FocusedCamera", position=(0, 0.2, -1.7), shown=False)])

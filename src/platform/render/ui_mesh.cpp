@@ -2,6 +2,7 @@
 #include "platform/render/ui_mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/text_layout.h"
@@ -36,8 +37,21 @@ bool isFlat(SpriteShape shape) {
     return shape == SpriteShape::Solid || shape == SpriteShape::Gradient;
 }
 
-// Tiles along each side of a scope mask's hole square.
-constexpr int kMaskTiles = 12;
+constexpr float kPi = 3.14159265358979f;
+
+// Segments round a circle of `radius` pixels, a multiple of eight (so that the diagonals are
+// among their ends) and enough that each chord at a pixel and a half outside the circle stays
+// a pixel outside it.
+int circleSegments(float radius) {
+    const float halfStep = std::acos(std::clamp((radius + 1.0f) / (radius + 1.5f), 0.0f, 1.0f));
+    const int needed = halfStep > 0.0f ? static_cast<int>(std::ceil(kPi / halfStep)) : 512;
+    return std::clamp((needed + 7) / 8 * 8, 16, 512);
+}
+
+glm::vec2 onCircle(glm::vec2 centre, float radius, int segment, int segments) {
+    const float angle = 2.0f * kPi * static_cast<float>(segment) / static_cast<float>(segments);
+    return centre + radius * glm::vec2(std::cos(angle), std::sin(angle));
+}
 
 }  // namespace
 
@@ -125,32 +139,35 @@ void UiMesh::addWindowMask(const WidgetView& view, glm::vec4 color, glm::vec2 ce
         if (part.size().x > 0.0f && part.size().y > 0.0f)
             addQuad(view, part, {}, {}, color, flat, rect.size());
     }
-    // The square in tiles, sorted by how they meet the round window and its shade. The shader
-    // measures from the window's centre: `local` runs across a square of the window's size.
+    // Round the window, a band from inside the shade to a pixel outside the edge, shaded: the
+    // shader measures from the window's centre across a square of the window's size. Between
+    // the band's outer chords and the square's sides, flat.
+    const int segments = circleSegments(radius);
+    const float outer = (radius + 1.5f) / std::cos(kPi / static_cast<float>(segments));
+    const float inner = std::max(radius - shade - 1.0f, 0.0f);
     const glm::vec4 shaped{static_cast<float>(SpriteShape::ScopeMask), 0.0f, 1.0f, 0.0f};
     const glm::vec4 style{shade, shadeStrength, 0.0f, 0.0f};
     const glm::vec2 across(radius * 2.0f);
-    const float tile = radius * 2.0f / kMaskTiles;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool edgePass = pass == 1;
-        useRange(view.clip, edgePass);
-        for (int row = 0; row < kMaskTiles; ++row) {
-            for (int column = 0; column < kMaskTiles; ++column) {
-                const ScreenRect part{hole.min + glm::vec2(column, row) * tile,
-                                      hole.min + glm::vec2(column + 1, row + 1) * tile};
-                const glm::vec2 nearest = glm::clamp(centre, part.min, part.max);
-                const glm::vec2 farthest =
-                    glm::max(glm::abs(part.min - centre), glm::abs(part.max - centre));
-                // One pixel of the anti-aliased edge either side.
-                const bool inside = glm::length(farthest) < radius - shade - 1.0f;
-                const bool outside = glm::length(nearest - centre) > radius + 1.0f;
-                if (inside || outside == edgePass) continue;
-                const ScreenRect local{0.5f + (part.min - centre) / across,
-                                       0.5f + (part.max - centre) / across};
-                addQuad(view, part, {}, {}, color, edgePass ? shaped : flat, across, local,
-                        glm::vec4(0.0f), style);
-            }
-        }
+    // Where the ray from the centre through a point leaves the square (or the point, if it
+    // lies beyond).
+    auto toSquare = [&](glm::vec2 p) {
+        const glm::vec2 d = p - centre;
+        const float reach = radius / std::max(std::abs(d.x), std::abs(d.y));
+        return reach >= 1.0f ? centre + d * reach : p;
+    };
+    useRange(view.clip, true);
+    for (int i = 0; i < segments; ++i) {
+        addFreeQuad(
+            {onCircle(centre, inner, i, segments), onCircle(centre, outer, i, segments),
+             onCircle(centre, outer, i + 1, segments), onCircle(centre, inner, i + 1, segments)},
+            centre, across, color, shaped, glm::vec4(0.0f), style);
+    }
+    useRange(view.clip, false);
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec2 from = onCircle(centre, outer, i, segments);
+        const glm::vec2 to = onCircle(centre, outer, i + 1, segments);
+        addFreeQuad({from, toSquare(from), toSquare(to), to}, centre, across, color, flat,
+                    glm::vec4(0.0f), glm::vec4(0.0f));
     }
     const bool coversScreen = rect.min.x <= 0.0f && rect.min.y <= 0.0f &&
                               rect.max.x >= screenSize_.x && rect.max.y >= screenSize_.y;
@@ -199,30 +216,20 @@ void UiMesh::addPictureRing(const WidgetView& view, glm::vec2 centre, float radi
                             glm::vec4 color) {
     if (radius <= 0.0f) return;
     width = std::min(width, radius);
-    // A panel as round as it is wide, clear inside, its border the band.
+    // A panel as round as it is wide, clear inside, its border the band; drawn as a strip of
+    // quads over the band, a pixel wider either side for the anti-aliased edges.
     const glm::vec4 shape{static_cast<float>(SpriteShape::Panel), 0.0f, 1.0f, 0.0f};
     const glm::vec4 clear(glm::vec3(color), 0.0f);
     const glm::vec4 style{radius, width, 0.0f, 0.0f};
-    const glm::vec2 across(radius * 2.0f);
-    constexpr float kTilePixels = 32.0f;
-    const int tiles = std::clamp(static_cast<int>(std::ceil(radius * 2.0f / kTilePixels)), 1, 16);
-    const glm::vec2 from = centre - radius - 1.0f;
-    const float tile = (radius * 2.0f + 2.0f) / tiles;
+    const int segments = circleSegments(radius);
+    const float outer = (radius + 1.5f) / std::cos(kPi / static_cast<float>(segments));
+    const float inner = std::max(radius - width - 1.5f, 0.0f);
     useRange(view.clip, true);
-    for (int row = 0; row < tiles; ++row) {
-        for (int column = 0; column < tiles; ++column) {
-            const ScreenRect part{from + glm::vec2(column, row) * tile,
-                                  from + glm::vec2(column + 1, row + 1) * tile};
-            const glm::vec2 nearest = glm::clamp(centre, part.min, part.max);
-            const glm::vec2 farthest =
-                glm::max(glm::abs(part.min - centre), glm::abs(part.max - centre));
-            if (glm::length(farthest) < radius - width - 1.0f ||
-                glm::length(nearest - centre) > radius + 1.0f)
-                continue;
-            const ScreenRect local{0.5f + (part.min - centre) / across,
-                                   0.5f + (part.max - centre) / across};
-            addTurnedQuad(part, 0.0f, centre, {}, {}, clear, shape, across, local, color, style);
-        }
+    for (int i = 0; i < segments; ++i) {
+        addFreeQuad(
+            {onCircle(centre, inner, i, segments), onCircle(centre, outer, i, segments),
+             onCircle(centre, outer, i + 1, segments), onCircle(centre, inner, i + 1, segments)},
+            centre, glm::vec2(radius * 2.0f), clear, shape, color, style);
     }
 }
 
@@ -247,6 +254,16 @@ void UiMesh::addQuad(const WidgetView& view, const ScreenRect& rect, glm::vec2 u
                      const ScreenRect& local, glm::vec4 border, glm::vec4 style) {
     addTurnedQuad(rect, view.rotation, view.pivot, uvMin, uvMax, color, shape, size, local, border,
                   style);
+}
+
+void UiMesh::addFreeQuad(const std::array<glm::vec2, 4>& corners, glm::vec2 centre, glm::vec2 size,
+                         glm::vec4 color, glm::vec4 shape, glm::vec4 border, glm::vec4 style) {
+    UiVertex quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {corners[i], 0.5f + (corners[i] - centre) / size, {}, color, shape, size, border,
+                   style};
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad[i]);
+    ranges_.back().count += 6;
 }
 
 void UiMesh::addTurnedQuad(const ScreenRect& rect, float degrees, glm::vec2 pivot, glm::vec2 uvMin,

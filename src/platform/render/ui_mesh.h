@@ -4,6 +4,7 @@
 // inside a clipping scroll strip go into ranges of their own, cut by a scissor rectangle.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,14 +58,15 @@ private:
     void addImage(const WidgetView& view, const SpriteSheet& sprites);
     // The image's colour everywhere but a round window (of `radius` pixels about `centre`),
     // and, with a `shade` (pixels wide, as opaque as `shadeStrength` at the edge), creeping in
-    // from its edge. Drawn in tiles: none inside the window, flat ones outside it, shaped ones
-    // on its edge, so that a software rasteriser shades the exact edge only where it is.
+    // from its edge. Nothing is drawn inside the window; a strip of shaped quads round its edge
+    // covers the edge and the shade, and flat quads the rest, so that a software rasteriser
+    // shades the exact edge only where it is.
     void addWindowMask(const WidgetView& view, glm::vec4 color, glm::vec2 centre, float radius,
                        float shade = 0.0f, float shadeStrength = 0.0f);
     void addPicture(const WidgetView& view, const DrawnPicture& picture, glm::vec4 tint);
     void addPictureBox(const WidgetView& view, const PictureShape& box, glm::vec2 origin,
                        float unit, glm::vec4 color);
-    // A ring in tiles that meet its band, so that the inside is not shaded.
+    // A ring as a strip of quads over its band, so that neither side of it is shaded.
     void addPictureRing(const WidgetView& view, glm::vec2 centre, float radius, float width,
                         glm::vec4 color);
     void addLabel(const WidgetView& view, const FontAtlas& font);
@@ -74,6 +76,10 @@ private:
                  glm::vec4 color, glm::vec4 shape, glm::vec2 size,
                  const ScreenRect& local = {{0.0f, 0.0f}, {1.0f, 1.0f}},
                  glm::vec4 border = glm::vec4(0.0f), glm::vec4 style = glm::vec4(0.0f));
+    // A quad of four corners in order round it, of a shape measured from `centre` across a box
+    // of `size` pixels (each corner's local point follows from where it lies).
+    void addFreeQuad(const std::array<glm::vec2, 4>& corners, glm::vec2 centre, glm::vec2 size,
+                     glm::vec4 color, glm::vec4 shape, glm::vec4 border, glm::vec4 style);
     // A quad turned by `degrees` (counter-clockwise as the player sees it) about `pivot`.
     void addTurnedQuad(const ScreenRect& rect, float degrees, glm::vec2 pivot, glm::vec2 uvMin,
                        glm::vec2 uvMax, glm::vec4 color, glm::vec4 shape, glm::vec2 size,
