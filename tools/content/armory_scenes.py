@@ -4,8 +4,8 @@ showroom with its upgrade screen ("barracks").
 Each room is lit like a studio: a warm key light from the front left (the one that casts the
 shadows), a cool fill from the front right and a rim light from behind that draws the rifles'
 outlines out of the room. Every rifle rests on its stand, its lowest point on the stand's
-top, and the polished floor shows the shown rifle and its stand mirrored under it, through
-the floor's own slight transparency: geometry, not a second drawing of the room.
+top. The showroom's polished floor shows the shown rifle and its plinth mirrored under it,
+through the floor's own slight transparency: geometry, not a second drawing of the room.
 """
 import json
 import os
@@ -22,10 +22,7 @@ OWNED_COLOUR = "#40A050"
 BAR_BACK = "#FFFFFF30"
 
 
-CLEAR_COLOUR = "#20262E"
-
-
-def camera(position, rotation, clear=CLEAR_COLOUR, **fields):
+def camera(position, rotation, clear="#20262E", **fields):
     return obj("Camera", [component("Camera", fieldOfView=fields.pop("fieldOfView", 40),
                                     nearClip=0.05, farClip=200, clearColor=clear, **fields)],
                position=position, rotation=rotation, tag="MainCamera")
@@ -303,23 +300,21 @@ def fit(model, longest):
 
 
 def display_room(models, holder=(), pedestal=(0.0, 0.6), width=1.6):
-    """A lit stand for the shown rifle: polished floor, back wall, a pedestal `width` long with
-    its middle at `pedestal` (x, z), and a lamp. The rifles lie on the pedestal; `holder` are the
+    """A lit stand for the shown rifle: floor, back wall, a pedestal `width` long with its
+    middle at `pedestal` (x, z), and a lamp. The rifles lie on the pedestal; `holder` are the
     components of the object that holds them, which stands over the pedestal's middle (a
     turntable turns them in place)."""
     at = (pedestal[0], 0, pedestal[1])
     for model in models:
-        reflect(seat(model, PEDESTAL_TOP), FLOOR_TOP, at)
+        seat(model, PEDESTAL_TOP)
     pedestal_object = obj("Pedestal", position=at, children=[
         box("Base", (0, -0.4, 0), (width + 0.1, 0.1, 0.5), "#3E454E", solid=False),
         box("Top", (0, -0.3, 0), (width, 0.1, 0.42), "#59616C", solid=False),
         contact_shadow("Shadow", (width * 0.8, 0.14), PEDESTAL_TOP)])
     return obj("Display", children=[
-        # Polished where the camera sees the mirror images: round the pedestal and before it.
-        polished_floor("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10),
-                       (at[0], at[2] - 0.35, width + 1.0, 1.4), "#1B1F25", CLEAR_COLOUR),
+        box("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10), "#262B33", solid=False),
         box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#47505C", solid=False),
-        reflect(pedestal_object, FLOOR_TOP),
+        pedestal_object,
         obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
                                color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
             position=(at[0], 1.4, at[2])),
