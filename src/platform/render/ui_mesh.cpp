@@ -144,7 +144,8 @@ void UiMesh::addWindowMask(const WidgetView& view, glm::vec4 color, glm::vec2 ce
     // the band's outer chords and the square's sides, flat.
     const int segments = circleSegments(radius);
     const float outer = (radius + 1.5f) / std::cos(kPi / static_cast<float>(segments));
-    const float inner = std::max(radius - shade - 1.0f, 0.0f);
+    // The shade's first twentieth is too faint to see (under 1% of its strength).
+    const float inner = std::max(radius - shade * 0.95f - 1.0f, 0.0f);
     const glm::vec4 shaped{static_cast<float>(SpriteShape::ScopeMask), 0.0f, 1.0f, 0.0f};
     const glm::vec4 style{shade, shadeStrength, 0.0f, 0.0f};
     const glm::vec2 across(radius * 2.0f);

@@ -1,6 +1,8 @@
 #include "platform/ui/drawn_pictures.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace longshot {
 
@@ -55,10 +57,6 @@ void registerPicture(std::string name, DrawnPicture picture) {
 const DrawnPicture* registeredPicture(std::string_view name) {
     const auto it = pictures().find(name);
     return it == pictures().end() ? nullptr : &it->second;
-}
-
-const std::map<std::string, DrawnPicture, std::less<>>& registeredPictures() {
-    return pictures();
 }
 
 }  // namespace longshot

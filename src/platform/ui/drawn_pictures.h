@@ -11,8 +11,6 @@
 //     registerPicture("sight", std::move(p));
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +61,5 @@ struct DrawnPicture {
 void registerPicture(std::string name, DrawnPicture picture);
 // The picture registered under `name`, or none.
 const DrawnPicture* registeredPicture(std::string_view name);
-const std::map<std::string, DrawnPicture, std::less<>>& registeredPictures();
 
 }  // namespace longshot
