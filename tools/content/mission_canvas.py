@@ -191,8 +191,9 @@ def canvas():
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
                              image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+        # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
-                              image(sprite="scopemask", blocksTouches=False, color="#000000")],
+                              image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
                shown=False),
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,

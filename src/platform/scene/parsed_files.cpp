@@ -14,7 +14,7 @@ ParsedFile ParsedFiles::parse(const std::string& file, const std::string& text,
     {
         const std::lock_guard lock(mutex_);
         auto it = std::find_if(kept_.begin(), kept_.end(),
-                               [&file](const Kept& kept) { return kept.file == file; });
+                               [&](const Kept& kept) { return kept.file == file; });
         if (it != kept_.end() && it->length == text.size() && it->hash == hash) {
             kept_.splice(kept_.begin(), kept_, it);
             if (bytesParsed) bytesParsed->store(text.size(), std::memory_order_relaxed);
