@@ -6,7 +6,6 @@
 // iteration is one whole frame of the world, finished on the graphics side (glFinish).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +29,8 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
 #include "platform/window/game_window.h"
+
+#include "bench_gl.h"
 
 namespace longshot {
 namespace {
@@ -178,7 +179,6 @@ void buildScene(Scene& scene) {
 
 // One window, renderer and world for all runs; the quality level is the argument.
 struct Stage {
-    std::unique_ptr<GameWindow> window;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
@@ -187,8 +187,7 @@ struct Stage {
     std::string whyNot;
 
     Stage() {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        window = GameWindow::open({"bench", {64, 64}, false, true}, whyNot);
+        GameWindow* window = benchWindow(whyNot);
         if (!window) return;
         renderer = GlRenderer::create(window->dialect(), whyNot);
         if (!renderer) return;

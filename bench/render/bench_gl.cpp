@@ -1,0 +1,20 @@
+#include "bench_gl.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/window/game_window.h"
+
+namespace longshot {
+
+GameWindow* benchWindow(std::string& whyNot) {
+    static std::string failure;
+    static const std::unique_ptr<GameWindow> window = [] {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+        return GameWindow::open({"bench", {64, 64}, false, true}, failure);
+    }();
+    whyNot = failure;
+    return window.get();
+}
+
+}  // namespace longshot
