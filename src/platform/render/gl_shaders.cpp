@@ -75,10 +75,20 @@ float litShare() {
 #if SHADOW_MODE == 1
     return texture(uShadowMap, p);
 #else
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+    // The mean of nine filtered look-ups one texel apart weighs the 4 x 4 texels around the
+    // point by (1 - f, 1, 1, f) along each axis. Four filtered look-ups, each placed between
+    // two of those texels in the ratio of their weights, add up to the same mean.
+    vec2 texels = p.xy / uShadowTexel - 0.5;
+    vec2 base = floor(texels);
+    vec2 f = texels - base;
+    vec2 lowWeight = 2.0 - f;
+    vec2 highWeight = 1.0 + f;
+    vec2 low = (base - 0.5 + 1.0 / lowWeight) * uShadowTexel;
+    vec2 high = (base + 1.5 + f / highWeight) * uShadowTexel;
+    float sum = lowWeight.x * lowWeight.y * texture(uShadowMap, vec3(low, p.z)) +
+                highWeight.x * lowWeight.y * texture(uShadowMap, vec3(high.x, low.y, p.z)) +
+                lowWeight.x * highWeight.y * texture(uShadowMap, vec3(low.x, high.y, p.z)) +
+                highWeight.x * highWeight.y * texture(uShadowMap, vec3(high, p.z));
     return sum / 9.0;
 #endif
 #endif
