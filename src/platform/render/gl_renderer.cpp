@@ -89,10 +89,13 @@ bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     }
     shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
     if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
-    if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
-    if (uiProgram_) uiFlatProgram_ = buildProgram(uiFlatShaders(), dialect, error);
-    if (uiFlatProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
+    if (particleProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
     if (!skyProgram_) return false;
+    for (const UiShader shader : kUiShaders) {
+        GLuint& program = uiPrograms_[static_cast<int>(shader)];
+        program = buildProgram(uiShaders(shader), dialect, error, uiDefines(shader));
+        if (!program) return false;
+    }
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenBuffers(1, &instanceBuffer_);
@@ -172,9 +175,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &atlasTexture_);
     for (const auto& programs : meshPrograms_)
         for (GLuint program : programs) glDeleteProgram(program);
-    for (GLuint program :
-         {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_, skyProgram_})
-        glDeleteProgram(program);
+    for (GLuint program : uiPrograms_) glDeleteProgram(program);
+    for (GLuint program : {shadowProgram_, particleProgram_, skyProgram_}) glDeleteProgram(program);
 }
 
 GlRenderer::GpuMesh GlRenderer::upload(const MeshGeometry& geometry) {
@@ -528,11 +530,13 @@ void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProj
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.particles.size()));
 }
 
-void GlRenderer::useUiProgram(GLuint program, glm::vec2 screenSize) {
+void GlRenderer::useUiProgram(UiShader shader, glm::vec2 screenSize) {
+    const GLuint program = uiPrograms_[static_cast<int>(shader)];
     glUseProgram(program);
     // The interface is laid out for the UI system's screen; it is drawn over the whole output.
     glUniform2fv(uniform(program, "uScreenSize"), 1, glm::value_ptr(screenSize));
-    if (program == uiProgram_) glUniform1i(uniform(program, "uAtlas"), 0);
+    if (shader == UiShader::Atlas || shader == UiShader::Any)
+        glUniform1i(uniform(program, "uAtlas"), 0);
 }
 
 void GlRenderer::drawUi(const UiSystem& ui) {
@@ -545,7 +549,7 @@ void GlRenderer::drawUi(const UiSystem& ui) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    GLuint current = 0;
+    std::optional<UiShader> current;
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -553,8 +557,7 @@ void GlRenderer::drawUi(const UiSystem& ui) {
                  uiMesh_.vertices().data(), GL_STREAM_DRAW);
     const glm::vec2 toOutput = glm::vec2(outputSize_) / ui.screenSize();
     for (const UiDrawRange& range : uiMesh_.ranges()) {
-        const GLuint program = range.shaped ? uiProgram_ : uiFlatProgram_;
-        if (program != current) useUiProgram(current = program, ui.screenSize());
+        if (range.shader != current) useUiProgram(*(current = range.shader), ui.screenSize());
         if (range.clip) {
             const ScreenRect& c = *range.clip;
             glEnable(GL_SCISSOR_TEST);

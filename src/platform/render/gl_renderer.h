@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,15 +95,15 @@ private:
     // After the solid meshes: the sky fills what they left.
     void drawSky(const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
-    void useUiProgram(GLuint program, glm::vec2 screenSize);
+    void useUiProgram(UiShader shader, glm::vec2 screenSize);
     void present(GLuint from, glm::ivec2 fromSize);
 
     ShaderDialect dialect_ = ShaderDialect::Desktop330;
     // By shadow mode (none, hard, soft), then without and with the surface patterns.
     GLuint meshPrograms_[3][2] = {};
     GLuint meshProgram_ = 0;  // the pass's program without patterns, in use between batches
-    GLuint shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, uiFlatProgram_ = 0;
-    GLuint skyProgram_ = 0;
+    GLuint shadowProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0;
+    GLuint uiPrograms_[std::size(kUiShaders)] = {};  // by UiShader
     GLuint skyVao_ = 0, skyCorners_ = 0;
     GpuMesh shapes_[7];
     std::map<int, GpuMesh> capsules_;  // by aspect step, in tenths

@@ -252,6 +252,7 @@ float roundBox(vec2 p, vec2 halfSize, float r) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
+#ifdef PANELS
 // A panel: fill, border inside the edge, and a soft shadow below, all in one colour.
 vec4 panel() {
     vec2 p = (vLocal - 0.5) * vSize;
@@ -271,6 +272,7 @@ vec4 panel() {
     float total = a + shade * (1.0 - a);
     return vec4(total > 0.0 ? rgb * a / total : rgb, total);
 }
+#endif
 
 float ellipseDistance(vec2 local, float radius) {
     vec2 q = (local - 0.5) * 2.0;
@@ -279,7 +281,11 @@ float ellipseDistance(vec2 local, float radius) {
     return (d - radius) / pixels;
 }
 
+// Built with some of SHAPES (the exact shapes), ATLAS (masks), PANELS and RADIAL_FILL: a
+// software rasteriser runs every branch for every pixel, so each program holds only what its
+// quads use, and draws those the same as the program that holds everything.
 float coverage(int shape) {
+#ifdef SHAPES
     vec2 p = (vLocal - 0.5) * vSize;  // pixels from the centre
     float shortSide = min(vSize.x, vSize.y);
     if (shape == 1) {
@@ -300,25 +306,36 @@ float coverage(int shape) {
     if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
     if (shape == 6) return vLocal.y;
     if (shape == 10) return smoothstep(0.45, 1.3, length((vLocal - 0.5) * 2.0));
+#endif
+#ifdef ATLAS
     if (shape >= 7) return texture(uAtlas, vUv).r;
+#endif
     return 1.0;
 }
 
 float filled(int method, float amount) {
     if (method == 1) return step(vLocal.x, amount);
     if (method == 2) return step(1.0 - vLocal.y, amount);
+#ifdef RADIAL_FILL
     if (method == 3) {
         vec2 q = vLocal - 0.5;
         float turn = atan(q.x, -q.y) / 6.2831853;  // clockwise from up, on a y-down screen
         if (turn < 0.0) turn += 1.0;
         return step(turn, amount);
     }
+#endif
     return 1.0;
 }
 
 void main() {
     int shape = int(vShape.x + 0.5);
+#if defined(PANELS) && (defined(SHAPES) || defined(ATLAS))
     vec4 color = shape == 9 ? panel() : vec4(vColor.rgb, vColor.a * coverage(shape));
+#elif defined(PANELS)
+    vec4 color = panel();
+#else
+    vec4 color = vec4(vColor.rgb, vColor.a * coverage(shape));
+#endif
     color.a *= filled(int(vShape.y + 0.5), vShape.z);
     if (color.a <= 0.002) discard;
     fragColor = color;
@@ -422,16 +439,28 @@ const ShaderSources& particleShaders() {
     static const ShaderSources s{"particle", kParticleVertex, kParticleFragment};
     return s;
 }
-const ShaderSources& uiShaders() {
-    static const ShaderSources s{"ui", kUiVertex, kUiFragment};
-    return s;
+const ShaderSources& uiShaders(UiShader shader) {
+    static const ShaderSources shaped{"ui", kUiVertex, kUiFragment};
+    static const ShaderSources flat{"ui flat", kUiVertex, kUiFlatFragment};
+    return shader == UiShader::Flat ? flat : shaped;
+}
+std::string uiDefines(UiShader shader) {
+    switch (shader) {
+        case UiShader::Flat:
+            return "";
+        case UiShader::Atlas:
+            return "#define ATLAS\n";
+        case UiShader::Panel:
+            return "#define PANELS\n";
+        case UiShader::Shapes:
+            return "#define SHAPES\n";
+        case UiShader::Any:
+            return "#define SHAPES\n#define ATLAS\n#define PANELS\n#define RADIAL_FILL\n";
+    }
+    return "";
 }
 const ShaderSources& skyShaders() {
     static const ShaderSources s{"sky", kSkyVertex, kSkyFragment};
-    return s;
-}
-const ShaderSources& uiFlatShaders() {
-    static const ShaderSources s{"ui flat", kUiVertex, kUiFlatFragment};
     return s;
 }
 

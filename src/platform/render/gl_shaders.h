@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/render/gl_api.h"
+#include "platform/render/ui_mesh.h"
 
 namespace longshot {
 
@@ -32,10 +33,10 @@ const ShaderSources& shadowShaders();
 const ShaderSources& particleShaders();
 // The sky behind the meshes.
 const ShaderSources& skyShaders();
-// Images and text of the user interface.
-const ShaderSources& uiShaders();
-// The same vertices, for flat rectangles and gradients only (no radial fill).
-const ShaderSources& uiFlatShaders();
+// Images and text of the user interface, by the shader a range of its quads asks for, with
+// `uiDefines` of the same shader.
+const ShaderSources& uiShaders(UiShader shader);
+std::string uiDefines(UiShader shader);
 
 // Compiles and links; 0 with the compiler's log in `error` on failure.
 GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error,

@@ -32,8 +32,20 @@ glm::vec4 tinted(Color color, Color tint, float alpha) {
     return c;
 }
 
-bool isFlat(SpriteShape shape) {
-    return shape == SpriteShape::Solid || shape == SpriteShape::Gradient;
+UiShader shaderFor(SpriteShape shape, FillMethod fill) {
+    if (fill == FillMethod::Radial) return UiShader::Any;
+    switch (shape) {
+        case SpriteShape::Solid:
+        case SpriteShape::Gradient:
+            return UiShader::Flat;
+        case SpriteShape::Mask:
+        case SpriteShape::Glyph:
+            return UiShader::Atlas;
+        case SpriteShape::Panel:
+            return UiShader::Panel;
+        default:
+            return UiShader::Shapes;
+    }
 }
 
 // Tiles along each side of a scope mask's hole square.
@@ -55,14 +67,14 @@ void UiMesh::build(std::span<const WidgetView> views, const SpriteSheet& sprites
     std::erase_if(ranges_, [](const UiDrawRange& r) { return r.count == 0; });
 }
 
-void UiMesh::useRange(const std::optional<ScreenRect>& clip, bool shaped) {
-    if (!ranges_.empty() && ranges_.back().clip == clip && ranges_.back().shaped == shaped) return;
+void UiMesh::useRange(const std::optional<ScreenRect>& clip, UiShader shader) {
+    if (!ranges_.empty() && ranges_.back().clip == clip && ranges_.back().shader == shader) return;
     if (!ranges_.empty() && ranges_.back().count == 0) {
         ranges_.back().clip = clip;
-        ranges_.back().shaped = shaped;
+        ranges_.back().shader = shader;
         return;
     }
-    ranges_.push_back({static_cast<std::uint32_t>(vertices_.size()), 0, clip, shaped});
+    ranges_.push_back({static_cast<std::uint32_t>(vertices_.size()), 0, clip, shader});
 }
 
 void UiMesh::addImage(const WidgetView& view, const SpriteSheet& sprites) {
@@ -78,7 +90,7 @@ void UiMesh::addImage(const WidgetView& view, const SpriteSheet& sprites) {
         addScopeMask(view, color, shape);
         return;
     }
-    useRange(view.clip, !isFlat(look.shape) || image.fillMethod == FillMethod::Radial);
+    useRange(view.clip, shaderFor(look.shape, image.fillMethod));
     if (look.shape == SpriteShape::Panel) {
         addPanel(view, color, shape);
         return;
@@ -114,7 +126,7 @@ void UiMesh::addScopeMask(const WidgetView& view, glm::vec4 color, glm::vec4 sha
     };
     const glm::vec4 flat{static_cast<float>(SpriteShape::Solid), 0.0f, 1.0f, 0.0f};
     // Beside the hole square: the bands left and right (or above and below) of it.
-    useRange(view.clip, false);
+    useRange(view.clip, UiShader::Flat);
     const ScreenRect bands[2] = {size.x >= size.y ? ScreenRect{rect.min, {hole.min.x, rect.max.y}}
                                                   : ScreenRect{rect.min, {rect.max.x, hole.min.y}},
                                  size.x >= size.y ? ScreenRect{{hole.max.x, rect.min.y}, rect.max}
@@ -128,7 +140,7 @@ void UiMesh::addScopeMask(const WidgetView& view, glm::vec4 color, glm::vec4 sha
     const glm::vec2 centre = rect.centre();
     for (int pass = 0; pass < 2; ++pass) {
         const bool edgePass = pass == 1;
-        useRange(view.clip, edgePass);
+        useRange(view.clip, edgePass ? UiShader::Shapes : UiShader::Flat);
         for (int row = 0; row < kMaskTiles; ++row) {
             for (int column = 0; column < kMaskTiles; ++column) {
                 const ScreenRect part{hole.min + glm::vec2(column, row) * tile,
@@ -159,7 +171,7 @@ void UiMesh::addLabel(const WidgetView& view, const FontAtlas& font) {
     style.shrinkToFit = label.shrinkToFit;
     glyphs_.clear();
     layoutText(font, label.runs(), style, view.rect, glyphs_);
-    useRange(view.clip, true);
+    useRange(view.clip, UiShader::Atlas);
     const glm::vec4 shape{static_cast<float>(SpriteShape::Glyph), 0.0f, 1.0f, 0.0f};
     for (const GlyphQuad& g : glyphs_)
         addQuad(view, g.rect, g.uvMin, g.uvMax, tinted(g.color, view.tint, view.alpha), shape,
