@@ -343,19 +343,23 @@ void main() {
 )";
 
 // The sky: one triangle over the view at the far plane, so that only what no mesh covers is
-// shaded; the colour follows the height of the view ray, with haze and the sun.
+// shaded; the colour follows the height of the view ray, with haze and the sun. The ray from
+// the near to the far plane changes evenly across the screen (its length is that of the
+// view's depth), so it is worked out at the corners and only made unit length per pixel.
 constexpr std::string_view kSkyVertex = R"(
 layout(location = 0) in vec2 aCorner;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
-    vNdc = aCorner;
+    vec4 near = uInverseViewProjection * vec4(aCorner, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
 constexpr std::string_view kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
@@ -363,15 +367,21 @@ uniform vec4 uSunColor;   // a: 0 for no sun
 uniform float uSunCosine; // of the disc's half angle
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = clamp(ray.y, 0.0, 1.0);
     vec3 color = mix(uHorizon, uZenith, sqrt(up));
     // Below the horizon the haze darkens a little towards the ground.
     color = mix(color, uHorizon * 0.85, clamp(-ray.y * 4.0, 0.0, 1.0));
     float toward = max(dot(ray, uToSun), 0.0);
-    float glow = pow(toward, 24.0) * 0.35 + pow(toward, 400.0) * 0.6;
+    // The glow's powers 24 and 400 by squaring, cheaper than the general power.
+    float t8 = toward * toward;
+    t8 *= t8;
+    t8 *= t8;
+    float t16 = t8 * t8;
+    float t128 = t16 * t16;
+    t128 *= t128;
+    t128 *= t128;
+    float glow = t16 * t8 * 0.35 + t128 * t128 * t128 * t16 * 0.6;
     float disc = smoothstep(uSunCosine - 0.0004, uSunCosine + 0.0004, toward);
     color += uSunColor.rgb * uSunColor.a * (glow + disc);
     fragColor = vec4(color, 1.0);
