@@ -370,11 +370,23 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
         glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
 
+    // A caster counts only where its shadow can fall on what the camera sees, or on the
+    // look-ups' reach around it (the normal offset and the soft filter's two texels). Past
+    // the fog's end everything is the fog's colour, lit or not.
+    const float reach = 6.0f * texel;
+    std::optional<glm::vec4> fogBound;
+    if (frame_.environment.fog) {
+        const glm::vec3 forward(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
+        fogBound =
+            glm::vec4(-forward, glm::dot(forward, pass.position) + frame_.environment.fogEnd);
+    }
+    const glm::mat4 viewProjection = pass.projection * pass.view;
     std::vector<std::uint32_t> casters;
     for (std::uint32_t i = 0; i < frame_.meshes.size(); ++i) {
         const MeshItem& item = frame_.meshes[i];
         if (item.castsShadow && camera.seesLayer(item.layer) &&
-            sphereInView(lightViewProjection, item.centre, item.radius))
+            sphereInView(lightViewProjection, item.centre, item.radius) &&
+            sweptSphereInView(viewProjection, item.centre, item.radius + reach, along, fogBound))
             casters.push_back(i);
     }
     std::ranges::stable_sort(casters, [&](std::uint32_t a, std::uint32_t b) {
