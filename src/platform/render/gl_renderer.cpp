@@ -257,12 +257,23 @@ void GlRenderer::render(const Scene& scene, const UiSystem* ui) {
         drawCamera(frame_.cameras[i], target, viewSize, i == 0, window);
     glDisable(GL_SCISSOR_TEST);
 
-    if (!direct) present(target, viewSize);
+    if (!direct) present(target, viewSize, window);
     if (ui) drawUi(*ui);
     glBindVertexArray(0);
 }
 
-void GlRenderer::present(GLuint from, glm::ivec2 fromSize) {
+void GlRenderer::present(GLuint from, glm::ivec2 fromSize,
+                         const std::optional<glm::ivec4>& window) {
+    if (window && fromSize == outputSize_) {
+        // Only the part that can be seen: the opaque mask covers the rest of the output.
+        const glm::ivec4& w = *window;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);
+        glBlitFramebuffer(w[0], w[1], w[0] + w[2], w[1] + w[3], w[0], w[1], w[0] + w[2],
+                          w[1] + w[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+        return;
+    }
     GLuint source = from;
     if (sceneTarget_.samples() > 0 && fromSize != outputSize_) {
         // Multisamples resolve at their own size before they can be scaled.
@@ -433,8 +444,12 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
         glScissor((*window)[0], (*window)[1], (*window)[2], (*window)[3]);
     }
     glDepthMask(GL_TRUE);
+    // The sky is drawn last over every pixel no mesh covers, so the colour needs no clearing.
+    const SceneEnvironment& env = frame_.environment;
+    const bool skyFills = env.sky && pass.clear == CameraClear::Colour;
     GLbitfield clearBits = 0;
-    if (pass.clear == CameraClear::Colour || firstPass) clearBits |= GL_COLOR_BUFFER_BIT;
+    if ((pass.clear == CameraClear::Colour || firstPass) && !skyFills)
+        clearBits |= GL_COLOR_BUFFER_BIT;
     if (pass.clear != CameraClear::Nothing || firstPass) clearBits |= GL_DEPTH_BUFFER_BIT;
     const glm::vec4 clearColor =
         pass.clear == CameraClear::Colour ? pass.clearColor : glm::vec4(0, 0, 0, 1);
@@ -442,7 +457,6 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     if (clearBits) glClear(clearBits);
 
     const glm::mat4 viewProjection = pass.projection * pass.view;
-    const SceneEnvironment& env = frame_.environment;
     const GLuint* programs = meshPrograms_[shadows ? (quality.softShadows ? 2 : 1) : 0];
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
@@ -456,7 +470,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     glCullFace(GL_BACK);
     collectBatches(pass.opaque);
     drawBatches(true, programs);
-    if (env.sky && pass.clear == CameraClear::Colour) drawSky(viewProjection);
+    if (skyFills) drawSky(viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

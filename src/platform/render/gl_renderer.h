@@ -96,7 +96,8 @@ private:
     void drawSky(const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
     void useUiProgram(UiShader shader, glm::vec2 screenSize);
-    void present(GLuint from, glm::ivec2 fromSize);
+    // Resolves and scales the 3D view into the output; `window` as for drawCamera.
+    void present(GLuint from, glm::ivec2 fromSize, const std::optional<glm::ivec4>& window);
 
     ShaderDialect dialect_ = ShaderDialect::Desktop330;
     // By shadow mode (none, hard, soft), then without and with the surface patterns.
