@@ -504,8 +504,9 @@ void GlRenderer::setMeshUniforms(GLuint program, const CameraPass& pass,
     glUniform3fv(uniform(program, "uAmbient"), 1, glm::value_ptr(env.ambient));
     glUniform3fv(uniform(program, "uCameraPosition"), 1, glm::value_ptr(pass.position));
     glUniform3fv(uniform(program, "uFogColor"), 1, glm::value_ptr(env.fogColor));
-    const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
-    glUniform2fv(uniform(program, "uFogRange"), 1, glm::value_ptr(fogRange));
+    const glm::vec2 fog =
+        env.fog ? glm::vec2(env.fogStart, 1.0f / (env.fogEnd - env.fogStart)) : glm::vec2(0.0f);
+    glUniform2fv(uniform(program, "uFog"), 1, glm::value_ptr(fog));
     glUniform1f(uniform(program, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
     glUniform1i(uniform(program, "uShadowMap"), 1);

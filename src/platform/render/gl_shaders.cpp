@@ -26,7 +26,7 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vEmissive;
-out vec4 vShadow;
+out vec3 vShadow;  // where the light sees the point, 0..1 (the light is parallel)
 out vec3 vSurface;      // metres across the shape from its lowest corner, for patterns
 out vec3 vExtent;       // the shape's size in metres
 out vec3 vShapeNormal;  // the normal before the shape is placed
@@ -40,7 +40,7 @@ void main() {
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
     vEmissive = iEmissive;
-    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -50,7 +50,7 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vEmissive;
-in vec4 vShadow;
+in vec3 vShadow;
 in vec3 vSurface;
 in vec3 vExtent;
 in vec3 vShapeNormal;
@@ -59,7 +59,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;  // start, end; end <= start: no fog
+uniform vec2 uFog;  // start and 1 / (end - start); 0, 0 for no fog
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
@@ -70,7 +70,7 @@ float litShare() {
 #if SHADOW_MODE == 0
     return 1.0;
 #else
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
 #if SHADOW_MODE == 1
     return texture(uShadowMap, p);
@@ -142,15 +142,13 @@ void main() {
         float diffuse = max(dot(n, uLightDirection), 0.0);
         float shadow = litShare();
         vec3 toEye = normalize(uCameraPosition - vWorld);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
+        float across = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = across * across * across * 0.15;
         color *= uAmbient + uLightColor * diffuse * shadow + vec3(rim) * uAmbient;
     }
     color += vEmissive.rgb;
-    if (uFogRange.y > uFogRange.x) {
-        float distance = length(vWorld - uCameraPosition);
-        float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, fog);
-    }
+    float fog = clamp((length(vWorld - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    color = mix(color, uFogColor, fog);
     fragColor = vec4(color, vColor.a);
 }
 )";
