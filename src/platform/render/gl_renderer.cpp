@@ -81,9 +81,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(ShaderDialect dialect, std::strin
 bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     dialect_ = dialect;
     for (int mode = 0; mode < 3; ++mode) {
-        for (int patterns = 0; patterns < 2; ++patterns) {
-            GLuint& program = meshPrograms_[mode][patterns];
-            program = buildProgram(meshShaders(), dialect, error, meshDefines(mode, patterns));
+        for (int pattern = 0; pattern < 3; ++pattern) {
+            GLuint& program = meshPrograms_[mode][pattern];
+            program = buildProgram(meshShaders(), dialect, error,
+                                   meshDefines(mode, static_cast<SurfacePattern>(pattern)));
             if (!program) return false;
         }
     }
@@ -308,16 +309,15 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
                                                                     : 0.0f;
         const glm::vec4 emissive(item.emissive, kind);
         std::memcpy(instance.emissive, glm::value_ptr(emissive), sizeof(instance.emissive));
-        const bool patterned = item.pattern != SurfacePattern::None;
         const bool sameMesh =
             !batches_.empty() && batches_.back().primitive == item.primitive &&
-            batches_.back().patterned == patterned &&
+            batches_.back().pattern == item.pattern &&
             (item.primitive != Primitive::Capsule ||
              aspectKey(batches_.back().capsuleAspect) == aspectKey(item.capsuleAspect));
         if (sameMesh)
             ++batches_.back().count;
         else
-            batches_.push_back({item.primitive, patterned, item.capsuleAspect,
+            batches_.push_back({item.primitive, item.pattern, item.capsuleAspect,
                                 static_cast<std::uint32_t>(instances_.size()), 1});
         instances_.push_back(instance);
     }
@@ -329,8 +329,8 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
 void GlRenderer::drawBatches(bool withMaterial, const GLuint* passPrograms) {
     GLuint current = meshProgram_;
     for (const Batch& batch : batches_) {
-        if (withMaterial && passPrograms && passPrograms[batch.patterned] != current)
-            glUseProgram(current = passPrograms[batch.patterned]);
+        const GLuint program = passPrograms ? passPrograms[static_cast<int>(batch.pattern)] : 0;
+        if (withMaterial && passPrograms && program != current) glUseProgram(current = program);
         const GpuMesh& mesh = meshFor(batch.primitive, batch.capsuleAspect);
         glBindVertexArray(mesh.vao);
         pointInstances(instanceBuffer_, batch.first, sizeof(Instance));
@@ -461,7 +461,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     glActiveTexture(GL_TEXTURE0);
-    for (int patterned : {1, 0}) setMeshUniforms(programs[patterned], pass, shadowMatrix, shadows);
+    for (int pattern : {2, 1, 0}) setMeshUniforms(programs[pattern], pass, shadowMatrix, shadows);
     meshProgram_ = programs[0];
 
     glEnable(GL_DEPTH_TEST);

@@ -131,9 +131,11 @@ vec3 road(vec3 color, vec3 n) {
 
 void main() {
     vec3 color = vColor.rgb;
-#ifdef PATTERNS
-    // Built apart for the patterned meshes: every branch costs a software rasteriser.
+    // Each pattern is built apart, for its own meshes: every branch costs a software rasteriser.
+#ifdef FACADE
     if (vEmissive.a > 1.5 && vEmissive.a < 2.5) color = facade(color, vShapeNormal);
+#endif
+#ifdef ROAD
     if (vEmissive.a > 2.5) color = road(color, vShapeNormal);
 #endif
     if (vEmissive.a < 0.5 || vEmissive.a > 1.5) {
@@ -435,9 +437,11 @@ const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
 }
-std::string meshDefines(int shadowMode, bool patterns) {
+std::string meshDefines(int shadowMode, SurfacePattern pattern) {
     return "#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
-           (patterns ? "#define PATTERNS\n" : "");
+           (pattern == SurfacePattern::Facade ? "#define FACADE\n"
+            : pattern == SurfacePattern::Road ? "#define ROAD\n"
+                                              : "");
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};

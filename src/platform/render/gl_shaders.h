@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/render/gl_api.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/ui_mesh.h"
 
 namespace longshot {
@@ -24,9 +25,9 @@ struct ShaderSources {
 };
 
 // Lit and unlit meshes, with fog and the shadow map; built once for each SHADOW_MODE (0 none,
-// 1 hard, 2 soft), with or without the surface patterns.
+// 1 hard, 2 soft) and surface pattern (none, facade, road).
 const ShaderSources& meshShaders();
-std::string meshDefines(int shadowMode, bool patterns);
+std::string meshDefines(int shadowMode, SurfacePattern pattern);
 // Depth only, into the shadow map.
 const ShaderSources& shadowShaders();
 // Camera-facing particles.

@@ -35,8 +35,9 @@ TEST(GlesShadersTest, EveryProgramBuildsInAnEs3Context) {
         glDeleteProgram(program);
     };
     for (int mode = 0; mode < 3; ++mode)
-        for (bool patterns : {false, true})
-            expectBuilds(meshShaders(), meshDefines(mode, patterns));
+        for (SurfacePattern pattern :
+             {SurfacePattern::None, SurfacePattern::Facade, SurfacePattern::Road})
+            expectBuilds(meshShaders(), meshDefines(mode, pattern));
     for (const ShaderSources* sources : {&shadowShaders(), &particleShaders(), &skyShaders()})
         expectBuilds(*sources, "");
     for (const UiShader shader : kUiShaders) expectBuilds(uiShaders(shader), uiDefines(shader));
