@@ -1,6 +1,8 @@
+// The render benchmarks' shared window and processor clock.
 #include "bench_gl.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "platform/window/game_window.h"
@@ -15,6 +17,12 @@ GameWindow* benchWindow(std::string& whyNot) {
     }();
     whyNot = failure;
     return window.get();
+}
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace longshot

@@ -3,10 +3,10 @@
 // opens, through the scope on the man in the red cap (the screenshots' aimed scenario), the
 // bullet camera chasing the shot, and the completed panel over the impact view. Each view is
 // set up by playing the mission headless as a player would; every iteration then draws that
-// moment once, finished on the graphics side (glFinish), so that only the drawing is timed.
+// moment once, finished on the graphics side (glFinish), so that only the drawing is timed;
+// work_ms is what a frame costs the processor in every thread.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -30,12 +30,6 @@ namespace longshot {
 namespace {
 
 constexpr glm::ivec2 kScreen{1280, 720};
-
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 enum class View { Play, Scoped, BulletCamera, Completed };
 
@@ -101,8 +95,6 @@ void BM_GameView(benchmark::State& state) {
         renderer->render(game.scene(), &game.ui());
         renderer->finish();
     }
-    // The processor time of every thread, the rasteriser's included: less swayed than the
-    // real time by what else the machine runs.
     state.counters["work_ms"] = benchmark::Counter((processCpuSeconds() - workStart) * 1000.0,
                                                    benchmark::Counter::kAvgIterations);
     const FrameScene& frame = renderer->lastFrame();

@@ -3,7 +3,8 @@
 // content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface
 // (crosshair, zoom slider, buttons, bars, texts, icons), in the plain view and through the
 // scope (its mask over the screen, a narrow view filled with the street and a person). Each
-// iteration is one whole frame of the world, finished on the graphics side (glFinish).
+// iteration is one whole frame of the world, finished on the graphics side (glFinish);
+// work_ms is what a frame costs the processor in every thread.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -235,10 +236,13 @@ void BM_MissionFrame(benchmark::State& state) {
     aim(s, state.range(1) != 0);
     for (int i = 0; i < 3; ++i) s.world->frame(1.0 / 40);  // warm: capsules, shadow map
     glFinish();
+    const double workStart = processCpuSeconds();
     for (auto _ : state) {
         s.world->frame(1.0 / 40);
         glFinish();
     }
+    state.counters["work_ms"] = benchmark::Counter((processCpuSeconds() - workStart) * 1000.0,
+                                                   benchmark::Counter::kAvgIterations);
     const FrameScene& frame = s.renderer->lastFrame();
     state.counters["meshes"] = static_cast<double>(frame.meshes.size());
     int animated = 0;

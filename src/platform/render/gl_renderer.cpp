@@ -381,9 +381,9 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
         glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
 
-    // A caster counts only where its shadow can fall on what the camera sees, or on the
-    // look-ups' reach around it (the normal offset and the soft filter's two texels). Past
-    // the fog's end everything is the fog's colour, lit or not.
+    // A caster counts only where its shadow can fall on what the camera sees, or within the
+    // look-ups' reach of it (the normal offset and the soft filter's two texels, with room to
+    // spare). Past the fog's end everything is the fog's colour, lit or not.
     const float reach = 6.0f * texel;
     std::optional<glm::vec4> fogBound;
     if (frame_.environment.fog) {
