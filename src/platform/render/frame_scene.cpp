@@ -151,6 +151,22 @@ bool sphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radiu
     return true;
 }
 
+bool sweptSphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius,
+                       glm::vec3 sweep, const std::optional<glm::vec4>& farBound) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    const glm::vec4 sides[4] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1]};
+    auto reaches = [&](const glm::vec4& plane) {
+        const float length = glm::length(glm::vec3(plane));
+        if (length <= 0.0f) return true;
+        const glm::vec3 normal = glm::vec3(plane) / length;
+        // Moving inwards it gets there in the end; else only where it starts counts.
+        return glm::dot(normal, sweep) > 0.0f ||
+               glm::dot(normal, centre) + plane.w / length >= -radius;
+    };
+    if (farBound && !reaches(*farBound)) return false;
+    return std::ranges::all_of(sides, reaches);
+}
+
 void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {
     out.clear();
     Gatherer gatherer{out, {}, false};

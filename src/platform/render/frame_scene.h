@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -91,5 +92,13 @@ void gatherFrame(const Scene& scene, float aspect, FrameScene& out);
 
 // Whether a sphere lies at least partly inside the view of `viewProjection`.
 bool sphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius);
+
+// Whether a sphere, moved any distance along `sweep`, meets the part of the view of
+// `viewProjection` (a perspective one) between its four sides, and on the inner side of
+// `farBound` (a plane: x, y, z the normal pointing inwards, w its offset) when one is given:
+// what a caster's shadow falls on, the view's near and far planes aside. It may answer yes
+// near an edge of the view where the sphere misses; it never answers no when it meets it.
+bool sweptSphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius,
+                       glm::vec3 sweep, const std::optional<glm::vec4>& farBound);
 
 }  // namespace longshot

@@ -32,8 +32,20 @@ glm::vec4 tinted(Color color, Color tint, float alpha) {
     return c;
 }
 
-bool isFlat(SpriteShape shape) {
-    return shape == SpriteShape::Solid || shape == SpriteShape::Gradient;
+UiShader shaderFor(SpriteShape shape, FillMethod fill) {
+    if (fill == FillMethod::Radial) return UiShader::Any;
+    switch (shape) {
+        case SpriteShape::Solid:
+        case SpriteShape::Gradient:
+            return UiShader::Flat;
+        case SpriteShape::Mask:
+        case SpriteShape::Glyph:
+            return UiShader::Atlas;
+        case SpriteShape::Panel:
+            return UiShader::Panel;
+        default:
+            return UiShader::Shapes;
+    }
 }
 
 constexpr float kPi = 3.14159265358979f;
@@ -68,14 +80,14 @@ void UiMesh::build(std::span<const WidgetView> views, const SpriteSheet& sprites
     std::erase_if(ranges_, [](const UiDrawRange& r) { return r.count == 0; });
 }
 
-void UiMesh::useRange(const std::optional<ScreenRect>& clip, bool shaped) {
-    if (!ranges_.empty() && ranges_.back().clip == clip && ranges_.back().shaped == shaped) return;
+void UiMesh::useRange(const std::optional<ScreenRect>& clip, UiShader shader) {
+    if (!ranges_.empty() && ranges_.back().clip == clip && ranges_.back().shader == shader) return;
     if (!ranges_.empty() && ranges_.back().count == 0) {
         ranges_.back().clip = clip;
-        ranges_.back().shaped = shaped;
+        ranges_.back().shader = shader;
         return;
     }
-    ranges_.push_back({static_cast<std::uint32_t>(vertices_.size()), 0, clip, shaped});
+    ranges_.push_back({static_cast<std::uint32_t>(vertices_.size()), 0, clip, shader});
 }
 
 void UiMesh::addImage(const WidgetView& view, const SpriteSheet& sprites) {
@@ -96,7 +108,7 @@ void UiMesh::addImage(const WidgetView& view, const SpriteSheet& sprites) {
         addWindowMask(view, color, view.rect.centre(), std::min(size.x, size.y) * 0.5f);
         return;
     }
-    useRange(view.clip, !isFlat(look.shape) || image.fillMethod == FillMethod::Radial);
+    useRange(view.clip, shaderFor(look.shape, image.fillMethod));
     if (look.shape == SpriteShape::Panel) {
         addPanel(view, color, shape);
         return;
@@ -128,7 +140,7 @@ void UiMesh::addWindowMask(const WidgetView& view, glm::vec4 color, glm::vec2 ce
     const ScreenRect hole{centre - radius, centre + radius};
     const glm::vec4 flat{static_cast<float>(SpriteShape::Solid), 0.0f, 1.0f, 0.0f};
     // Around the window's square: the bands above and below it, and beside it.
-    useRange(view.clip, false);
+    useRange(view.clip, UiShader::Flat);
     const ScreenRect bands[4] = {{rect.min, {rect.max.x, hole.min.y}},
                                  {{rect.min.x, hole.max.y}, rect.max},
                                  {{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
@@ -155,14 +167,14 @@ void UiMesh::addWindowMask(const WidgetView& view, glm::vec4 color, glm::vec2 ce
         const float reach = radius / std::max(std::abs(d.x), std::abs(d.y));
         return reach >= 1.0f ? centre + d * reach : p;
     };
-    useRange(view.clip, true);
+    useRange(view.clip, UiShader::Shapes);
     for (int i = 0; i < segments; ++i) {
         addFreeQuad(
             {onCircle(centre, inner, i, segments), onCircle(centre, outer, i, segments),
              onCircle(centre, outer, i + 1, segments), onCircle(centre, inner, i + 1, segments)},
             centre, across, color, shaped, glm::vec4(0.0f), style);
     }
-    useRange(view.clip, false);
+    useRange(view.clip, UiShader::Flat);
     for (int i = 0; i < segments; ++i) {
         const glm::vec2 from = onCircle(centre, outer, i, segments);
         const glm::vec2 to = onCircle(centre, outer, i + 1, segments);
@@ -207,7 +219,7 @@ void UiMesh::addPictureBox(const WidgetView& view, const PictureShape& box, glm:
     const ScreenRect quad{centre - reach, centre + reach};
     const ScreenRect local{0.5f - reach / extent, 0.5f + reach / extent};
     const glm::vec4 shape{static_cast<float>(SpriteShape::Panel), 0.0f, 1.0f, 0.0f};
-    useRange(view.clip, true);
+    useRange(view.clip, UiShader::Panel);
     addTurnedQuad(quad, box.angle, centre, {}, {}, color, shape, extent, local, glm::vec4(0.0f),
                   {corner, 0.0f, 0.0f, 0.0f});
 }
@@ -224,7 +236,7 @@ void UiMesh::addPictureRing(const WidgetView& view, glm::vec2 centre, float radi
     const int segments = circleSegments(radius);
     const float outer = (radius + 1.5f) / std::cos(kPi / static_cast<float>(segments));
     const float inner = std::max(radius - width - 1.5f, 0.0f);
-    useRange(view.clip, true);
+    useRange(view.clip, UiShader::Panel);
     for (int i = 0; i < segments; ++i) {
         addFreeQuad(
             {onCircle(centre, inner, i, segments), onCircle(centre, outer, i, segments),
@@ -236,7 +248,7 @@ void UiMesh::addPictureRing(const WidgetView& view, glm::vec2 centre, float radi
 void UiMesh::addLabel(const WidgetView& view, const FontAtlas& font) {
     glyphs_.clear();
     layoutLabel(font, view, glyphs_);
-    useRange(view.clip, true);
+    useRange(view.clip, UiShader::Atlas);
     const glm::vec4 shape{static_cast<float>(SpriteShape::Glyph), 0.0f, 1.0f, 0.0f};
     for (const GlyphQuad& g : glyphs_)
         addQuad(view, g.rect, g.uvMin, g.uvMax, tinted(g.color, view.tint, view.alpha), shape,

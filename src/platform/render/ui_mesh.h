@@ -32,13 +32,18 @@ struct UiVertex {
                              // masks: shade width (pixels), shade strength
 };
 
+// The shader that draws a range of quads: flat rectangles and gradients (the bulk of a
+// screen's area), atlas masks (icons and text), panels, the exact shapes, or any of them with
+// the clockwise fill. Each holds only the work its quads need.
+enum class UiShader { Flat, Atlas, Panel, Shapes, Any };
+inline constexpr UiShader kUiShaders[] = {UiShader::Flat, UiShader::Atlas, UiShader::Panel,
+                                          UiShader::Shapes, UiShader::Any};
+
 struct UiDrawRange {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::optional<ScreenRect> clip;
-    // Drawn by the shader of exact shapes and atlas masks; otherwise every quad is a flat
-    // rectangle or gradient, which the cheap shader draws.
-    bool shaped = false;
+    UiShader shader = UiShader::Flat;
 };
 
 class UiMesh {
@@ -86,7 +91,7 @@ private:
                        const ScreenRect& local, glm::vec4 border, glm::vec4 style);
     // A panel's quad reaches past its rectangle by the shadow.
     void addPanel(const WidgetView& view, glm::vec4 color, glm::vec4 shape);
-    void useRange(const std::optional<ScreenRect>& clip, bool shaped);
+    void useRange(const std::optional<ScreenRect>& clip, UiShader shader);
 
     std::vector<UiVertex> vertices_;
     std::vector<UiDrawRange> ranges_;

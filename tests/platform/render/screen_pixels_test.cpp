@@ -1,8 +1,9 @@
 // The fixture scene drawn by the OpenGL renderer and read back as a screenshot: the red box
 // where the camera looks (the block on a layer the camera leaves out must not hide it), the
-// label's text in its rectangle, the half-filled bar, at every quality level; the sky's
-// gradient; a fill light; the scope mask, with the view seen only through its hole; a drawn
-// picture's window, shade and shapes where they lie.
+// label's text in its rectangle, the half-filled bar, at every quality level; the outlines of
+// the round, rounded, panel and clockwise-filled images; the sky's gradient; a fill light; the
+// scope mask, with the view seen only through its hole; a drawn picture's window, shade and
+// shapes where they lie.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -107,6 +108,30 @@ TEST_F(ScreenPixelsTest, RedBoxLabelAndHalfFilledBar) {
     EXPECT_TRUE(picture.isWhite(235, 655));
     EXPECT_FALSE(picture.isWhite(245, 630));
     EXPECT_FALSE(picture.isWhite(435, 630));
+}
+
+// Each kind of image keeps its outline (the shapes, the panel and the clockwise fill are
+// drawn by shaders of their own): the round timer three quarters filled clockwise from twelve
+// o'clock, the rounded button's corners, the panel's rounded corners and its border.
+TEST_F(ScreenPixelsTest, EachKindOfImageKeepsItsOutline) {
+    const Picture picture = shoot();
+    auto near = [&](int x, int y, glm::ivec3 colour) {
+        return glm::length(glm::vec3(picture.at(x, y) - colour)) < 12.0f;
+    };
+    const glm::ivec3 timer{255, 176, 0}, button{46, 139, 87}, card{32, 48, 64}, white{255};
+    // The timer fills the circle in (1120, 560) to (1240, 680) but for its last quarter.
+    EXPECT_TRUE(near(1210, 590, timer)) << "quarter past";
+    EXPECT_TRUE(near(1210, 650, timer)) << "half past";
+    EXPECT_TRUE(near(1150, 650, timer)) << "quarter to";
+    EXPECT_FALSE(near(1150, 590, timer)) << "the quarter left empty";
+    EXPECT_FALSE(near(1124, 676, timer)) << "the square's corner, outside the circle";
+    // The button's rectangle is (860, 600) to (1080, 680), its corners rounded.
+    EXPECT_TRUE(near(875, 620, button));
+    EXPECT_FALSE(near(861, 601, button));
+    // The panel at (40, 180) to (340, 300): its fill, its border, a rounded corner.
+    EXPECT_TRUE(near(190, 240, card));
+    EXPECT_TRUE(near(190, 182, white)) << "the border along the top";
+    EXPECT_FALSE(near(42, 182, white) || near(42, 182, card)) << "the rounded corner";
 }
 
 TEST_F(ScreenPixelsTest, TheSkyDeepensFromTheHorizonUpwards) {
