@@ -75,6 +75,9 @@ void Player_Controller::setZoomBar() {
 }
 
 void Player_Controller::aim() {
+    // The drag turns the view by as much as it moves the scene on the screen at the field of
+    // view the player sees now, the one the drag was made over.
+    if (Camera) TouchControls::setFieldOfView(world(), "cam", Camera->fieldOfView);
     const float horizontal = touchAxis(world(), "cam", "Horizontal");
     const float vertical = touchAxis(world(), "cam", "Vertical");
     const glm::vec3 angles = object().localEulerAngles();

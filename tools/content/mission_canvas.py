@@ -91,8 +91,11 @@ def zoom_ticks():
 def controls():
     zoom_handle = 64
     return widget("Controls", [full_rect()], children=[
+        # A drag moves the scene as far across the screen at every zoom as in the unscoped
+        # 57-degree view.
         widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
                        component("DragControl", controlName="cam", axisPerUnit=0.05,
+                                 referenceFieldOfView=57,
                                  onDragEnd=[call(TUTORIAL, "DraggingStop"),
                                             call(BRIEFING, "Hide")])]),
         widget("Fire", [rect((1, 1), size=(150, 150), position=(-260, -100)),
