@@ -24,6 +24,12 @@ std::optional<float> zoomBarFill(float v) {
     return fill;
 }
 
+void raiseChaos(Scene& scene) {
+    if (Player_Controller::chaosNow) return;
+    Player_Controller::chaosNow = true;
+    missionEventsOf(scene).tell(ChaosBegan{});
+}
+
 void Player_Controller::onSceneStart() {
     displaySettings().setVerticalSync(false);
     displaySettings().setTargetFrameRate(40);
@@ -176,7 +182,7 @@ Routine Player_Controller::ShootingDelayFunction() {
 
 Routine Player_Controller::ChaosRoutine() {
     co_await seconds(2.0);
-    chaosNow = true;
+    raiseChaos(scene());
 }
 
 Routine Player_Controller::MuzzleFlash() {

@@ -197,7 +197,6 @@ def all_templates(content_dir):
         "impact": obj("Impact", [component("ParticleEmitter", preset="sparks"),
                                  component("AudioSource", clip="impact", playOnShow=True)],
                       children=[particle_effect("Flash", "flash")]),
-        "dust": particle_effect("Dust", "dust"),
         "explosion": obj("Explosion", [component("ParticleEmitter", preset="explosion"),
                                        component("AudioSource", clip="explosion", playOnShow=True)]),
     }
