@@ -140,7 +140,9 @@ void ReturnFireMarkers::pointArrow(std::size_t index, glm::vec2 direction) {
         glm::length(direction) > 1e-4f ? glm::normalize(direction) : glm::vec2(0.0f, 1.0f);
     Object& marker = *markers[index];
     marker.setShown(true);
-    placeAt(marker, screen / 2.0f + way * ringShare * screen.y, screen);
+    const glm::vec2 ring = ringShare * screen.y;
+    // Where the way meets the ring.
+    placeAt(marker, screen / 2.0f + way / glm::length(way / ring), screen);
     if (Object* flash = part(markers[index], "Flash")) flash->setShown(false);
     if (Object* arrow = part(markers[index], "Arrow")) {
         arrow->setShown(true);

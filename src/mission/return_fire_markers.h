@@ -22,9 +22,11 @@ public:
     Ref<Object> underFire;
     // One a shooter, each with children "Flash" and "Arrow", anchored by their middles.
     std::vector<Ref<Object>> markers;
-    Ref<Camera> view;            // the player's
-    Ref<Object> scopePanel;      // while it shows, only the scope's circle is seen
-    float ringShare = 0.27f;     // the arrows' ring: its radius, of the screen's height
+    Ref<Camera> view;        // the player's
+    Ref<Object> scopePanel;  // while it shows, only the scope's circle is seen
+    // The arrows' ring round the crosshair, clear of the banner beneath: its half width and
+    // half height, as shares of the screen's height.
+    glm::vec2 ringShare{0.33f, 0.18f};
     float flashSeconds = 0.07f;  // a flash shows this long after his rifle flashed
     float arrowSeconds = 1.5f;   // an arrow points at him this long after he fired
 
