@@ -94,7 +94,7 @@ inline constexpr std::string_view kBombExploded = "BOMB EXPLODED";
 // The warnings the banner gives before a loss.
 namespace loss_warning {
 inline constexpr std::string_view kGettingAway = "HE IS GETTING AWAY";
-inline constexpr std::string_view kNextHitKills = "ONE MORE HIT AND YOU ARE DOWN";
+inline constexpr std::string_view kNextHitKills = "NEXT HIT KILLS YOU";
 inline constexpr std::string_view kBombAboutToBlow = "THE BOMB IS ABOUT TO BLOW";
 }  // namespace loss_warning
 
