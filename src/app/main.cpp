@@ -1,5 +1,4 @@
 // longshot: the game in a window, or headless for scenarios, screenshots and the autoplay bot.
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -11,16 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/class_registry.h"
 #include "platform/store/data_folder.h"
-
-namespace {
-
-bool displayAvailable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
-}  // namespace
+#include "platform/window/game_window.h"
 
 int main(int argc, char** argv) {
     using namespace longshot;

@@ -6,9 +6,8 @@
 #include <filesystem>
 
 #include "platform/core/world.h"
-#include "platform/services/link_opener.h"
+#include "platform/services/device_services.h"
 #include "platform/services/online_settings.h"
-#include "platform/services/web_requests.h"
 
 namespace longshot {
 
@@ -18,8 +17,8 @@ public:
 
 private:
     OnlineSettings settings_;
-    CurlWebRequests requests_;
-    XdgLinkOpener links_;
+    DeviceWebRequests requests_;
+    DeviceLinkOpener links_;
 };
 
 }  // namespace longshot

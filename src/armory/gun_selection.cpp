@@ -14,6 +14,14 @@ void GunSelection::onSceneStart() {
     SelectGun(store->readInt(keys::kSelectedGun));
 }
 
+void GunSelection::onFrame() {
+    const ProgressStore* store = progressStoreOf(world());
+    if (!store) return;
+    for (std::size_t entry = 0; entry < ownedMarks.size(); ++entry)
+        setShown(ownedMarks[entry],
+                 store->readInt(keys::gunEntry(static_cast<std::int32_t>(entry))) == 1);
+}
+
 void GunSelection::SelectGun(int gunNum) {
     ProgressStore* store = progressStoreOf(world());
     // A number outside the list (a stale or damaged "SelectedGun") selects nothing.
@@ -53,6 +61,7 @@ void GunSelection::BuyGun() {
     }
     store->writeInt(keys::gunEntry(GunNumber), 1);
     UpdateAfterPurchase();
+    say(notice, gunStats[GunNumber].GunName + " BOUGHT");
 }
 
 void GunSelection::UpdateAfterPurchase() {
@@ -90,6 +99,8 @@ void GunSelection::describe(ClassTable<GunSelection>& t) {
     t.field("GunNumber", &G::GunNumber);
     t.field("loopNum", &G::loopNum);
     t.field("clicked", &G::clicked);
+    t.field("ownedMarks", &G::ownedMarks);
+    t.field("notice", &G::notice);
     t.operation("SelectGun", &G::SelectGun);
     t.operation("BuyGun", &G::BuyGun);
     t.operation("UpdateAfterPurchase", &G::UpdateAfterPurchase);

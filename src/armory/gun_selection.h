@@ -1,5 +1,6 @@
 // The gun list: a list of guns set on the screen, each with a name, four stats on a 0..100
-// scale, a model and a cash price. The chosen gun goes into the mission through "Gunnum".
+// scale, a model and a cash price. The chosen gun goes into the mission through "Gunnum". Every
+// frame the list marks the entries the player owns.
 #pragma once
 
 #include <string>
@@ -34,8 +35,12 @@ public:
     int GunNumber = 0;
     int loopNum = 0;
     bool clicked = false;
+    // Element i marks list entry i as owned while its flag ("Gun" + i) is 1.
+    std::vector<Ref<Object>> ownedMarks;
+    Ref<Notice> notice;  // confirms a purchase
 
     void onSceneStart() override;
+    void onFrame() override;
 
     void SelectGun(int gunNum);
     void BuyGun();

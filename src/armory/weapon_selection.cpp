@@ -214,6 +214,7 @@ void WeaponSelection::buy(bool gold) {
     }
     ownRifle(*store, shown->number);
     longshot::setShown(buyPanel, false);
+    say(notice, std::string(shown->name) + " BOUGHT");
 }
 
 void WeaponSelection::NextButton() {
@@ -283,6 +284,7 @@ void WeaponSelection::describe(ClassTable<WeaponSelection>& t) {
     t.field("buyGunButton", &WeaponSelection::buyGunButton);
     t.field("cantBuyPanel", &WeaponSelection::cantBuyPanel);
     t.field("cantBuyText", &WeaponSelection::cantBuyText);
+    t.field("notice", &WeaponSelection::notice);
     t.field("index", &WeaponSelection::index);
     t.field("timer", &WeaponSelection::timer);
     t.field("damage", &WeaponSelection::damage);

@@ -65,6 +65,7 @@ public:
     Ref<Object> unlockedImage;
     Ref<Object> equippedImage;
     Ref<Object> comingSoonImage;
+    Ref<Notice> notice;  // confirms a purchase
 
     void onSceneStart() override;
     void onFrame() override;

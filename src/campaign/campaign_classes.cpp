@@ -5,6 +5,7 @@
 #include "campaign/levels_handler.h"
 #include "campaign/load_scene.h"
 #include "campaign/loading.h"
+#include "campaign/lock_hints.h"
 #include "campaign/region_picker.h"
 #include "campaign/region_selection.h"
 #include "campaign/temporary_level_script.h"
@@ -20,6 +21,8 @@ void registerCampaignClasses(ClassRegistry& registry) {
     registry.add<LoadScene>("LoadScene");
     registry.add<RegionSelection>("RegionSelection");
     registry.add<TemporaryLevelScript>("TemporaryLevelScript");
+    registry.add<MissionLockHint>("MissionLockHint");
+    registry.add<LevelLockHint>("LevelLockHint");
 }
 
 }  // namespace longshot

@@ -6,7 +6,7 @@
 namespace longshot {
 
 void AIWayPoints::onSceneStart() {
-    if (check) std::ranges::reverse(waypoints);
+    if (check) std::reverse(waypoints.begin(), waypoints.end());
 }
 
 void AIWayPoints::describe(ClassTable<AIWayPoints>& t) {

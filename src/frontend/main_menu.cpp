@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "campaign/region_rifle.h"
 #include "campaign/screen_loading.h"
 #include "frontend/mission_panel.h"
 #include "frontend/player_strip.h"
@@ -65,6 +66,8 @@ void MainMenu::onSceneStart() {
     setDisplayPace();
     if (sensitivitybar) sensitivitybar->setValue(progressStore->readFloat(keys::kSensitivity));
     carryNextMission(*progressStore);
+    restoreRifleAfterRegion(*progressStore);
+    if (nameField) nameField->text = progressStore->readText(keys::kName);
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
         volumeBar->setValue(globalVolume(world()));
@@ -81,7 +84,7 @@ void MainMenu::onFrame() {
         getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
     spinLoadingImage(loadingImge);
 
-    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash);
+    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice);
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());

@@ -60,6 +60,10 @@ public:
     Ref<Label> cashReward;
     Ref<Label> goldReward;
     Ref<Object> mainObject;
+    // The settings panel's name field (it starts with the stored name and gives its edit to
+    // GetInput), and the notice that says a level reached or a purchase made.
+    Ref<TextField> nameField;
+    Ref<Notice> notice;
 
     void onSceneStart() override;
     void onFrame() override;
@@ -105,6 +109,7 @@ private:
     void showWelcomeGiftNotice(const std::string& text);
     // A rewarded advert's bonus: 5 more of `balance`, shown on its label at once.
     void payAdvertBonus(Currency currency, const Ref<Label>& shown);
+    void buyEnergyFor(bool cash);
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);

@@ -58,14 +58,19 @@ void MainMenu::DoubleClaimRewardFunction() {
     showWelcomeGiftNotice(std::to_string(newCash) + " CASH, " + std::to_string(newGold) + " GOLD");
 }
 
+void MainMenu::buyEnergyFor(bool cash) {
+    ProgressStore* progressStore = progressStoreOf(world());
+    const EnergyPurchase& purchase = cash ? kMainMenuEnergyForCash : kMainMenuEnergyForGold;
+    if (progressStore && buyEnergy(*progressStore, purchase))
+        say(notice, energyBoughtText(purchase));
+}
+
 void MainMenu::EnergyOnCash() {
-    if (ProgressStore* progressStore = progressStoreOf(world()))
-        buyEnergy(*progressStore, kMainMenuEnergyForCash);
+    buyEnergyFor(true);
 }
 
 void MainMenu::EnergyOnGold() {
-    if (ProgressStore* progressStore = progressStoreOf(world()))
-        buyEnergy(*progressStore, kMainMenuEnergyForGold);
+    buyEnergyFor(false);
 }
 
 void MainMenu::payAdvertBonus(Currency currency, const Ref<Label>& shown) {
@@ -177,6 +182,8 @@ void MainMenu::describe(ClassTable<MainMenu>& t) {
     t.field("cashReward", &MainMenu::cashReward);
     t.field("goldReward", &MainMenu::goldReward);
     t.field("mainObject", &MainMenu::mainObject);
+    t.field("nameField", &MainMenu::nameField);
+    t.field("notice", &MainMenu::notice);
 
     t.operation("PlayFunction", &MainMenu::PlayFunction);
     t.operation("ArmoryFunction", &MainMenu::ArmoryFunction);

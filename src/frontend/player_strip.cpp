@@ -9,8 +9,13 @@ namespace longshot {
 
 void showPlayerStrip(ProgressStore& store, std::int32_t& maxXpPoints, float& barFill,
                      const Ref<Label>& levelText, const Ref<Image>& xpBar, const Ref<Label>& gold,
-                     const Ref<Label>& cash) {
+                     const Ref<Label>& cash, const Ref<Notice>& notice) {
+    const std::int32_t levelBefore = store.readInt(keys::kXpLevel);
     levelUpStep(store, maxXpPoints);
+    // The first level of a new player comes at once, with no points: nothing to celebrate.
+    if (const std::int32_t level = store.readInt(keys::kXpLevel);
+        levelBefore >= 1 && level > levelBefore)
+        say(notice, "LEVEL " + std::to_string(level) + " REACHED!");
     const ExperienceDisplay experience = experienceDisplay(store, maxXpPoints);
     setText(levelText, experience.levelText);
     barFill = experience.barFill;

@@ -11,9 +11,9 @@ namespace longshot {
 
 // One frame of the strip: levels the player up when the experience allows (raising
 // `maxXpPoints`), then shows the level and fills the bar, keeping the fill in `barFill`, and
-// shows the balances.
+// shows the balances. A level reached from level 1 on is said on `notice`.
 void showPlayerStrip(ProgressStore& store, std::int32_t& maxXpPoints, float& barFill,
                      const Ref<Label>& levelText, const Ref<Image>& xpBar, const Ref<Label>& gold,
-                     const Ref<Label>& cash);
+                     const Ref<Label>& cash, const Ref<Notice>& notice);
 
 }  // namespace longshot

@@ -12,4 +12,9 @@ bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
     return true;
 }
 
+std::string energyBoughtText(const EnergyPurchase& purchase) {
+    return "+" + std::to_string(purchase.units) + " ENERGY FOR " + std::to_string(purchase.price) +
+           (purchase.currency == Currency::kCash ? " CASH" : " GOLD");
+}
+
 }  // namespace longshot

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/runtime/store.h"
 #include "progress/player_state.h"
@@ -24,5 +25,8 @@ inline constexpr EnergyPurchase kTopBarEnergyForGold{Currency::kGold, 200, 8, 2}
 // Pays and adds the energy when the balance and the energy allow it; otherwise does nothing and
 // gives false.
 bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase);
+
+// The confirmation of a purchase that went through: "+2 ENERGY FOR 1500 CASH".
+std::string energyBoughtText(const EnergyPurchase& purchase);
 
 }  // namespace longshot

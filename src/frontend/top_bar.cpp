@@ -12,12 +12,17 @@ namespace longshot {
 void TopBar::onSceneStart() {
     displaySettings().setVerticalSync(false);
     displaySettings().setTargetFrameRate(40);
+    if (const ProgressStore* store = progressStoreOf(world()); store && nameField)
+        nameField->text = store->readText(keys::kName);
 }
 
 void TopBar::onFrame() {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    showPlayerStrip(*store, maxXpPoints, temp, experienceText, xpBar, gold, cash);
+    showPlayerStrip(*store, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice);
+    showQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
+    setText(sensitivityText, longshot::sensitivityText(MainMenuFields::sensitivity));
+    setText(volumeText, longshot::volumeText(globalVolume(world())));
 }
 
 // The top bar's quality choice is applied by the next screen that applies quality; it is not
@@ -49,11 +54,17 @@ void TopBar::GetInput(const std::string& name) {
     if (ProgressStore* store = progressStoreOf(world())) store->writeText(keys::kName, name);
 }
 
+void TopBar::buyEnergyFor(bool cash) {
+    ProgressStore* store = progressStoreOf(world());
+    const EnergyPurchase& purchase = cash ? kTopBarEnergyForCash : kTopBarEnergyForGold;
+    if (store && buyEnergy(*store, purchase)) say(notice, energyBoughtText(purchase));
+}
+
 void TopBar::EnergyOnCash() {
-    if (ProgressStore* store = progressStoreOf(world())) buyEnergy(*store, kTopBarEnergyForCash);
+    buyEnergyFor(true);
 }
 void TopBar::EnergyOnGold() {
-    if (ProgressStore* store = progressStoreOf(world())) buyEnergy(*store, kTopBarEnergyForGold);
+    buyEnergyFor(false);
 }
 
 void TopBar::QuitYesbutton() {
@@ -69,6 +80,13 @@ void TopBar::describe(ClassTable<TopBar>& t) {
     t.field("nameOfPlayer", &TopBar::nameOfPlayer);
     t.field("maxXpPoints", &TopBar::maxXpPoints);
     t.field("temp", &TopBar::temp);
+    t.field("qualityLevel1", &TopBar::qualityLevel1);
+    t.field("qualityLevel2", &TopBar::qualityLevel2);
+    t.field("qualityLevel3", &TopBar::qualityLevel3);
+    t.field("sensitivityText", &TopBar::sensitivityText);
+    t.field("volumeText", &TopBar::volumeText);
+    t.field("nameField", &TopBar::nameField);
+    t.field("notice", &TopBar::notice);
     t.operation("LowQuality", &TopBar::LowQuality);
     t.operation("MediumQuality", &TopBar::MediumQuality);
     t.operation("HighQuality", &TopBar::HighQuality);

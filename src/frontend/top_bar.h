@@ -1,6 +1,8 @@
-// TopBar: the strip the armory screens and the board carry: level, experience bar, cash and
-// gold, energy for cash or gold, the settings step buttons and the quit button. It copies no
-// slider, so its step buttons act on the settings themselves and keep their effect.
+// TopBar: the strip the armory screens and the boards carry: level, experience bar, cash and
+// gold, energy for cash or gold, the settings step buttons, the player's name and the quit
+// button. It copies no slider, so its step buttons act on the settings themselves and keep their
+// effect; its settings panel shows the values they reach and the quality chosen, which the next
+// screen that applies quality applies. A level reached and a purchase are said on its notice.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,15 @@ public:
     std::string nameOfPlayer;
     std::int32_t maxXpPoints = 0;
     float temp = 0.0f;
+    // The settings panel: the quality markers, the values of the steps, the name field (which
+    // starts with the stored name and gives its edit to GetInput).
+    Ref<Image> qualityLevel1;
+    Ref<Image> qualityLevel2;
+    Ref<Image> qualityLevel3;
+    Ref<Label> sensitivityText;
+    Ref<Label> volumeText;
+    Ref<TextField> nameField;
+    Ref<Notice> notice;
 
     void onSceneStart() override;
     void onFrame() override;
@@ -43,6 +54,9 @@ public:
     void RewardedVideoAd() {}
 
     static void describe(ClassTable<TopBar>& t);
+
+private:
+    void buyEnergyFor(bool cash);
 };
 
 }  // namespace longshot

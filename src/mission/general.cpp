@@ -450,6 +450,7 @@ void General::describe(ClassTable<General>& t) {
     t.operation("DecreaseVolume", &General::DecreaseVolume);
     t.operation("Shoot", &General::Shoot);
     t.operation("ZoomSoundPlay", &General::ZoomSoundPlay);
+    t.operation("AdFunction", &General::AdFunction);
     t.operation("CompleteFunction", &General::CompleteFunction);
     t.operation("DoubleReward", &General::DoubleReward);
     t.operation("NextFunction", &General::NextFunction);

@@ -103,6 +103,8 @@ public:
     void Shoot();
     void ZoomSoundPlay();
     void ShowAds();
+    // An advert hook that shows no advert and pays nothing; a scene may bind it.
+    void AdFunction() {}
     void FailedFunction();
 
     // The completed panel (general_rewards.cpp).

@@ -7,10 +7,12 @@
 #include "mission/getaway_indicator.h"
 #include "mission/miss_mark.h"
 #include "mission/mission_objective.h"
+#include "mission/muzzle_smoke.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "mission/return_fire_markers.h"
 #include "mission/scope_controller.h"
+#include "mission/scope_pictures.h"
 #include "mission/smooth_follow.h"
 #include "mission/warning_banner.h"
 #include "mission/warning_icons.h"
@@ -21,6 +23,7 @@
 namespace longshot {
 
 void registerMissionClasses(ClassRegistry& registry) {
+    registerScopePictures();
     registry.add<General>("General");
     registry.add<Player_Controller>("Player_Controller");
     registry.add<ScopeController>("ScopeController");
@@ -31,6 +34,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<SmoothFollow>("SmoothFollow");
     registry.add<BulletChaseCamera>("BulletChaseCamera");
     registry.add<MissionObjective>("MissionObjective");
+    registry.add<MuzzleSmoke>("MuzzleSmoke");
     registry.add<WarningBanner>("WarningBanner");
     registry.add<GetawayIndicator>("GetawayIndicator");
     registry.add<ReturnFireMarkers>("ReturnFireMarkers");

@@ -12,7 +12,7 @@
 namespace longshot {
 
 void Raycasting::onCreate() {
-    missionEventsOf(scene()).listen(*this, [this](const MissionEvent& event) {
+    missionEventsOf(scene()).listen(*this, [](const MissionEvent& event) {
         // Whichever shot made it, the last hit on a character says whether it was a headshot.
         if (const auto* hit = std::get_if<CharacterHit>(&event)) headShot = hit->headshot;
         if (std::holds_alternative<TargetDown>(event)) numberOfTargets -= 1;

@@ -12,6 +12,7 @@ void IAP::describe(ClassTable<IAP>& t) {
     t.field("gold", &IAP::gold);
     t.field("cash", &IAP::cash);
     t.field("notice", &IAP::notice);
+    t.field("paid", &IAP::paid);
     t.operation("GiveCash", &IAP::GiveCash);
     t.operation("GiveGold", &IAP::GiveGold);
 }
@@ -30,12 +31,19 @@ void IAP::onFrame() {
     setText(cash, std::to_string(balanceOf(*store, Currency::kCash)));
 }
 
+void IAP::pay(Currency currency, int amount, const char* unit) {
+    ProgressStore* store = progressStoreOf(world());
+    if (!store) return;
+    earn(*store, currency, amount);
+    if (amount > 0) say(paid, "+" + std::to_string(amount) + unit);
+}
+
 void IAP::GiveCash(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kCash, amount);
+    pay(Currency::kCash, amount, " CASH");
 }
 
 void IAP::GiveGold(int amount) {
-    if (ProgressStore* store = progressStoreOf(world())) earn(*store, Currency::kGold, amount);
+    pay(Currency::kGold, amount, " GOLD");
 }
 
 }  // namespace longshot

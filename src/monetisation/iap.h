@@ -1,9 +1,10 @@
-// IAP: pays completed purchases into the balances and shows "gold" and "cash" on the shop's two
-// labels. When the device has no purchase service it says so on the shop, plainly.
+// IAP: pays completed purchases into the balances, says so, and shows "gold" and "cash" on the
+// shop's two labels. When the device has no purchase service it says so on the shop, plainly.
 #pragma once
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
+#include "progress/player_state.h"
 
 namespace longshot {
 
@@ -15,6 +16,8 @@ public:
     Ref<Label> cash;
     // Where the shop says that nothing can be bought here; shown only then.
     Ref<Label> notice;
+    // Confirms a completed purchase: "+5000 CASH".
+    Ref<Notice> paid;
 
     void onSceneStart() override;
     void onFrame() override;
@@ -24,6 +27,9 @@ public:
     void GiveGold(int amount);
 
     static void describe(ClassTable<IAP>& t);
+
+private:
+    void pay(Currency currency, int amount, const char* unit);
 };
 
 }  // namespace longshot

@@ -1,5 +1,6 @@
 #include "monetisation/monetisation_classes.h"
 
+#include "monetisation/advert_button.h"
 #include "monetisation/house_advert_card.h"
 #include "monetisation/iap.h"
 #include "monetisation/inapphandler.h"
@@ -13,6 +14,7 @@ void registerMonetisationClasses(ClassRegistry& registry) {
     registry.add<Inapphandler>("Inapphandler");
     registry.add<ShopProduct>("ShopProduct");
     registry.add<HouseAdvertCard>("HouseAdvertCard");
+    registry.add<AdvertButton>("AdvertButton");
 }
 
 }  // namespace longshot

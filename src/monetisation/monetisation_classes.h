@@ -4,7 +4,7 @@ namespace longshot {
 
 class ClassRegistry;
 
-// IAP, Inapphandler, ShopProduct and HouseAdvertCard.
+// IAP, Inapphandler, ShopProduct, HouseAdvertCard and AdvertButton.
 void registerMonetisationClasses(ClassRegistry& registry);
 
 }  // namespace longshot

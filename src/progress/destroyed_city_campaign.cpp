@@ -1,7 +1,7 @@
 // The destroyed city's 9 levels as its region board shows them (exactly as it always has) and
 // what it requires: the energy labels show "2" or "3", and starting a level spends 1. The city
 // has no mission scene yet, so its rows hold no mission rules and no unlocks; its board's locks
-// read "zombie2" .. "zombie9".
+// read "zombie2" .. "zombie9". It opens once the ship's last level is won.
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -143,6 +143,7 @@ const Campaign& destroyedCityCampaign() {
         .title = "PATGONIAN CAMP",
         .levelKey = keys::kLevelNumber,
         .unlockPrefix = keys::kZombieLevelPrefix,
+        .opensWith = {keys::kShipLevelPrefix, 11},
         .next = NextLevelOffer::kItsBoardOffersIt,
         .levels = kLevels,
         .unknownLevel = {},

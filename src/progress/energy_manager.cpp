@@ -13,6 +13,7 @@ void EnergyManager::describe(ClassTable<EnergyManager>& t) {
     t.field("energy", &EnergyManager::energy);
     t.field("currentEnergyTextBox", &EnergyManager::currentEnergyTextBox);
     t.field("regionEnergy", &EnergyManager::regionEnergy);
+    t.field("regionEnergyBar", &EnergyManager::regionEnergyBar);
     t.operation("CheckForenergy", &EnergyManager::CheckForenergy);
     t.operation("StartReenergying", &EnergyManager::StartReenergying);
     t.operation("Reduceenergy", &EnergyManager::Reduceenergy);
@@ -77,7 +78,10 @@ void EnergyManager::onFrame() {
     energy = display.energy;
     if (energyTitle) energyTitle->text = std::string(display.title);
     if (display.timer && energyTimer) energyTimer->text = *display.timer;
-    if (display.barFill && energyBar) energyBar->setFillAmount(*display.barFill);
+    if (display.barFill) {
+        if (energyBar) energyBar->setFillAmount(*display.barFill);
+        if (regionEnergyBar) regionEnergyBar->setFillAmount(*display.barFill);
+    }
 }
 
 }  // namespace longshot

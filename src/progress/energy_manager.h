@@ -18,6 +18,7 @@ public:
     int energy = 0;
     Ref<Label> currentEnergyTextBox;
     Ref<Label> regionEnergy;
+    Ref<Image> regionEnergyBar;  // a second copy of the bar, on the mission board panel
 
     void onSceneStart() override;
     void onFrame() override;

@@ -36,6 +36,8 @@ inline constexpr std::string_view kGun1Range = "gun1range";
 inline constexpr std::string_view kGun1Stability = "gun1stability";
 inline constexpr std::string_view kGun1Zoom = "gun1zoom";
 inline constexpr std::string_view kWeapon = "weapon";
+// The rifle equipped before the player went to a region, put back on the main menu; 0 none.
+inline constexpr std::string_view kRifleBeforeRegion = "riflebeforeregion";
 
 // Settings and player
 inline constexpr std::string_view kQuality = "quality";
@@ -69,9 +71,10 @@ inline constexpr std::string_view kWheelSpinStarted = "wheelSpinStarted";
 // "Gun3". The two rifle families differ in case: "Gun" + list entry, "gun" + rifle number.
 inline constexpr std::string_view kGunEntryPrefix = "Gun";     // flag per gun-list entry 0, 1, ...
 inline constexpr std::string_view kRifleBoughtPrefix = "gun";  // flag per rifle 1..9
-inline constexpr std::string_view kMissionSlotPrefix = "mission";       // flag per board slot 2..21
-inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..15
-inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..10, never written
+inline constexpr std::string_view kMissionSlotPrefix = "mission";  // flag per board slot 2..21
+// A region's levels 2.. from a won level; the number after its last opens the next region.
+inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..16
+inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..11
 inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9, never written
 
 // The one way to build a key of a family.

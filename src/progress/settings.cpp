@@ -1,6 +1,8 @@
 #include "progress/settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/runtime/runtime.h"
 #include "progress/keys.h"
@@ -42,9 +44,25 @@ void applyQualityChoice(std::int32_t choice, const Ref<Image>& low, const Ref<Im
     const std::optional<int> level = platformQualityLevel(choice);
     if (!level) return;
     displaySettings().setQualityLevel(*level);
+    showQualityChoice(choice, low, medium, high);
+}
+
+void showQualityChoice(std::int32_t choice, const Ref<Image>& low, const Ref<Image>& medium,
+                       const Ref<Image>& high) {
+    if (!platformQualityLevel(choice)) return;
     const Ref<Image>* markers[] = {&low, &medium, &high};
     for (std::int32_t marker = 1; marker <= 3; ++marker)
         if (*markers[marker - 1]) (*markers[marker - 1])->setEnabled(marker == choice);
+}
+
+std::string sensitivityText(float sensitivity) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", sensitivity);
+    return text;
+}
+
+std::string volumeText(float volume) {
+    return std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
 }
 
 std::int32_t storedQuality(const ProgressStore& store) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/store.h"
@@ -31,6 +32,14 @@ std::optional<int> platformQualityLevel(std::int32_t choice);
 // choice outside 1..3 changes nothing.
 void applyQualityChoice(std::int32_t choice, const Ref<Image>& low, const Ref<Image>& medium,
                         const Ref<Image>& high);
+// Only the markers: for a screen that shows the choice and leaves applying it to the next
+// screen that applies quality (the top bar).
+void showQualityChoice(std::int32_t choice, const Ref<Image>& low, const Ref<Image>& medium,
+                       const Ref<Image>& high);
+
+// What a settings panel shows of the values: "3.5" and "50%".
+std::string sensitivityText(float sensitivity);
+std::string volumeText(float volume);
 
 // The stored settings; a missing key gives its first-run value, not 0.
 std::int32_t storedQuality(const ProgressStore& store);

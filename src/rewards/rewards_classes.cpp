@@ -2,6 +2,7 @@
 
 #include "platform/runtime/classes.h"
 #include "rewards/daily_bonus.h"
+#include "rewards/free_spin_button.h"
 #include "rewards/spinning_reward_system.h"
 #include "rewards/wheel_of_fortune.h"
 
@@ -11,6 +12,7 @@ void registerRewardsClasses(ClassRegistry& registry) {
     registry.add<DailyBonus>("DailyBonus");
     registry.add<WheelOfFortune>("WheelOfFortune");
     registry.add<SpinningRewardSystem>("SpinningRewardSystem");
+    registry.add<FreeSpinButton>("FreeSpinButton");
 }
 
 }  // namespace longshot

@@ -13,7 +13,7 @@ inline constexpr const char* kNext = "Canvas/WeaponPanel/GunNext";
 inline constexpr const char* kPrevious = "Canvas/WeaponPanel/GunPrevious";
 inline constexpr const char* kBuy = "Canvas/WeaponPanel/BuyButton";
 inline constexpr const char* kEquip = "Canvas/WeaponPanel/EquipButton";
-inline constexpr const char* kBack = "Canvas/WeaponPanel/Back";
+inline constexpr const char* kBack = "Canvas/TopBar/Back";
 inline constexpr const char* kScroll = "Canvas/WeaponPanel/GunScroll";
 inline constexpr const char* kLocked = "Canvas/WeaponPanel/Locked";
 inline constexpr const char* kUnlocked = "Canvas/WeaponPanel/Unlocked";
@@ -38,7 +38,7 @@ namespace gun_list {
 inline constexpr const char* kScreen = "Canvas/GunScreen";
 inline constexpr const char* kBuy = "Canvas/GunScreen/BuyBtn";
 inline constexpr const char* kStart = "Canvas/GunScreen/StartBtn";
-inline constexpr const char* kBack = "Canvas/GunScreen/Back";
+inline constexpr const char* kBack = "Canvas/TopBar/Back";
 inline constexpr const char* kPrice = "Canvas/GunScreen/Price";
 inline constexpr const char* kPriceText = "Canvas/GunScreen/Price/Text";
 inline constexpr const char* kName = "Canvas/GunScreen/GunName";

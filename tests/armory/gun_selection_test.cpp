@@ -61,6 +61,28 @@ TEST_F(GunList, AnEntryFromSevenOnIsBoughtWithCash) {
     EXPECT_EQ(world_.stored(keys::kSelectedGun), 0);  // a purchase selects nothing
 }
 
+// The list marks what the player owns ("Gun" and the entry's index), the first seven for everyone,
+// and the bar over it shows the wallet; a purchase is marked at once and confirmed.
+TEST_F(GunList, TheListMarksTheOwnedEntriesAndTheBarShowsTheWallet) {
+    world_.store(keys::kCash, 5200);
+    world_.store(keys::kGold, 40);
+    world_.open("Gunselection");
+    const int entries = static_cast<int>(screen().gunStats.size());
+    for (int entry = 0; entry < entries; ++entry)
+        EXPECT_EQ(world_.shown(gun_list::entry(entry) + "/Owned"), entry <= 6) << entry;
+    EXPECT_EQ(world_.component<Label>("Canvas/TopBar/Cash/Value").text, "5200");
+    EXPECT_EQ(world_.component<Label>("Canvas/TopBar/Gold/Value").text, "40");
+    world_.tap(gun_list::entry(7));
+    world_.tap(kBuy);
+    world_.frames(1);
+    EXPECT_TRUE(world_.shown(gun_list::entry(7) + "/Owned"));
+    EXPECT_FALSE(world_.shown(gun_list::entry(8) + "/Owned"));
+    EXPECT_TRUE(world_.shown("Canvas/Notice"));
+    EXPECT_EQ(world_.component<Label>("Canvas/Notice/Text").text,
+              screen().gunStats[7].GunName + " BOUGHT");
+    EXPECT_EQ(world_.component<Label>("Canvas/TopBar/Cash/Value").text, "200");
+}
+
 TEST_F(GunList, OnlyTheStartButtonTakesTheSelectionIntoTheMission) {
     world_.store(keys::kGunNum, 0);
     world_.open("Gunselection");

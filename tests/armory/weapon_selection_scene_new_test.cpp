@@ -32,7 +32,7 @@ protected:
     // Holds an object with this name inside the picker volume until its contact is reported.
     void touchPicker(const std::string& name) {
         Object& thing = world_.harness().scene().createObject(name);
-        thing.add<BoxCollider>().size = glm::vec3(0.2f);
+        thing.add<BoxCollider>().setSize(glm::vec3(0.2f));
         thing.setPosition(world_.object(kPicker).position());
         world_.frames(2);
         world_.harness().scene().destroy(thing);
@@ -188,7 +188,7 @@ TEST_F(Showroom, TheBackKeyStepsBackFromInspectionAndUpgradesThenLeaves) {
 }
 
 TEST_F(Showroom, TheBackButtonLeavesForTheMainMenu) {
-    world_.tap("Canvas/MainPanel/Back");
+    world_.tap("Canvas/MainPanel/TopBar/Back");
     world_.frames(1);
     EXPECT_EQ(world_.harness().scene().buildIndex(), 0);
 }

@@ -69,7 +69,10 @@ TEST_F(RifleShop, CashEqualToThePriceBuysTheRifleAndLeavesNothing) {
     EXPECT_EQ(world_.stored(keys::kCash), 0);
     EXPECT_EQ(world_.stored(keys::rifleBought(2)), 1);
     EXPECT_FALSE(world_.shown(kBuyPanel));
+    EXPECT_TRUE(world_.shown("Canvas/Notice")) << "the purchase is confirmed";
+    EXPECT_EQ(world_.component<Label>("Canvas/Notice/Text").text, "TAC-330 BOUGHT");
     world_.frames(1);
+    EXPECT_EQ(world_.component<Label>("Canvas/TopBar/Cash/Value").text, "0");
     EXPECT_FALSE(world_.shown(lockOf(2)));
     EXPECT_TRUE(world_.shown(lockOf(3)));
     EXPECT_TRUE(world_.shown(kUnlocked));

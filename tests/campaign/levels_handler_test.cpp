@@ -29,6 +29,10 @@ struct Board : ::testing::Test {
     Board() {
         LevelsHandler::levelNumber = 0;  // a new process
         MainMenuFields::leveltoload = 0;
+        // Energy as a test sets it: the board's energy display grants no first energy and the
+        // standing clock refills none.
+        harness.store().writeInt(keys::kFirstEnergy, 1);
+        harness.store().writeText(keys::kEnergyTime, harness.clock().nowText());
     }
     // Opens the board on a region with the given stored keys.
     void open(int region) {
@@ -198,8 +202,57 @@ TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 6);
 }
 
+// The board's icons are the train yard's marks; on the ship's and the city's boards they show
+// those regions' own locks, and the buttons past a region's last level show locked.
+TEST_F(Board, TheShipAndTheCityIconsShowTheirOwnLocks) {
+    for (int level = 2; level <= 16; ++level) store(keys::trainyardLevel(level), 1);
+    store(keys::shipLevel(2), 1);
+    const auto icon = [this](int level, const char* mark) {
+        return shown("Levels/Level" + std::to_string(level) + "/" + mark);
+    };
+    open(2);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    EXPECT_TRUE(icon(2, "Unlocked"));
+    EXPECT_FALSE(icon(2, "Locked"));
+    for (int level : {3, 10, 11, 15}) {
+        EXPECT_TRUE(icon(level, "Locked")) << level;
+        EXPECT_FALSE(icon(level, "Unlocked")) << level;
+    }
+    tap("Levels/Level2");
+    EXPECT_TRUE(icon(2, "Selected"));
+    EXPECT_FALSE(icon(2, "Unlocked"));
+    tap("NextLevel");
+    EXPECT_TRUE(icon(3, "Locked"));
+    EXPECT_FALSE(icon(3, "Selected")) << "a locked level shows its lock";
+    EXPECT_TRUE(icon(2, "Unlocked"));
+
+    open(3);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    for (int level : {2, 9, 10}) EXPECT_TRUE(icon(level, "Locked")) << level;
+}
+
+TEST_F(Board, TheShipStartsItsLevelThroughItsLoadingSceneSpendingOneEnergy) {
+    // Ship level 1 shows tier 2, and starts with the board's choice of rifle for it, tier 1.
+    store(keys::kXpLevel, 4);
+    store(keys::kEnergy, 1);
+    store(keys::rifleBought(2), 1);
+    open(2);
+    tap("Levels/Level1");
+    EXPECT_EQ(text("Info/WeaponRequired"), "TIER <color=orange>2</color> WEAPON");
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);
+    holdSceneReads();
+    tap("Start");
+    EXPECT_EQ(stored(keys::kEnergy), 0);
+    EXPECT_EQ(stored(keys::kLevelNumber), 1);
+    EXPECT_EQ(MainMenuFields::leveltoload, 13);
+    EXPECT_EQ(harness.scene().name(), "loading_ship");
+    reads.releaseAll();
+    harness.frames(2);
+    EXPECT_EQ(harness.scene().name(), "ship");
+}
+
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {2, 3, 4, 0}) {
+    for (int region : {3, 4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;
@@ -246,6 +299,42 @@ TEST_F(Board, TheDestroyedCityLocksOnceWhenTheSceneStarts) {
     EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
 }
 
+// The ship's and the city's lock rule acts on the start button and the lock picture whenever
+// the selected level changes, by a level button, NEXT or PREVIOUS: a locked level tapped after
+// an open one cannot be started.
+TEST_F(Board, TheShipAndTheCityLockEachLevelAsItIsSelected) {
+    struct Case {
+        int region;
+        std::string (*unlockKey)(std::int32_t);
+    };
+    for (const Case& c : {Case{2, keys::shipLevel}, Case{3, keys::zombieLevel}}) {
+        LevelsHandler::levelNumber = 0;
+        readyToPlay();
+        store(keys::kInGameSniper, 1);
+        store(c.unlockKey(2), 1);
+        open(c.region);
+        const Button& start = *find("Canvas/Start").get<Button>();
+        const auto locked = [&] { return shown("Info/Locked") && !start.enabled(); };
+        const auto open = [&] { return !shown("Info/Locked") && start.enabled(); };
+        tap("Levels/Level1");
+        EXPECT_TRUE(open()) << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(locked()) << c.region;
+        tap("Start");  // a disabled button takes no tap
+        EXPECT_FALSE(shown("ErrorPanel")) << c.region;
+        EXPECT_EQ(stored(keys::kEnergy), 10) << c.region;
+        tap("Previous");
+        EXPECT_TRUE(open()) << "level 2 is unlocked, region " << c.region;
+        tap("NextLevel");
+        EXPECT_TRUE(locked()) << c.region;
+        store(c.unlockKey(3), 1);
+        harness.frames(1);
+        EXPECT_TRUE(locked()) << "not every frame, region " << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(open()) << c.region;
+    }
+}
+
 TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
     open(1);
     tap("Levels/Level7");
@@ -267,7 +356,7 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     open(1);
     tap("Levels/Level5");
     holdSceneReads();
-    tap("Back");
+    tap("TopBar/Back");
     EXPECT_EQ(LevelsHandler::levelNumber, 1);
     EXPECT_EQ(MainMenuFields::leveltoload, 0);
     EXPECT_TRUE(shown("Loading"));
@@ -280,13 +369,99 @@ TEST_F(Board, BackGoesToTheMainMenuThroughTheLoadingScene) {
     EXPECT_EQ(harness.scene().buildIndex(), 0);
 }
 
+TEST_F(Board, BackResetsTheSelectionToTheFirstLevelAlsoAfterAWonLevelsOffer) {
+    readyToPlay();
+    open(1);
+    tap("Levels/Level1");
+    tap("Start");
+    ASSERT_EQ(stored(keys::kLevelNumber), 1);
+    store(keys::kLevelNumber, 2);  // what the won level's next button writes before it comes back
+    open(1);
+    EXPECT_EQ(levelShown(), "2 / 15");
+    tap("TopBar/Back");
+    for (int i = 0; i < 20 && harness.scene().buildIndex() != 0; ++i) harness.frames(1);
+    ASSERT_EQ(harness.scene().buildIndex(), 0);
+    open(1);
+    EXPECT_EQ(LevelsHandler::levelNumber, 1);
+    EXPECT_EQ(levelShown(), "1 / 15");
+}
+
+// A tap on a level that cannot start says why, first what opens it, then what its start needs;
+// the board's own messages and labels stay as they are.
+TEST_F(Board, ATapOnALevelThatCannotStartSaysWhy) {
+    const struct {
+        const char* why;
+        int level;
+        int xpLevel, energy;
+        bool tierTwoRifle;
+        const char* said;  // empty: nothing to say
+    } cases[] = {
+        {"locked", 4, 2, 10, false, "WIN LEVEL 3 TO OPEN LEVEL 4"},
+        {"low level", 3, 1, 10, false, "REACH PLAYER LEVEL 2 TO PLAY LEVEL 3"},
+        {"no rifle", 6, 2, 10, false, "LEVEL 6 NEEDS THE TIER 2 RIFLE: BUY IT IN THE ARMORY"},
+        {"rifle owned", 6, 2, 10, true, ""},
+        {"low energy", 2, 2, 1, false, "LEVEL 2 NEEDS 2 ENERGY"},
+        {"ready", 1, 1, 2, false, ""},
+    };
+    for (const auto& c : cases) {
+        for (const int open : {2, 3, 6}) store(keys::trainyardLevel(open), 1);
+        store(keys::kXpLevel, c.xpLevel);
+        store(keys::kEnergy, c.energy);
+        store(keys::rifleBought(2), c.tierTwoRifle ? 1 : 0);
+        store(keys::kInGameSniper, 1);
+        open(1);
+        tap("Levels/Level" + std::to_string(c.level));
+        EXPECT_EQ(shown("Notice"), *c.said != '\0') << c.why;
+        if (*c.said) EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        harness.frames(1, 5.0);  // the notice goes
+    }
+    // The ship's levels say so too, by its own keys; a region without a mission scene has
+    // nothing to play yet: nothing to say.
+    store(keys::kXpLevel, 6);
+    open(2);
+    tap("Levels/Level3");
+    EXPECT_EQ(text("Notice/Text"), "WIN LEVEL 2 TO OPEN LEVEL 3");
+    harness.frames(1, 5.0);
+    open(3);
+    tap("Levels/Level3");
+    EXPECT_FALSE(shown("Notice"));
+}
+
+// The board shows the player's energy; the balances open the shop with its products, the energy
+// the energy offers: two units for cash or gold, one for an advert.
+TEST_F(Board, ItsPanelsOfferTheShopsProductsAndEnergy) {
+    store(keys::kEnergy, 3);
+    store(keys::kCash, 1500);
+    open(1);
+    EXPECT_EQ(text("TopBar/Energy/Value"), "3 / 10");
+    tap("TopBar/Gold");
+    harness.frames(20);
+    EXPECT_TRUE(shown("Shop/Panel"));
+    EXPECT_EQ(text("Shop/Panel/Box/CashList/Product0/Price"), "$0.99");
+    tap("Shop/Panel/Box/Close");
+    harness.frames(20);
+    EXPECT_FALSE(shown("Shop/Panel"));
+
+    tap("TopBar/Energy/GetEnergy");
+    ASSERT_TRUE(shown("GetEnergyPanel"));
+    harness.frames(20);
+    tap("GetEnergyPanel/Card/ForCash");
+    EXPECT_EQ(stored(keys::kEnergy), 5);
+    EXPECT_EQ(stored(keys::kCash), 0);
+    tap("GetEnergyPanel/Card/ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 6);
+    EXPECT_EQ(text("TopBar/Energy/Value"), "6 / 10");
+    tap("GetEnergyPanel/Card/Close");
+    EXPECT_FALSE(shown("GetEnergyPanel"));
+}
+
 TEST_F(Board, TheBackKeyAnswersTheMessageOnTopThenLeaves) {
     open(1);
     auto back = [this] {
         harness.input().pressKey(Key::Escape);
         harness.frames(2);
     };
-    tap("Energy");
+    tap("TopBar/Energy/GetEnergy");
     ASSERT_TRUE(shown("GetEnergyPanel"));
     back();
     EXPECT_FALSE(shown("GetEnergyPanel"));

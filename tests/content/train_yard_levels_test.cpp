@@ -156,6 +156,27 @@ TEST_F(TrainYardPlay, AWonLevelPaysOnceUnlocksTheNextAndWritesNoChapterOneKey) {
     EXPECT_EQ(harness.scene().name(), "Station");
 }
 
+// The doubled reward is paid once: after its advert its button stays off, as it is while no
+// advert is ready, and says how long the next one is.
+TEST_F(TrainYardPlay, TheDoubledRewardsButtonIsOffAfterItsAdvert) {
+    constexpr const char* kDouble = "Canvas/CompletePanel/Double";
+    play(3);
+    for (CharacterGenericHandler* target : all<CharacterGenericHandler>(3)) target->dead = true;
+    harness.seconds(4.0);
+    ASSERT_TRUE(shown("Canvas/CompletePanel"));
+    const auto on = [&] { return harness.scene().find(kDouble)->get<Button>()->interactable; };
+    EXPECT_TRUE(on());
+    ASSERT_EQ(harness.gestures().tap(kDouble), "");
+    EXPECT_EQ(harness.store().readInt(keys::kCash), 1400 * 3);
+    harness.frames(1);
+    EXPECT_FALSE(on());
+    harness.frames(2, 200.0);  // the advert's cooldown long over
+    EXPECT_FALSE(on()) << "paid once";
+    ASSERT_EQ(harness.gestures().tap(kDouble), "");
+    EXPECT_EQ(harness.store().readInt(keys::kCash), 1400 * 3);
+    EXPECT_EQ(harness.adverts().count(LocalAdvertising::Request::Rewarded), 1);
+}
+
 // The HUD chip and the contract card name the played level as its board does.
 TEST_F(TrainYardPlay, TheObjectiveChipAndContractCardCarryTheLevelsBoardTexts) {
     auto labelText = [this](const std::string& path) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "campaign/chapter_one_board.h"
 #include "front_door.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/ui_system.h"
 #include "progress/campaign_rules.h"
 #include "progress/chapter_one_slots.h"
 
@@ -96,6 +98,48 @@ TEST_F(ChapterOneBoard, TheStripScrollsOnceToTheFirstSelection) {
     EXPECT_FLOAT_EQ(bar.value(), 0.946f);
 }
 
+// Every row of the board's slot table: the strip at the mission's first-selection position
+// shows the mission's slot whole, so that it can be tapped, on every screen shape. Missions 1 to
+// 15 come from "nextmission" as a returning player meets them; 16 to 21, which the menu turns
+// back to 1, are set on the strip's scroll bar at their position.
+TEST_F(ChapterOneBoard, TheFirstSelectionsScrollShowsItsSlotWholeOnEveryScreen) {
+    struct Screen {
+        const char* name;
+        glm::vec2 size;
+    };
+    const Screen screens[] = {
+        {"4:3", {1024, 768}}, {"16:9", {1280, 720}}, {"20:9", {1280, 576}}, {"21:9", {1680, 720}}};
+    const auto expectSlotInView = [&](int mission) {
+        const int slot = *chapterOneSlot(mission);
+        for (const Screen& screen : screens) {
+            harness().ui().setScreenSize(screen.size);
+            const std::optional<ScreenRect> strip =
+                harness().ui().screenRectOf(*find("Canvas/Board/Strip"));
+            const std::optional<ScreenRect> button =
+                harness().ui().screenRectOf(*find(slotPath(slot)));
+            ASSERT_TRUE(strip && button);
+            EXPECT_TRUE(button->min.x >= strip->min.x - 0.5f &&
+                        button->max.x <= strip->max.x + 0.5f)
+                << "mission " << mission << " in slot " << slot << " at " << screen.name
+                << ": slot " << button->min.x << ".." << button->max.x << ", strip " << strip->min.x
+                << ".." << strip->max.x;
+        }
+    };
+    claimedBefore();
+    for (int mission = 1; mission <= 15; ++mission) {
+        store().writeInt(keys::kNextMission, mission);
+        openMenu();
+        openBoard();
+        EXPECT_FLOAT_EQ(find("Canvas/Board/ScrollBar")->get<ScrollBar>()->value(),
+                        *boardScrollPosition(mission));
+        expectSlotInView(mission);
+    }
+    for (int mission = 16; mission <= 21; ++mission) {
+        find("Canvas/Board/ScrollBar")->get<ScrollBar>()->setValue(*boardScrollPosition(mission));
+        expectSlotInView(mission);
+    }
+}
+
 TEST_F(ChapterOneBoard, StartingSpendsOneEnergyAndLoadsTheMissionThroughTheLoadingScene) {
     claimedBefore();
     store().writeInt(keys::kEnergy, 1);
@@ -118,10 +162,58 @@ TEST_F(ChapterOneBoard, WithoutEnergyTheNoEnergyPanelShowsAndNothingLoads) {
     harness().frames(3);
     EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
     EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
     EXPECT_EQ(harness().scene().name(), "UI_MainMenu");
     tap("Canvas/Board/NoEnergy/Card/Ok");
     EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
+}
+
+// The no-energy panel offers energy for an advert, once a cooldown, and the board's energy shop.
+TEST_F(ChapterOneBoard, TheNoEnergyPanelOffersAnAdvertsEnergyAndTheShop) {
+    constexpr const char* kCard = "Canvas/Board/NoEnergy/Card/";
+    claimedBefore();
+    store().writeInt(keys::kEnergy, 0);
+    openMenu();
+    openBoard();
+    tap(kStart);
+    harness().frames(1);
+    ASSERT_TRUE(shown("Canvas/Board/NoEnergy"));
+    tap(std::string(kCard) + "ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 1);
+    harness().frames(1);
+    EXPECT_FALSE(find(std::string(kCard) + "ForAdvert")->get<Button>()->interactable);
+    EXPECT_EQ(text(std::string(kCard) + "AdvertWait"), "NEXT AD IN 2:00");
+    tap(std::string(kCard) + "ForAdvert");
+    EXPECT_EQ(stored(keys::kEnergy), 1);
+    tap(std::string(kCard) + "Shop");
+    harness().frames(kPopUpFrames);
+    EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
+    EXPECT_TRUE(shown("Canvas/Board/EnergyShop"));
+}
+
+// A tap on a locked mission says which mission opens it; an open one says nothing.
+TEST_F(ChapterOneBoard, ALockedMissionSaysWhatOpensIt) {
+    claimedBefore();
+    store().writeInt(keys::missionSlot(2), 1);  // mission 1 won: mission 7 is open
+    openMenu();
+    openBoard();
+    tapSlot(2);
+    EXPECT_FALSE(shown("Canvas/Notice"));
+    const struct {
+        int slot;
+        const char* said;
+    } cases[] = {{7, "WIN MISSION 1 TO OPEN MISSION 2"},
+                 {3, "WIN MISSION 2 TO OPEN MISSION 5"},
+                 {15, "WIN MISSION 12 TO OPEN MISSION 13"},
+                 {21, "WIN MISSION 20 TO OPEN MISSION 21"}};
+    for (const auto& c : cases) {
+        find("Canvas/Board/ScrollBar")->get<ScrollBar>()->setValue(c.slot > 12 ? 1.0f : 0.0f);
+        tapSlot(c.slot);
+        EXPECT_TRUE(shown("Canvas/Notice")) << c.slot;
+        EXPECT_EQ(text("Canvas/Notice/Text"), c.said);
+        EXPECT_EQ(text("Canvas/Board/Details/Weapon"), "Tier 2 Weapon Required")
+            << "the board's own texts stay";
+    }
 }
 
 TEST_F(ChapterOneBoard, WithNoMissionSelectedTheStartButtonSpendsNothing) {
@@ -134,7 +226,7 @@ TEST_F(ChapterOneBoard, WithNoMissionSelectedTheStartButtonSpendsNothing) {
     tap(kStart);
     harness().frames(2);
     EXPECT_EQ(stored(keys::kEnergy), 5);
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
     EXPECT_FALSE(shown("Canvas/Board/NoEnergy"));
 }
 
@@ -150,7 +242,7 @@ TEST_F(ChapterOneBoard, TheNextButtonsRequestIsConsumedAlsoWhenEnergyIsShort) {
     EXPECT_FALSE(GeneralFields::nextBool);
     EXPECT_EQ(stored(keys::kContinueButton), 0);
     EXPECT_TRUE(shown("Canvas/Board/NoEnergy"));
-    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_FALSE(shown("Canvas/MissionLoading"));
 }
 
 TEST_F(ChapterOneBoard, TheNextButtonStartsALockedNextMissionWhenThereIsEnergy) {

@@ -12,6 +12,7 @@
 #include "frontend/main_menu.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "platform/services/link_opener.h"
 #include "platform/ui/label.h"
 #include "process_fields/general_fields.h"
 #include "progress/keys.h"
@@ -32,6 +33,13 @@ inline constexpr const char* kBoard = "Canvas/Board";
 inline constexpr const char* kStart = "Canvas/Board/Details/Start";
 // Frames for a pop-up's opening transition to end.
 inline constexpr int kPopUpFrames = 20;
+
+// Counts the application's ends instead of ending the tests.
+class RecordedQuit : public QuitService {
+public:
+    void quit() override { ++quits; }
+    int quits = 0;
+};
 
 // The names of the scenes that came in, in order.
 class SceneLog : public FrameSystem {

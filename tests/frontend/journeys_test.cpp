@@ -41,7 +41,7 @@ TEST_F(MissionJourney, ChapterOneFromTheMenuAndOnWithTheNextButton) {
     for (int i = 0; i < 10 && harness().scene().name() != "UI_MainMenu"; ++i) harness().frames(1);
     ASSERT_EQ(harness().scene().name(), "UI_MainMenu");
     EXPECT_TRUE(shown(kBoard));
-    EXPECT_TRUE(shown("Canvas/Loading"));
+    EXPECT_TRUE(shown("Canvas/MissionLoading"));
     EXPECT_EQ(stored(keys::kContinueButton), 0);
     EXPECT_EQ(stored(keys::kEnergy), 3);
     EXPECT_EQ(MainMenuFields::leveltoload, 2);

@@ -2,6 +2,7 @@
 // energy for cash and gold, the settings panel, the links while offline and online, quitting.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -197,6 +198,136 @@ TEST_F(MainMenuScreen, AdvertBonusesPayFiveOnlyWithAReadyAdvert) {
     EXPECT_EQ(harness().adverts().count(LocalAdvertising::Request::Rewarded), 2);
 }
 
+// The advertising stand-in wants two minutes after a rewarded advert: every advert button of the
+// menu is off through them and says how long is left, and a tap then pays nothing.
+TEST_F(MainMenuScreen, AdvertButtonsPayWhatTheyShouldAndWaitOutTheCooldown) {
+    constexpr const char* kAdvertEnergy = "Canvas/EnergyShop/Card/ForAdvert";
+    constexpr const char* kGoldBonus = "Canvas/Main/Screens/Adverts/GoldBonus";
+    constexpr const char* kSupport = "Canvas/Settings/Card/Support";
+    claimedBefore();
+    store().writeInt(keys::kEnergy, 5);
+    openMenu();
+    const auto rewarded = [&] {
+        return harness().adverts().count(LocalAdvertising::Request::Rewarded);
+    };
+    const auto interactable = [&](const char* path) {
+        return find(path)->get<Button>()->interactable;
+    };
+    tap("Canvas/Main/TopStrip/Energy/GetEnergy");
+    harness().frames(kPopUpFrames);
+    EXPECT_EQ(text("Canvas/EnergyShop/Card/AdvertWait"), "");
+    tap(kAdvertEnergy);
+    EXPECT_EQ(stored(keys::kEnergy), 6) << "an advert's energy";
+    EXPECT_EQ(rewarded(), 1);
+    harness().frames(1);
+    EXPECT_FALSE(interactable(kAdvertEnergy));
+    EXPECT_EQ(text("Canvas/EnergyShop/Card/AdvertWait"), "NEXT AD IN 2:00");
+    tap(kAdvertEnergy);
+    EXPECT_EQ(stored(keys::kEnergy), 6) << "refused during the cooldown";
+    tap("Canvas/EnergyShop/Card/Close");
+    harness().frames(kPopUpFrames);
+
+    // The menu's bonuses wait out the same cooldown.
+    EXPECT_FALSE(interactable(kGoldBonus));
+    EXPECT_EQ(text("Canvas/Main/Screens/Adverts/Wait"), "NEXT AD IN 2:00");
+    tap(kGoldBonus);
+    EXPECT_EQ(stored(keys::kGold), 0);
+    // The cooldown counts real time, at the end of each frame.
+    harness().frames(1, 61.0);
+    harness().frames(1);
+    EXPECT_EQ(text("Canvas/Main/Screens/Adverts/Wait"), "NEXT AD IN 0:59");
+    harness().frames(1, 60.0);
+    harness().frames(1);
+    EXPECT_TRUE(interactable(kGoldBonus));
+    EXPECT_EQ(text("Canvas/Main/Screens/Adverts/Wait"), "");
+
+    // Supporting the game shows an advert and pays nothing.
+    tap("Canvas/Main/BottomRow/Settings");
+    harness().frames(kPopUpFrames);
+    tap(kSupport);
+    EXPECT_EQ(rewarded(), 2);
+    EXPECT_EQ(stored(keys::kEnergy), 6);
+    EXPECT_EQ(stored(keys::kGold), 0);
+    EXPECT_EQ(stored(keys::kCash), 0);
+    harness().frames(1);
+    EXPECT_FALSE(interactable(kSupport));
+    EXPECT_EQ(text("Canvas/Settings/Card/SupportWait"), "NEXT AD IN 2:00");
+}
+
+// Without an advertising service every advert button stays off and says so.
+TEST_F(MainMenuScreen, WithoutAdvertsTheirButtonsStayOff) {
+    HarnessOptions setup;
+    setup.adverts = false;
+    Harness noAdverts(setup);
+    noAdverts.store().writeInt(keys::kInit, 1);
+    ASSERT_TRUE(noAdverts.loadScene(SceneId::byName("UI_MainMenu")));
+    noAdverts.frames(2);
+    const Object* bonus = noAdverts.scene().find("Canvas/Main/Screens/Adverts/GoldBonus");
+    EXPECT_FALSE(bonus->get<Button>()->interactable);
+    EXPECT_EQ(noAdverts.scene().find("Canvas/Main/Screens/Adverts/Wait")->get<Label>()->text,
+              "NO AD READY");
+}
+
+// The player's name from the settings: the on-screen keys type by touch, a keyboard types once
+// the name is being edited, and its H is a letter then, not the key that wipes the progress.
+TEST_F(MainMenuScreen, TheNameIsTypedByTouchAndKeyboardAndStoredWhenDone) {
+    constexpr const char* kEntry = "Canvas/NameEntry";
+    const std::string keys = std::string(kEntry) + "/Card/";
+    claimedBefore();
+    store().writeText(keys::kName, "Sam");
+    openMenu();
+    tap("Canvas/Main/BottomRow/Settings");
+    harness().frames(kPopUpFrames);
+    tap("Canvas/Settings/Card/Name");
+    harness().frames(kPopUpFrames);
+    ASSERT_TRUE(shown(kEntry));
+    EXPECT_EQ(text(keys + "Field/Text"), "Sam");
+    tap(keys + "KeyA");
+    harness().frames(1);
+    EXPECT_EQ(text(keys + "Field/Text"), "SamA|") << "the key begins the edit";
+    harness().input().type("h");
+    harness().input().pressKey(Key::H);
+    harness().frames(2);
+    EXPECT_EQ(stored(keys::kInit), 1) << "nothing was wiped";
+    tap(keys + "Space");
+    tap(keys + "KeyQ");
+    tap(keys + "Erase");
+    tap(keys + "Done");
+    EXPECT_EQ(store().readText(keys::kName), "SamAh ");
+    harness().frames(kPopUpFrames);
+    EXPECT_FALSE(shown(kEntry)) << "done closes the entry";
+    harness().input().pressKey(Key::H);
+    harness().frames(2);
+    EXPECT_FALSE(store().hasKey(keys::kName)) << "out of the field, H is the wipe key again";
+}
+
+// A level reached on the menu, and energy bought, are said for a moment.
+TEST_F(MainMenuScreen, ALevelReachedAndAPurchaseAreSaid) {
+    constexpr const char* kNotice = "Canvas/Notice";
+    claimedBefore();
+    store().writeInt(keys::kXpLevel, 1);
+    openMenu();
+    EXPECT_FALSE(shown(kNotice));
+    store().writeInt(keys::kXp, 25);
+    harness().frames(1);
+    EXPECT_EQ(stored(keys::kXpLevel), 2);
+    EXPECT_TRUE(shown(kNotice));
+    EXPECT_EQ(text(std::string(kNotice) + "/Text"), "LEVEL 2 REACHED!");
+    harness().frames(1, 3.0);
+    EXPECT_FALSE(shown(kNotice)) << "gone after its seconds";
+
+    store().writeInt(keys::kEnergy, 5);
+    store().writeInt(keys::kGold, 200);
+    tap("Canvas/Main/TopStrip/Energy/GetEnergy");
+    harness().frames(kPopUpFrames);
+    tap("Canvas/EnergyShop/Card/ForGold");
+    EXPECT_TRUE(shown(kNotice));
+    EXPECT_EQ(text(std::string(kNotice) + "/Text"), "+1 ENERGY FOR 200 GOLD");
+    harness().frames(1, 3.0);
+    tap("Canvas/EnergyShop/Card/ForGold");  // short of gold: nothing bought, nothing said
+    EXPECT_FALSE(shown(kNotice));
+}
+
 TEST_F(MainMenuScreen, TheBalancesOpenThePurchaseShop) {
     claimedBefore();
     openMenu();
@@ -332,12 +463,6 @@ TEST_F(MainMenuScreen, AFailedCheckStaysOffline) {
     EXPECT_TRUE(shown("Canvas/NoInternet"));
 }
 
-class RecordedQuit : public QuitService {
-public:
-    void quit() override { ++quits; }
-    int quits = 0;
-};
-
 TEST_F(MainMenuScreen, QuittingAsksFirstThenShowsTheAdvertsAndEnds) {
     RecordedQuit quit;
     harness().world().provide<QuitService>(quit);
@@ -390,6 +515,20 @@ TEST_F(MainMenuScreen, TheBackKeyClosesTheTopPanelThenAsksToQuit) {
     back();
     EXPECT_TRUE(shown("Canvas/Quit"));
     EXPECT_EQ(quit.quits, 0);
+}
+
+// The menu and the board each turn their own loading spinner by its step a frame: a spinner two
+// loaders shared would turn twice as fast.
+TEST_F(MainMenuScreen, EachLoadingSpinnerTurnsFiveDegreesAFrame) {
+    claimedBefore();
+    openMenu();
+    for (const char* spinner : {"Canvas/Loading/Spinner", "Canvas/MissionLoading/Spinner"}) {
+        const float before = find(spinner)->localEulerAngles().z;
+        harness().frames(3);
+        const float turned =
+            std::fmod(find(spinner)->localEulerAngles().z - before + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, 360.0f - 15.0f, 1e-3f) << spinner;
+    }
 }
 
 TEST_F(MainMenuScreen, TheArmoryGoesThroughTheLoadingSceneAndTheGunListAtOnce) {

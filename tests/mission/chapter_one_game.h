@@ -10,6 +10,7 @@
 #include "campaign/campaign_classes.h"
 #include "characters/ambient/ambient_classes.h"
 #include "mission_fixture.h"
+#include "monetisation/monetisation_classes.h"
 #include "platform/render/camera.h"
 #include "platform/ui/drag_control.h"
 #include "process_fields/main_menu_fields.h"
@@ -82,8 +83,9 @@ private:
         static ClassRegistry& registry = []() -> ClassRegistry& {
             ClassRegistry& r = missionRegistry();
             registerCampaignClasses(r);
-            registerAmbientClasses(r);   // the town's turning props, glows and puffs
-            registerProgressClasses(r);  // the mission scenes' campaign markers
+            registerAmbientClasses(r);       // the town's turning props, glows and puffs
+            registerMonetisationClasses(r);  // the completed panel's advert button
+            registerProgressClasses(r);      // the mission scenes' campaign markers
             return r;
         }();
         HarnessOptions options;

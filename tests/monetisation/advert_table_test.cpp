@@ -11,6 +11,7 @@
 #include "mission/general.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "platform/ui/operation_binding.h"
 #include "progress/energy_manager.h"
 #include "progress/keys.h"
 
@@ -144,6 +145,42 @@ INSTANTIATE_TEST_SUITE_P(Rows, AdvertTable,
                                             ::testing::Values(Service::Ready, Service::NotReady,
                                                               Service::Absent)),
                          rowName);
+
+// The hooks the table lists as showing no advert and paying nothing are there for a scene to
+// bind, and do nothing when called.
+TEST(AdvertTableSilentHooks, AreBoundAndShowNoAdvertAndPayNothing) {
+    registerGameClasses(classRegistry());
+    HarnessOptions setup;
+    setup.contentFolder = std::string(LONGSHOT_TEST_DATA_DIR) + "/content";
+    Harness h(setup);
+    ASSERT_TRUE(h.loadScene(SceneId::byName("advert_rows")));
+    h.frames(1);
+    const struct {
+        const char* object;
+        const char* className;
+        const char* operation;
+    } hooks[] = {{"TopBar", "TopBar", "RewardedVideoAd"},
+                 {"TopBar", "TopBar", "CloseRewardPanel"},
+                 {"Menu", "MainMenu", "CloseRewardPanel"},
+                 {"Menu", "MainMenu", "AdsInitilization"},
+                 {"GameController", "General", "AdFunction"},
+                 {"GunList", "GunSelection", "CallInterStitial"}};
+    const int cash = h.store().readInt(keys::kCash), gold = h.store().readInt(keys::kGold);
+    for (const auto& hook : hooks) {
+        Component* target = nullptr;
+        for (const std::unique_ptr<Component>& c : h.scene().find(hook.object)->components())
+            if (c->className() == hook.className) target = c.get();
+        ASSERT_NE(target, nullptr) << hook.className;
+        const OperationInfo* operation =
+            findOperation(classRegistry(), hook.className, hook.operation);
+        ASSERT_NE(operation, nullptr) << hook.className << "." << hook.operation;
+        EXPECT_TRUE((OperationBinding{target, hook.operation, nullptr, operation}.invoke()))
+            << hook.operation;
+    }
+    EXPECT_TRUE(h.adverts().requests().empty());
+    EXPECT_EQ(h.store().readInt(keys::kCash), cash);
+    EXPECT_EQ(h.store().readInt(keys::kGold), gold);
+}
 
 TEST(AdvertTableRemoveAds, BoughtRemovalShowsNoInterstitialAndHidesTheBanner) {
     registerGameClasses(classRegistry());

@@ -30,6 +30,7 @@ TEST_F(HouseAdvert, ARewardedAdvertShowsTheCardWhichClosesAfterItsSecondsEvenWhe
     adverts().showRewarded();
     ASSERT_NE(card(), nullptr);
     EXPECT_FALSE(adverts().isRewardedReady());
+    EXPECT_FALSE(adverts().secondsUntilRewardedReady()) << "no wait to tell while the card shows";
     harness.world().setTimeScale(0.0);
     harness.frames(1);
     EXPECT_EQ(harness.scene().find("HouseAdvert/Countdown")->get<Label>()->text, "REWARD IN 3");
@@ -43,11 +44,15 @@ TEST_F(HouseAdvert, ARewardedAdvertShowsTheCardWhichClosesAfterItsSecondsEvenWhe
     EXPECT_EQ(card(), nullptr);
     EXPECT_FALSE(adverts().cardShowing());
     EXPECT_FALSE(adverts().isRewardedReady());  // the cooldown has begun
+    // The wait is known: 60 s less the frames since the card closed.
+    EXPECT_NEAR(adverts().secondsUntilRewardedReady().value_or(0.0), 60.0, 0.1);
 
     harness.frames(59, 1.0);
     EXPECT_FALSE(adverts().isRewardedReady());
+    EXPECT_NEAR(adverts().secondsUntilRewardedReady().value_or(0.0), 1.0, 0.1);
     harness.frames(2, 1.0);
     EXPECT_TRUE(adverts().isRewardedReady());
+    EXPECT_FALSE(adverts().secondsUntilRewardedReady());
     EXPECT_EQ(adverts().count(LocalAdvertising::Request::Rewarded), 1);
 }
 
@@ -62,6 +67,7 @@ TEST_F(HouseAdvert, ACardSweptAwayWithItsSceneStillEndsTheAdvert) {
 TEST_F(HouseAdvert, ANetworkWithNoAdvertIsNeverReady) {
     adverts().rewardedReady = false;
     EXPECT_FALSE(adverts().isRewardedReady());
+    EXPECT_FALSE(adverts().secondsUntilRewardedReady());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/core/world.h"
 #include "progress/keys.h"
@@ -130,7 +131,8 @@ TEST(CampaignRules, TheTrainYardBoardAndMissions) {
         EXPECT_EQ(row.win, WinRule::kEveryTargetInContent) << level;
         EXPECT_EQ(row.pay.xp, 15) << level;
         EXPECT_EQ(row.pay.headshotCash + row.pay.headshotGold, 0) << level;
-        EXPECT_EQ(row.unlocks[0], level < 15 ? level + 1 : 0) << level;
+        // The last opens the ship.
+        EXPECT_EQ(row.unlocks[0], level + 1) << level;
         EXPECT_EQ(row.nextLevel, std::min(level + 1, 15)) << level;
         EXPECT_FALSE(row.tutorial || row.crateTargetRuns) << level;
     }
@@ -169,12 +171,81 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
         {4800, 5, "2", 1, "7", 7, 3},
     }};
     expectBoard(Region::kDestroyedCity, kCity, "PATGONIAN CAMP");
-    for (Region region : {Region::kShip, Region::kDestroyedCity})
-        EXPECT_EQ(campaignOf(region).missionScene, 0) << "no mission scene yet";
+    EXPECT_EQ(campaignOf(Region::kDestroyedCity).missionScene, 0) << "no mission scene yet";
     EXPECT_EQ(campaignOf(Region::kShip).unlockPrefix, keys::kShipLevelPrefix);
     EXPECT_EQ(campaignOf(Region::kDestroyedCity).unlockPrefix, keys::kZombieLevelPrefix);
     EXPECT_EQ(campaignOf(Region::kAbandonedCity).title, "ABANDONED CITY");
     EXPECT_TRUE(campaignOf(Region::kAbandonedCity).levels.empty());
+}
+
+TEST(CampaignRules, TheShipsMissions) {
+    // The targets the ray caster counts, where two or more: the bullet takes the captain and
+    // the sniper on the crane.
+    constexpr std::array<int, 10> kTargets = {2, 0, 6, 3, 0, 4, 3, 2, 2, 3};
+    for (int level = 1; level <= 10; ++level) {
+        const LevelRules& row = *levelRules(Region::kShip, level);
+        EXPECT_EQ(row.startingTargets, kTargets[level - 1]) << level;
+        EXPECT_FLOAT_EQ(row.returnFireDamage, level == 5 ? 15.0f : 0.0f) << level;
+        EXPECT_EQ(row.arrival.what, Arrival::kNothing) << level;
+        EXPECT_EQ(row.win, WinRule::kEveryTargetInContent) << level;
+        EXPECT_EQ(row.pay.xp, 15) << level;
+        EXPECT_EQ(row.pay.headshotCash + row.pay.headshotGold, 0) << level;
+        // The last opens the destroyed city.
+        EXPECT_EQ(row.unlocks[0], level + 1) << level;
+        EXPECT_EQ(row.nextLevel, std::min(level + 1, 10)) << level;
+        EXPECT_FALSE(row.tutorial || row.crateTargetRuns) << level;
+    }
+    const Campaign& ship = campaignOf(Region::kShip);
+    EXPECT_EQ(ship.next, NextLevelOffer::kItsBoardOffersIt);
+    EXPECT_EQ(ship.sceneMarker, "ship");
+    EXPECT_EQ(ship.levelKey, keys::kLevelNumber);
+}
+
+TEST(CampaignRules, EachRegionOpensWithTheCampaignBeforeItWon) {
+    struct Case {
+        Region region;
+        std::string key;  // empty: always open
+    };
+    const Case cases[] = {{Region::kTrainYard, keys::missionSlot(16)},
+                          {Region::kShip, keys::trainyardLevel(16)},
+                          {Region::kDestroyedCity, keys::shipLevel(11)},
+                          {Region::kAbandonedCity, ""}};
+    for (const Case& c : cases) {
+        ProgressStore store;
+        EXPECT_EQ(regionOpen(store, c.region), c.key.empty()) << c.key;
+        if (c.key.empty()) continue;
+        store.writeInt(c.key, 2);
+        EXPECT_FALSE(regionOpen(store, c.region)) << c.key << " must be 1";
+        store.writeInt(c.key, 1);
+        EXPECT_TRUE(regionOpen(store, c.region)) << c.key;
+    }
+    // Winning a campaign's last level writes the key that opens the next region.
+    for (const auto& [won, opened] : {std::pair{Region::kTrainYard, Region::kShip},
+                                      std::pair{Region::kShip, Region::kDestroyedCity}}) {
+        ProgressStore store;
+        const Campaign& campaign = campaignOf(won);
+        recordWin(store, campaign, campaign.levels.back());
+        EXPECT_TRUE(regionOpen(store, opened)) << campaign.title;
+    }
+}
+
+// A region's win writes its own unlock keys and nothing of chapter one or another region.
+TEST(CampaignRules, ARegionsWinWritesOnlyItsOwnKeys) {
+    for (Region region : {Region::kTrainYard, Region::kShip, Region::kDestroyedCity}) {
+        const Campaign& campaign = campaignOf(region);
+        ProgressStore store;
+        for (const LevelRules& row : campaign.levels) recordWin(store, campaign, row);
+        for (std::string_view key :
+             {keys::kNextMission, keys::kCurrentMission, keys::kContinueButton})
+            EXPECT_FALSE(store.hasKey(key)) << campaign.title << " " << key;
+        for (std::string_view prefix : {keys::kMissionSlotPrefix, keys::kTrainyardLevelPrefix,
+                                        keys::kShipLevelPrefix, keys::kZombieLevelPrefix}) {
+            if (prefix == campaign.unlockPrefix) continue;
+            for (int number = 1; number <= 22; ++number)
+                EXPECT_FALSE(store.hasKey(keys::numberedKey(prefix, number)))
+                    << campaign.title << " wrote " << prefix << number;
+        }
+    }
 }
 
 TEST(CampaignRules, TheBoardShowsRegionsOneToFourOnly) {

@@ -1,5 +1,6 @@
 // The game's timed-reward and shop panels: the wheel picture paints exactly the sectors the wheel
-// decides by, the shop offers what the product file lists, and the panels work through taps.
+// decides by, the shop offers what the product file lists, and the panels work through taps: the
+// free spin off while it cannot spin, a purchase confirmed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "monetisation/shop_product.h"
 #include "platform/harness/harness.h"
 #include "platform/scene/class_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "progress/keys.h"
 #include "rewards/daily_bonus.h"
@@ -110,8 +112,14 @@ TEST_F(RewardsScene, TheFreeSpinTurnsTheWheelToAStopAndShowsThePrize) {
     tap("Canvas/Main/WheelOfFortune/Badge");
     find(kWheel).setLocalEulerAngles({0.0f, 0.0f, 180.0f - 36.75f});
     find(kWheel).get<SpinningRewardSystem>()->timer = 1.0f;
+    const auto freeSpinOn = [&] {
+        return find("Canvas/Main/WheelOfFortune/Panel/Box/FreeSpin").get<Button>()->interactable;
+    };
+    EXPECT_TRUE(freeSpinOn());
     tap("Canvas/Main/WheelOfFortune/Panel/Box/FreeSpin");
+    EXPECT_FALSE(freeSpinOn()) << "off while the wheel turns";
     harness.seconds(1.5);
+    EXPECT_FALSE(freeSpinOn()) << "off through the eleven hours' wait";
     EXPECT_EQ(stored(keys::kGold), 15);
     EXPECT_TRUE(find("Canvas/Main/WheelOfFortune/Panel/Prize").shown());
     EXPECT_EQ(find("Canvas/Main/WheelOfFortune/Panel/Prize/Box/Text").get<Label>()->text,
@@ -134,8 +142,11 @@ TEST_F(RewardsSceneWithTestPurchases, BuyingAProductPaysItsAmount) {
     tap("Canvas/Main/Rewards/Store");
     EXPECT_FALSE(find(std::string(kShop) + "/Notice").shown());
     tap(std::string(kShop) + "/CashList/Product0/Buy");
-    EXPECT_EQ(stored(keys::kCash),
-              find(std::string(kShop) + "/CashList/Product0").get<ShopProduct>()->amount);
+    const int amount = find(std::string(kShop) + "/CashList/Product0").get<ShopProduct>()->amount;
+    EXPECT_EQ(stored(keys::kCash), amount);
+    EXPECT_TRUE(find(std::string(kShop) + "/Paid").shown()) << "the purchase is confirmed";
+    EXPECT_EQ(find(std::string(kShop) + "/Paid/Text").get<Label>()->text,
+              "+" + std::to_string(amount) + " CASH");
 }
 
 TEST_F(RewardsScene, ARewardedAdvertShowsTheHouseCardUntilItIsClosed) {

@@ -27,7 +27,9 @@ import mission_warnings  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
 import portrait_card  # noqa: E402
+import region_loading  # noqa: E402
 import rewards_panels  # noqa: E402
+import ship  # noqa: E402
 import station_board  # noqa: E402
 import templates  # noqa: E402
 import train_yard  # noqa: E402
@@ -54,6 +56,9 @@ def generated_files(sources, wanderers):
     files.update(rewards_panels.all_files(sources))
     files["scenes/generated/station.json"] = station_board.station_scene()
     files["scenes/generated/trainyard.json"] = train_yard.train_yard_scene(sources)
+    files["scenes/generated/ship.json"] = ship.ship_scene(sources)
+    for name, scene in region_loading.all_scenes().items():
+        files[f"scenes/generated/{name}.json"] = scene
     return files
 
 

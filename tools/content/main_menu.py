@@ -7,16 +7,19 @@ Canvas structure, for screens that add panels of their own:
                            daily bonus and store buttons, their panels are Main's last children
   Canvas/Board             the chapter-one board (MainMenu.levelsPanel, RegionSelection)
   Canvas/...        welcome gift, reward notice, settings, energy shop, quit, offline
-  Canvas/Loading           the loading overlay both loaders show
+  Canvas/Loading           the menu's loading overlay (MainMenu, and the region picker)
+  Canvas/MissionLoading    the board's (RegionSelection): each loader turns its own spinner
 """
 import region_picker
 import rewards_panels
+import top_bar
 from scene_json import component, obj, ref
-from ui import STYLES, VEIL, button as taps, call, card as skin_card, full_rect, image, label, rect
-from ui import skin_image, widget
+from ui import STYLES, button as taps, call, card as skin_card, full_rect, image, label, rect
+from ui import advert_button, notice, pop_up, skin_image, widget
 
 MENU = "Menu"
 BOARD = "Board"
+NOTICE = "Canvas/Notice"
 ENERGY = "Energy"
 SHORTCUTS = "Shortcuts"
 
@@ -35,8 +38,16 @@ ORANGE = "#F29F05"
 # Slot K holds mission SLOT_MISSIONS[K - 1]; the button in slot K calls that mission's handler.
 SLOT_MISSIONS = [1, 7, 5, 4, 3, 6, 2, 12, 9, 10, 11, 8, 15, 14, 13, 16, 17, 18, 19, 20, 21]
 REWARDS_AT = (0.36, 0.90)
-SLOT_WIDTH = 150
-SLOT_GAP = 20
+# The strip is laid out in fractions of its own width, so that it keeps its proportions at every
+# screen shape: the board's one-time scroll positions (0 for the first slots, 0.946 for slot 12,
+# 1 for slots 13 to 21, ...) then bring the selected slot wholly into view on any screen from
+# 4:3 to 21:9. A slot is 0.088 of the strip's width with 0.012 between slots, so ten slots a
+# little over fill the strip, and slot 12 still lies inside at 0.946, slots 13 to 21 at 1.
+SLOT_WIDTH = 0.088
+SLOT_GAP = 0.012
+STRIP_END = 0.03  # before the first slot and after the last
+STRIP_LENGTH = 2 * STRIP_END + 21 * SLOT_WIDTH + 20 * SLOT_GAP
+SLOT_HEIGHT = 170
 
 
 def menu_call(operation):
@@ -69,11 +80,6 @@ def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, po
                          skin_image(colour, BORDERS.get(colour, "#232D38"), min(18, size[1] / 2),
                                     3, 6),
                          taps(calls)], children=children)
-
-
-def icon_button(name, anchor, size, sprite, calls, colour="#FFFFFF"):
-    return widget(name, [rect(anchor, size=size), image(sprite=sprite, color=colour),
-                         taps(calls)])
 
 
 def card(name, anchor, size, children, shown=True, colour=CARD, position=(0, 0)):
@@ -196,11 +202,19 @@ def side_buttons():
 
 
 def advert_buttons():
-    return widget("Adverts", [rect((0.5, 0.86), size=(320, 60))], children=[
-        button("CashBonus", (0.25, 0.5), (150, 54), "+5", [menu_call("AddCashEnergy")],
-               colour=GREY, icon="cash"),
-        button("GoldBonus", (0.75, 0.5), (150, 54), "+5", [menu_call("AddGoldEnergy")],
-               colour=GREY, icon="gold")])
+    """The advert-paid bonuses, off while no advert is ready, with the wait beneath them."""
+    path = "Canvas/Main/Screens/Adverts"
+
+    def bonus(name, x, operation, sprite):
+        made = button(name, (x, 0.5), (150, 54), "+5", [menu_call(operation)], colour=GREY,
+                      icon=sprite, position=(0, -8))
+        made["components"].append(component("AdvertButton", button=ref(f"{path}/{name}", "Button"),
+                                            waitText=ref(path + "/Wait", "Label")))
+        return made
+    return widget("Adverts", [rect((0.5, 0.86), size=(320, 76))], children=[
+        bonus("CashBonus", 0.25, "AddCashEnergy", "cash"),
+        bonus("GoldBonus", 0.75, "AddGoldEnergy", "gold"),
+        text("Wait", (0.5, 1), (320, 20), "", font=16, colour=TEXT_DIM, position=(0, -8))])
 
 
 def bottom_row():
@@ -244,55 +258,50 @@ def main_panel():
 
 def slot_button(slot):
     mission = SLOT_MISSIONS[slot - 1]
-    x = SLOT_GAP + (slot - 1) * (SLOT_WIDTH + SLOT_GAP) + SLOT_WIDTH / 2
+    start = (STRIP_END + (slot - 1) * (SLOT_WIDTH + SLOT_GAP)) / STRIP_LENGTH
+    end = start + SLOT_WIDTH / STRIP_LENGTH
     children = [
-        widget("Caption", [rect((0.5, 0.17), size=(SLOT_WIDTH, 30)),
-                           label("MISSION", fontSize=18, color="#101820")]),
-        widget("Number", [rect((0.5, 0.5), size=(SLOT_WIDTH, 70)),
-                          label(str(mission), fontSize=60, color="#101820")])]
+        widget("Caption", [rect((0, 0.17), (1, 0.17), (-10, 30)),
+                           label("MISSION", fontSize=16, color="#101820")]),
+        widget("Number", [rect((0, 0.5), (1, 0.5), (-10, 70)),
+                          label(str(mission), fontSize=54, color="#101820")])]
     if slot >= 2:
         children.append(widget("Lock", [full_rect(), image(sprite="rounded", color="#00000070",
                                                            blocksTouches=False)], children=[
             widget("Icon", [rect((0.5, 0.83), size=(34, 34)),
                             image(sprite="lock", blocksTouches=False)])]))
-    return widget(f"Slot{slot}", [rect((0, 0.5), size=(SLOT_WIDTH, 170), position=(x, 0)),
+    return widget(f"Slot{slot}", [rect((start, 0.5), (end, 0.5), (0, SLOT_HEIGHT)),
                                   skin_image("#969696", "#2A3542", 20, 3, 6),
                                   taps([menu_call("PlayButtonSound"),
-                                                             board_call(f"Mission{mission:02d}")])],
+                                        board_call(f"Mission{mission:02d}"),
+                                        call(ref(BOARD, "MissionLockHint"), "Explain")])],
                   children=children)
 
 
 def strip():
-    length = SLOT_GAP + 21 * (SLOT_WIDTH + SLOT_GAP)
     path = "Canvas/Board/Strip"
+    # The content starts at the strip's left edge and is STRIP_LENGTH strips long.
+    content = component("WidgetRect", anchorMin=[0, 0.5], anchorMax=[STRIP_LENGTH, 0.5],
+                        pivot=[0, 0.5], size=[0, 200], position=[0, 0])
     return widget("Strip", [rect((0, 0.36), (1, 0.36), (-80, 200)),
                             image(sprite="rounded", color="#0A111880"),
                             component("ScrollStrip", content=ref(path + "/Content", "WidgetRect"),
                                       scrollBar=ref("Canvas/Board/ScrollBar", "ScrollBar"))],
-                  children=[widget("Content", [rect((0, 0.5), size=(length, 200),
-                                                    position=(length / 2, 0))],
+                  children=[widget("Content", [content],
                                    children=[slot_button(k) for k in range(1, 22)])])
 
 
 BOARD_TOP = "Canvas/Board/TopBar"
-TOP_BAR = component(
-    "TopBar", xpBar=ref(BOARD_TOP + "/Experience/XpBack/XpBar", "Image"),
-    experienceText=ref(BOARD_TOP + "/Experience/Level", "Label"),
-    gold=ref(BOARD_TOP + "/Gold/Value", "Label"), cash=ref(BOARD_TOP + "/Cash/Value", "Label"))
 
 
 def board_top_bar():
-    # The top bar's behaviour lives on the strip, so it runs only while the board is shown.
-    return widget("TopBar", [rect((0, 0), (1, 0), (0, 96), position=(0, 48)),
-                             image(color="#0A1118C0"), TOP_BAR], children=[
-        icon_button("Back", (0.04, 0.5), (64, 64), "back",
-                    [menu_call("PlayButtonSound"), board_call("Backbutton")]),
-        # From the back button on, narrower than the menu's and with the balances a little to
-        # the right, so that its bar keeps clear of the cash pill on a 4:3 screen.
-        level_block((0, 0.5), width=220, position=(200, 0)),
-        balance("Cash", -110, "cash", "Value"),
-        balance("Gold", 90, "gold", "Value"),
-        energy_block((0.80, 0.5), "Value", "Canvas/Board/EnergyShop")])
+    # Its settings are the menu's: on this scene the menu copies its sliders into the settings
+    # on every frame, so the bar's own steps would not last a frame.
+    bar_component = top_bar.top_bar_component(BOARD_TOP, notice=NOTICE, settings=False)
+    return top_bar.bar(BOARD_TOP, [menu_call("PlayButtonSound"), board_call("Backbutton")],
+                       [popup_call("Canvas/Board/EnergyShop", "Show")],
+                       [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Show")],
+                       top_bar=bar_component)
 
 
 # The briefing card: the mission's texts in a column from its left edge, which takes what the
@@ -345,33 +354,46 @@ def board_panel():
         strip(),
         widget("ScrollBar", [rect((0, 0.53), (1, 0.53), (-80, 14)),
                              image(sprite="rounded", color="#00000090"),
-                             component("ScrollBar", handleSize=0.25,
+                             component("ScrollBar", handleSize=round(1 / STRIP_LENGTH, 3),
                                        handleRect=ref("Canvas/Board/ScrollBar/Handle",
                                                       "WidgetRect"))],
                children=[widget("Handle", [rect((0, 0), (0, 1), (0, 0)),
                                            image(sprite="rounded", color=ORANGE,
                                                  blocksTouches=False)])]),
         details_card(),
-        widget("NoEnergy", [full_rect(), image(color="#000000B0")], shown=False, children=[
-            card("Card", (0.5, 0.5), (560, 300), [
-                widget("Icon", [rect((0.5, 0.22), size=(70, 70)),
-                                image(sprite="energy", blocksTouches=False)]),
-                text("Text", (0.5, 0.48), (500, 60), "NOT ENOUGH ENERGY", font=34),
-                text("Hint", (0.5, 0.64), (500, 40), "Energy refills by one every 3 minutes",
-                     font=20, colour=TEXT_DIM),
-                button("Ok", (0.5, 0.85), (200, 64), "OK", [board_call("EnergyBack")])])]),
-        energy_popup("Canvas/Board/EnergyShop", ref("Canvas/Board/TopBar", "TopBar"), 2)])
+        no_energy_panel(),
+        top_bar.energy_offers("Canvas/Board/EnergyShop", ref(BOARD_TOP, "TopBar"), 2,
+                              ref(ENERGY, "EnergyManager"))])
+
+
+def no_energy_panel():
+    """Said when a start finds too little energy, with the ways to more: an advert, or the
+    board's energy shop."""
+    card_path = "Canvas/Board/NoEnergy/Card"
+    return widget("NoEnergy", [full_rect(), image(color="#000000B0")], shown=False, children=[
+        card("Card", (0.5, 0.5), (600, 420), [
+            widget("Icon", [rect((0.5, 0), size=(64, 64), position=(0, 56)),
+                            image(sprite="energy", blocksTouches=False)]),
+            text("Text", (0.5, 0), (540, 56), "NOT ENOUGH ENERGY", font=34, position=(0, 124)),
+            text("Hint", (0.5, 0), (540, 34), "Energy refills by one every 3 minutes", font=20,
+                 colour=TEXT_DIM, position=(0, 168)),
+            advert_button(card_path, "ForAdvert", (0.5, 0), (260, 64), "+1 FOR AN AD",
+                                  [call(ref(ENERGY, "EnergyManager"), "AddRewardEnergy")],
+                                  position=(-140, 236), wait=card_path + "/AdvertWait",
+                                  sprite="play", style="good", font_size=22),
+            button("Shop", (0.5, 0), (260, 64), "BUY ENERGY",
+                   [board_call("EnergyBack"), popup_call("Canvas/Board/EnergyShop", "Show")],
+                   font=22, position=(140, 236)),
+            text("AdvertWait", (0.5, 0), (260, 28), "", font=18, colour=TEXT_DIM,
+                 position=(-140, 284)),
+            button("Ok", (0.5, 1), (200, 60), "OK", [board_call("EnergyBack")],
+                   position=(0, -50))])])
 
 
 # --- Pop-ups ----------------------------------------------------------------------------------
 
-def popup(name, size, children):
-    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
-                  children=[card("Card", (0.5, 0.5), size, children, colour="#17222EF4")])
-
-
 def welcome_popup():
-    return popup("Welcome", (640, 420), [
+    return pop_up("Welcome", (640, 420), [
         widget("Gift", [rect((0.5, 0.22), size=(110, 110)),
                         image(sprite="gift", blocksTouches=False)]),
         text("Title", (0.5, 0.44), (600, 60), "WELCOME, <color=orange>SNIPER</color>", font=40),
@@ -379,12 +401,13 @@ def welcome_popup():
              font=22, colour=TEXT_DIM),
         button("Claim", (0.3, 0.82), (240, 72), "CLAIM", [menu_call("claimRewardFunction")],
                colour=GREEN, font=30),
-        button("AdvertClaim", (0.7, 0.82), (240, 72), "CLAIM WITH AD",
-               [menu_call("DoubleClaimRewardFunction")], colour=GREY, font=24)])
+        advert_button("Canvas/Welcome/Card", "AdvertClaim", (0.7, 0.82), (240, 72),
+                              "CLAIM WITH AD", [menu_call("DoubleClaimRewardFunction")],
+                              font_size=24)])
 
 
 def reward_popup():
-    return popup("Reward", (560, 380), [
+    return pop_up("Reward", (560, 380), [
         text("Title", (0.5, 0.14), (500, 50), "", font=36, colour=ORANGE),
         widget("Image", [rect((0.5, 0.42), size=(110, 110)), image(sprite="gift",
                                                                     blocksTouches=False)]),
@@ -397,7 +420,7 @@ def settings_popup():
     path = "Canvas/Settings/Card"
 
     def quality(name, x, operation):
-        return widget(name, [rect((x, 0.32), size=(170, 64)), image(sprite="rounded", color=GREY),
+        return widget(name, [rect((x, 0.27), size=(170, 64)), image(sprite="rounded", color=GREY),
                              component("Button", onTap=[menu_call("PlayButtonSound"),
                                                         menu_call(operation)])], children=[
             # The chosen level's button turns green, as in the mission's settings.
@@ -422,36 +445,31 @@ def settings_popup():
                                          image(sprite="circle", blocksTouches=False)])]),
             button("Up", (0.92, 0.5), (56, 56), "+", [menu_call(up)], font=34)])
 
-    return popup("Settings", (720, 480), [
-        text("Title", (0.5, 0.09), (600, 50), "SETTINGS", font=38),
-        text("QualityCaption", (0.5, 0.2), (600, 30), "GRAPHICS QUALITY", font=20,
+    return pop_up("Settings", (720, 560), [
+        text("Title", (0.5, 0.08), (600, 50), "SETTINGS", font=38),
+        text("QualityCaption", (0.5, 0.17), (600, 30), "GRAPHICS QUALITY", font=20,
              colour=TEXT_DIM),
         quality("Low", 0.25, "LowQuality"),
         quality("Medium", 0.5, "MediumQuality"),
         quality("High", 0.75, "HighQuality"),
-        setting_row("Sensitivity", 0.5, 0.5, 4, "SensitivityDown", "SensitivityUp"),
-        setting_row("Volume", 0.67, 0, 1, "DecreaseVolume", "IncreaseVolume"),
-        button("Close", (0.5, 0.88), (220, 64), "DONE",
+        setting_row("Sensitivity", 0.42, 0.5, 4, "SensitivityDown", "SensitivityUp"),
+        setting_row("Volume", 0.56, 0, 1, "DecreaseVolume", "IncreaseVolume"),
+        button("Name", (0.2, 0.72), (200, 64), "PLAYER NAME",
+               [menu_call("PlayButtonSound"), popup_call("Canvas/NameEntry", "Show")], font=22),
+        # An advert that pays nothing, for a player who wants to support the game.
+        advert_button(path, "Support", (0.5, 0.72), (200, 64), "SUPPORT US",
+                              [menu_call("RewardedVideoAd")], wait=path + "/SupportWait",
+                              sprite="heart", font_size=22),
+        text("SupportWait", (0.5, 0.8), (220, 24), "", font=16, colour=TEXT_DIM),
+        button("Quit", (0.8, 0.72), (200, 64), "QUIT GAME",
+               [menu_call("PlayButtonSound"), menu_call("Backbutton")], colour=RED, font=22),
+        button("Close", (0.5, 0.89), (220, 64), "DONE",
                [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Hide")],
                colour=GREEN)])
 
 
-def energy_popup(path, seller, units):
-    """The energy shop of the menu (one unit a purchase) or of the board's top bar (two)."""
-    return popup("EnergyShop", (600, 380), [
-        text("Title", (0.5, 0.12), (540, 50), f"BUY {units} ENERGY", font=38),
-        widget("Icon", [rect((0.5, 0.34), size=(80, 80)),
-                        image(sprite="energy", blocksTouches=False)]),
-        button("ForCash", (0.28, 0.62), (250, 72), "1500", [call(seller, "EnergyOnCash")],
-               icon="cash"),
-        button("ForGold", (0.72, 0.62), (250, 72), "200", [call(seller, "EnergyOnGold")],
-               icon="gold"),
-        button("Close", (0.5, 0.87), (200, 60), "CLOSE", [popup_call(path, "Hide")],
-               colour=GREY)])
-
-
 def quit_popup():
-    return popup("Quit", (520, 300), [
+    return pop_up("Quit", (520, 300), [
         text("Title", (0.5, 0.3), (480, 60), "QUIT THE GAME?", font=38),
         button("Yes", (0.28, 0.75), (200, 70), "YES", [menu_call("QuitYesbutton")], colour=RED),
         button("No", (0.72, 0.75), (200, 70), "NO", [popup_call("Canvas/Quit", "Hide")],
@@ -467,8 +485,8 @@ def offline_popup():
             button("Ok", (0.5, 0.8), (200, 64), "OK", [menu_call("OkButton")])])])
 
 
-def loading_overlay():
-    return widget("Loading", [full_rect(), image(color="#0E1620F8")], shown=False, children=[
+def loading_overlay(name="Loading"):
+    return widget(name, [full_rect(), image(color="#0E1620F8")], shown=False, children=[
         widget("Spinner", [rect((0.5, 0.45), size=(110, 110)),
                            image(sprite="ring", color=ORANGE, fillMethod="radial",
                                  fillAmount=0.75, blocksTouches=False)]),
@@ -514,7 +532,8 @@ def main_menu_scene():
         primaryTitle=lab(card_path + "/Title"), missionNumber=lab(card_path + "/Number"),
         ObjectiveText=lab(card_path + "/Objective"),
         cashReward=lab(card_path + "/Rewards/Cash"), goldReward=lab(card_path + "/Rewards/Gold"),
-        mainObject=ref(main))
+        mainObject=ref(main), nameField=ref(pops + "/NameEntry/Card/Field", "TextField"),
+        notice=ref(NOTICE, "Notice"))
 
     slots = {}
     for k in range(1, 22):
@@ -523,7 +542,7 @@ def main_menu_scene():
             slots[f"lock{k}"] = ref(f"{board}/Strip/Content/Slot{k}/Lock")
     region = component(
         "RegionSelection",
-        loadingImge=ref("Canvas/Loading/Spinner"), loadingPanel=ref("Canvas/Loading"),
+        loadingImge=ref("Canvas/MissionLoading/Spinner"), loadingPanel=ref("Canvas/MissionLoading"),
         levelsObject=ref(board), mainObject=ref(main),
         missionName=lab(details + "/Name"), missionDetails=lab(details + "/Details"),
         mainObjective=lab(details + "/Objective"),
@@ -537,7 +556,8 @@ def main_menu_scene():
         energyTitle=lab(top + "/EnergyStatus/Title"), energyTimer=lab(top + "/EnergyStatus/Timer"),
         energyBar=img(top + "/Energy/EnergyBack/EnergyBar"),
         currentEnergyTextBox=lab(top + "/Energy/Value"),
-        regionEnergy=lab(board_top + "/Energy/Value"))
+        regionEnergy=lab(board_top + "/Energy/Value"),
+        regionEnergyBar=img(board_top + "/Energy/EnergyBack/EnergyBar"))
 
     return {"objects": [
         obj("Backdrop", [component("Camera", clearColor=BACKGROUND)]),
@@ -545,7 +565,7 @@ def main_menu_scene():
                    # The back key closes the pop-up on top, leaves the board, or asks to quit.
                    component("BackKey", backButtons=[ref("Canvas/Board/TopBar/Back", "Button")],
                              onBack=[menu_call("Backbutton")])]),
-        obj(BOARD, [region]),
+        obj(BOARD, [region, component("MissionLockHint", notice=ref(NOTICE, "Notice"))]),
         obj(ENERGY, [energy]),
         region_picker.picker_object(),
         obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
@@ -553,9 +573,11 @@ def main_menu_scene():
                                                    blocksTouches=False)]),
             main_panel(), board_panel(), region_picker.picker_panel(),
             welcome_popup(), reward_popup(), settings_popup(),
-            energy_popup("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1), quit_popup(),
-            offline_popup(),
-            loading_overlay()])]}
+            top_bar.energy_offers("Canvas/EnergyShop", ref(MENU, "MainMenu"), 1,
+                                  ref(ENERGY, "EnergyManager")),
+            top_bar.name_entry("Canvas", menu_call("GetInput")), quit_popup(),
+            offline_popup(), notice(NOTICE),
+            loading_overlay(), loading_overlay("MissionLoading")])]}
 
 
 # --- The splash and the developer's shortcuts -------------------------------------------------

@@ -3,9 +3,9 @@ warnings before a loss, the pause, settings, failed and completed panels, and th
 mission's tutorial hints."""
 import mission_warnings
 from scene_json import component, obj, ref
-from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, bar, button, call, card, full_rect, icon,
-                icon_button, image, label, panel, rect, skin_image, slider, text, text_button,
-                title, widget)
+from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, advert_button, bar, button, call, card,
+                full_rect, icon, icon_button, image, label, panel, rect, skin_image, slider, text,
+                text_button, title, widget)
 
 GENERAL = ref("GameController", "General")
 PLAYER = ref("Player", "Player_Controller")
@@ -202,8 +202,9 @@ def canvas():
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
                              image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+        # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
-                              image(sprite="scopemask", blocksTouches=False, color="#000000")],
+                              image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
                shown=False),
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,
@@ -283,7 +284,12 @@ def canvas():
             *reward_row(66, "check", "TOTAL", "CombinedCash", "CombinedGold"),
             text_button("PlayAgain", (0.5, 0.5), (220, 78), general("StartNextMission"),
                         text="PLAY AGAIN", style="secondary", position=(-240, 140)),
-            text_button("Double", (0.5, 0.5), (220, 78), general("DoubleReward"),
-                        text="2X REWARD", style="accent", position=(0, 140)),
+            # Paid once: off after its advert, and while no advert is ready.
+            advert_button("Canvas/CompletePanel", "Double", (0.5, 0.5), (220, 78),
+                                  "2X REWARD", general("DoubleReward"), position=(0, 140),
+                                  wait="Canvas/CompletePanel/DoubleWait", once=True,
+                                  style="accent", font_size=28),
+            widget("DoubleWait", [rect((0.5, 0.5), size=(240, 26), position=(0, 198)),
+                                  label("", fontSize=CAPTION, color=INK_DIM)]),
             text_button("Next", (0.5, 0.5), (220, 78), general("NextFunction"),
                         style="good", sprite="arrowRight", position=(240, 140))])])

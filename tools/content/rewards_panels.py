@@ -11,8 +11,8 @@ import os
 
 from scene_json import component, obj, ref
 from ui import (ACCENT, BUTTON_PADDING, INK, INK_DIM, PANEL_BORDER, PANEL_FILL, STYLES, VEIL,
-                button, call, icon_button, image, inset_rect, label, rect, full_rect, skin_image,
-                widget)
+                button, call, icon_button, image, inset_rect, label, notice, rect, full_rect,
+                skin_image, widget)
 
 TILE = "#22344A"
 GLOW = ACCENT
@@ -205,8 +205,7 @@ def wheel_of_fortune_panel():
         pointer,
         text("NextFree", (0.75, 0.3), (380, 36), "FREE SPIN", 24, MUTED),
         text("Countdown", (0.75, 0.38), (380, 50), "", 34),
-        labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
-                        "SPIN", "good", 30),
+        free_spin_button(spin),
         labelled_button("PaidSpin", (0.75, 0.72), (300, 72), [call(spin, "VipSpin")],
                         "SPIN FOR 10", "accent", 28,
                         children=[picture("Gold", (1, 0.5), (40, 40), "gold", "#1C1C1C", (-30, 0))]),
@@ -224,6 +223,15 @@ def wheel_of_fortune_panel():
     return widget("WheelOfFortune", [full_rect(), timer], children=[badge, panel])
 
 
+def free_spin_button(spin):
+    """The free spin, shown off while it waits for its eleven hours or the wheel turns."""
+    made = labelled_button("FreeSpin", (0.75, 0.55), (300, 72), [call(spin, "SpinFunction")],
+                           "SPIN", "good", 30)
+    made["components"].append(component("FreeSpinButton",
+                                        button=ref("./Panel/Box/FreeSpin", "Button"), wheel=spin))
+    return made
+
+
 # The shop
 
 def read_products(content):
@@ -235,7 +243,7 @@ def product_row(row, product, list_path):
     gold = product["currency"] == "gold"
     name = f"Product{row}"
     path = f"./{list_path}/{name}"
-    return widget(name, [sized((0.5, 0), (820, 76), (0, 40 + row * 86)),
+    return widget(name, [sized((0.5, 0), (820, 76), (0, 38 + row * 84)),
                          tile(),
                          component("ShopProduct", productId=product["id"], amount=product["amount"],
                                    gold=gold, price=product["price"], iap=ref("./", "IAP"),
@@ -251,7 +259,7 @@ def product_row(row, product, list_path):
 
 
 def shop_tab(name, x, on_tap, words, colour, selected):
-    return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 120)), button(on_tap)], children=[
+    return widget(f"{name}Tab", [sized((0.5, 0), (260, 64), (x, 110)), button(on_tap)], children=[
         widget("Selected", [sized((0.5, 0.5), (260, 64)), tile(colour, colour, 20)], shown=selected),
         widget("Unselected", [sized((0.5, 0.5), (260, 64)), tile(radius=20)], shown=not selected),
         text("Text", (0.5, 0.5), (260, 64), words, 28),
@@ -266,7 +274,8 @@ def shop_panel(content):
         offered = [p for p in products if p["currency"] == currency]
         list_path = f"Panel/Box/{list_name}"
         rows = [product_row(row, p, list_path) for row, p in enumerate(offered)]
-        lists[currency] = widget(list_name, [sized((0.5, 0.25), (820, 400), (0, 190))],
+        # From under the tabs, four rows deep.
+        lists[currency] = widget(list_name, [sized((0.5, 0), (820, 340), (0, 150 + 170))],
                                  shown=currency == "cash", children=rows)
     cash_tab = shop_tab("Cash", -140, [call(ref("./", "Inapphandler"), "BuyCashButton")], "CASH",
                         CASH, True)
@@ -278,17 +287,20 @@ def shop_panel(content):
         picture("GoldIcon", (0, 0.5), (36, 36), "gold", GOLD, (220, 0)),
         text("Gold", (0, 0.5), (150, 40), "", 26, WHITE, (320, 0), alignment="middleLeft"),
     ])
-    panel = pop_up_panel((960, 680), [
+    # No taller than the shortest screen's canvas leaves (a 20:9 one).
+    panel = pop_up_panel((960, 600), [
         text("Title", (0.5, 0), (500, 60), "SHOP", 44, GLOW, (0, 46)),
         balances,
         cash_tab, gold_tab,
         lists["cash"], lists["gold"],
         text("Notice", (0.5, 1), (900, 40), "", 22, "#FF9A7A", (0, -30)),
         close_button(ref("./Panel", "PopUp")),
+        notice("./Panel/Box/Paid", anchor=(0.5, 1), position=(0, -84), size=(500, 56)),
     ])
     box = "./Panel/Box"
     iap = component("IAP", cash=ref(box + "/Balances/Cash", "Label"),
-                    gold=ref(box + "/Balances/Gold", "Label"), notice=ref(box + "/Notice", "Label"))
+                    gold=ref(box + "/Balances/Gold", "Label"), notice=ref(box + "/Notice", "Label"),
+                    paid=ref(box + "/Paid", "Notice"))
     tabs = component("Inapphandler",
                      cashSelectedImg="@" + box + "/CashTab/Selected",
                      goldSelectedImg="@" + box + "/GoldTab/Selected",

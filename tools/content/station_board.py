@@ -1,24 +1,30 @@
-"""The region level board (the scene named "Station"): the region's backdrop and title, fifteen
-level icons with their selected, unlocked and locked marks, the selected level's texts and
-requirements, the start and back buttons, and the error, loading, purchase and energy panels.
-Everything on it is driven by the scene's LevelsHandler."""
+"""The region level board (the scene named "Station"): the top bar (top_bar.py) with the
+player's energy and balances, the region's backdrop and title, fifteen level icons with their
+selected, unlocked and locked marks, the selected level's texts and requirements, the start
+button, and the error, loading, purchase (the shop's products) and energy (the energy offers)
+panels. The board is driven by the scene's LevelsHandler; a tap on a level that cannot start says
+why on the notice (LevelLockHint)."""
+import top_bar
 from scene_json import component, obj, ref
 from ui import (ACCENT, INK, INK_DIM, PANEL_FILL, VEIL, button, call, full_rect, image, label,
-                panel, rect, skin_image, text_button, widget)
+                notice, panel, rect, skin_image, text_button, widget)
 
 BOARD = "Board"
+BAR = "Canvas/TopBar"
+NOTICE = "Canvas/Notice"
+ENERGY_PANEL = "Canvas/GetEnergyPanel"
+SHOP_PANEL = "Canvas/Shop/Panel"
 LEVELS = 15
 COLUMNS = 5
 ICON_SIZE = 70
 ICON_STEP = 78
 ICON_LEFT = 45 + ICON_SIZE / 2
 CARD_WIDTH = 520
-# The heights down the screen of the row of buttons at the top and of the start button, their
-# heights, and the room kept between them and the card.
-BUTTON_ROWS = (0.07, 0.93)
-TOP_BUTTON = 60
+# The height down the screen of the start button, its height, and the room kept between the
+# card and the bar above it and the button below it.
+START_ROW = 0.93
 START_BUTTON = 74
-CARD_GAP = 8
+CARD_GAP = 10
 SELECTED = "#F2A541"
 UNLOCKED = "#3A6EA5"
 LOCKED = "#3B3F46"
@@ -60,7 +66,7 @@ def level_icon(number):
     row, column = divmod(number - 1, COLUMNS)
     # From the left edge, so that the grid keeps clear of the card on a narrow screen too.
     position = (ICON_LEFT + ICON_STEP * column, 0)
-    anchor = (0, 0.3 + 0.15 * row)
+    anchor = (0, 0.34 + 0.15 * row)
 
     def mark(name, colour, shown=False, children=()):
         return widget(name, [full_rect(), skin_image(colour, radius=18, shadow=4)], shown=shown,
@@ -68,7 +74,9 @@ def level_icon(number):
 
     return widget(f"Level{number}", [rect(anchor, size=(ICON_SIZE, ICON_SIZE), position=position),
                                      image(color="#00000000"),
-                                     button([board_call(f"Level{number}Func")])], children=[
+                                     button([board_call(f"Level{number}Func"),
+                                             call(ref(BOARD, "LevelLockHint"), "Explain")])],
+                  children=[
         mark("Unlocked", UNLOCKED, shown=True),
         mark("Selected", SELECTED),
         # A badge on the corner, clear of a two-figure number.
@@ -87,10 +95,12 @@ def info_card():
                                 plain(name, (0.5, 0.7), (220, 34), "", 26)])
     top, bottom = 108, 246  # what the title above and the rows below the description take
 
-    # As tall as the room between the buttons above and below it: on a short wide screen too.
-    card_rect = rect((1, BUTTON_ROWS[0]), (1, BUTTON_ROWS[1]),
-                     (CARD_WIDTH, -(TOP_BUTTON + START_BUTTON) / 2 - 2 * CARD_GAP),
-                     position=(-20 - CARD_WIDTH / 2, (TOP_BUTTON - START_BUTTON) / 4))
+    # As tall as the room between the bar above and the start button below: on a short wide
+    # screen too.
+    above = top_bar.BAR_HEIGHT + CARD_GAP
+    below = START_BUTTON / 2 + CARD_GAP
+    card_rect = rect((1, 0), (1, START_ROW), (CARD_WIDTH, -above - below),
+                     position=(-20 - CARD_WIDTH / 2, (above - below) / 2))
     return widget("Info", [card_rect, skin_image(PANEL_FILL)], children=[
         plain("NumberOfLevels", (0.5, 0), (480, 32), "", 22, INK_DIM, position=(0, 28)),
         plain("MissionText", (0.5, 0), (480, 52), "", 38, position=(0, 76)),
@@ -120,18 +130,16 @@ def canvas():
         return text_button(name, anchor, size, [board_call(operation)], text=words,
                            font_size=font_size, style=style, position=position)
 
-    bar = [on_board("Previous", (0, 0.9), (160, 66), (110, 0), "LevelPreviousButton", "< PREV",
-                    style="secondary"),
-           on_board("NextLevel", (0, 0.9), (160, 66), (290, 0), "LevelNextButton", "NEXT >",
-                    style="secondary"),
-           on_board("Start", (1, BUTTON_ROWS[1]), (300, START_BUTTON), (-20 - CARD_WIDTH / 2, 0),
-                    "NextButton", "START", 34, "good"),
-           on_board("Back", (0, BUTTON_ROWS[0]), (130, TOP_BUTTON), (85, 0), "backbutton", "BACK",
-                    24, "secondary"),
-           on_board("Energy", (1, BUTTON_ROWS[0]), (160, TOP_BUTTON), (-235, 0), "GetEnergyButton",
-                    "+ ENERGY", 20),
-           on_board("Shop", (1, BUTTON_ROWS[0]), (120, TOP_BUTTON), (-80, 0), "InAppButton",
-                    "SHOP", 20)]
+    buttons = [on_board("Previous", (0, 0.9), (160, 66), (110, 0), "LevelPreviousButton",
+                        "< PREV", style="secondary"),
+               on_board("NextLevel", (0, 0.9), (160, 66), (290, 0), "LevelNextButton", "NEXT >",
+                        style="secondary"),
+               on_board("Start", (1, START_ROW), (300, START_BUTTON), (-20 - CARD_WIDTH / 2, 0),
+                        "NextButton", "START", 34, "good")]
+    bar_component = top_bar.top_bar_component(BAR, notice=NOTICE)
+    bar = top_bar.bar(BAR, [board_call("backbutton")], [board_call("GetEnergyButton")],
+                      [call(ref("Canvas/" + top_bar.SETTINGS, "PopUp"), "Show")],
+                      open_shop=[board_call("InAppButton")], top_bar=bar_component)
     loading = widget("Loading", [full_rect(), image(color=VEIL)], shown=False, children=[
         plain("Text", (0.5, 0.4), (600, 80), "LOADING", 48),
         widget("Spinner", [rect((0.5, 0.6), size=(90, 90)), image(sprite="ring", color=ACCENT)],
@@ -140,15 +148,24 @@ def canvas():
         widget("Backdrops", [full_rect()],
                children=[backdrop(name, sky, ground, skyline)
                          for _, name, sky, ground, skyline in BACKDROPS]),
-        plain("RegionTitle", (0.5, 0.07), (320, 60), "", 40),
+        # Over the level icons, from the same left edge.
+        plain("RegionTitle", (0, 0), (380, 56), "", 38, position=(ICON_LEFT - ICON_SIZE / 2 + 190,
+                                                                 top_bar.BAR_HEIGHT + 44),
+              alignment="middleLeft"),
         widget("Levels", [full_rect()], children=[level_icon(n) for n in range(1, LEVELS + 1)]),
         info_card(),
-        *bar,
+        *buttons,
+        bar,
         message_panel("ErrorPanel", "", "CloseError"),
-        message_panel("InAppPanel", "CASH AND GOLD ARE SOLD IN THE MAIN MENU'S SHOP",
-                      "CloseInappButton"),
-        message_panel("GetEnergyPanel", "ENERGY REFILLS WITH TIME: ONE POINT EVERY FEW MINUTES",
-                      "CloseGetEnergyButton"),
+        obj("Shop", template="shop_panel"),
+        top_bar.energy_offers(ENERGY_PANEL, ref(BAR, "TopBar"), 2, ref("Energy", "EnergyManager"),
+                              close=[board_call("CloseGetEnergyButton")]),
+        *[panel for panel in top_bar.bar_panels("Canvas", ref(BAR, "TopBar"), 2,
+                                                ref("Energy", "EnergyManager"))
+          if panel["name"] != top_bar.ENERGY_OFFERS],
+        # In the left column, between the level icons and the previous and next buttons.
+        notice(NOTICE, anchor=(0, 0.77), position=(ICON_LEFT - ICON_SIZE / 2 + 200, 0),
+               size=(400, 84)),
         loading])
 
 
@@ -179,16 +196,17 @@ def handler():
         region1Selected=icons("Selected"),
         region1Unlocked=icons("Unlocked"),
         region1Locked=icons("Locked"),
-        inAppPanel=ref("Canvas/InAppPanel"),
-        getEnergyPanel=ref("Canvas/GetEnergyPanel")),
-        # The back key answers the message on top with its OK, or leaves the board.
-        component("BackKey", backButtons=[
-            ref(f"Canvas/{name}", "Button")
-            for name in ["Back", "ErrorPanel/Close", "InAppPanel/Close", "GetEnergyPanel/Close"]])])
+        inAppPanel=ref(SHOP_PANEL), getEnergyPanel=ref(ENERGY_PANEL)),
+        component("LevelLockHint", board=ref(BOARD, "LevelsHandler"),
+                  notice=ref(NOTICE, "Notice")),
+        # The back key closes the pop-up on top, answers the message with its OK, or leaves.
+        component("BackKey", backButtons=[ref(BAR + "/Back", "Button"),
+                                          ref("Canvas/ErrorPanel/Close", "Button")])])
 
 
 def station_scene():
     return {"objects": [
         obj("Camera", [component("Camera", clearColor="#1C2A3A")]),
         handler(),
+        top_bar.energy_display(BAR, offers=ENERGY_PANEL),
         canvas()]}

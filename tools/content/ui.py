@@ -7,9 +7,12 @@ the middle beneath its children); `text_button` and `icon_button` are skinned bu
 "primary", "secondary", "good" or "danger"; they sink while pressed and fade when not
 interactable); `icon` draws one of the vector icons (cash, gold, energy, xp, cog, pause, close,
 lock, fire, zoom and the others of the renderer's list); `text` writes in the type scale
-(TITLE, HEADING, BODY, CAPTION); `bar` is a framed fill bar; `slider` a skinned slider. Text
-never leaves its rectangle: labels shrink until they fit, and buttons keep their text inside a
-padding. A button's taps are a list of calls made with `call`.
+(TITLE, HEADING, BODY, CAPTION); `bar` is a framed fill bar; `slider` a skinned slider;
+`pop_up` a pop-up panel (a veil that takes every touch, with a card in the middle); `notice` a
+short message that a screen says for a few seconds; `advert_button` a button that pays through
+an advert, off while none is ready. Text never leaves its rectangle: labels
+shrink until they fit, and buttons keep their text inside a padding. A button's taps are a list
+of calls made with `call`.
 """
 from scene_json import component, obj
 
@@ -148,6 +151,39 @@ def panel(name, children, card_size=None, fill=VEIL):
     if card_size:
         children = [card("Card", (0.5, 0.5), card_size)] + list(children)
     return widget(name, [full_rect(), image(color=fill)], shown=False, children=children)
+
+
+def pop_up(name, size, children, fill="#17222EF4"):
+    """A pop-up panel, hidden until its PopUp is shown: a veil over the screen that takes every
+    touch, and a card of `size` in the middle that holds `children`."""
+    return widget(name, [full_rect(), image(color=VEIL), component("PopUp")], shown=False,
+                  children=[card("Card", (0.5, 0.5), size, children, fill=fill)])
+
+
+def notice(path, anchor=(0.5, 0), position=(0, 150), size=(760, 60)):
+    """The Notice at `path`: a short message on an accent card, hidden until a screen says
+    something (a purchase made, a level reached, what opens a locked card)."""
+    name = path.rsplit("/", 1)[-1]
+    return widget(name, [rect(anchor, size=size, position=position),
+                         skin_image("#F5B83DF0", "#A8741A", 20, 3, 12, blocksTouches=False),
+                         component("Notice", text=f"@{path}/Text:Label")], shown=False,
+                  children=[widget("Text", [inset_rect(BUTTON_PADDING),
+                                            label("", fontSize=BODY, color="#1C1C1C")])])
+
+
+def advert_button(path, name, anchor, size, words, pays, position=(0, 0), wait=None, once=False,
+                  sprite=None, style="secondary", font_size=24):
+    """A button at `path` + "/" + `name` that pays through a rewarded advert (`pays`, the calls),
+    with the AdvertButton that keeps it off while no advert is ready and writes the wait on the
+    label at `wait`."""
+    at = f"{path}/{name}"
+    taps = list(pays) + ([call(f"@{at}:AdvertButton", "Watched")] if once else [])
+    button = text_button(name, anchor, size, taps, text=words, style=style, sprite=sprite,
+                         font_size=font_size, position=position)
+    fields = dict(button=f"@{at}:Button", once=True if once else None,
+                  waitText=f"@{wait}:Label" if wait else None)
+    button["components"].append(component("AdvertButton", **fields))
+    return button
 
 
 def bar(name, anchor, size, fill_colour, fraction=1.0, frame=PANEL_BORDER, vertical=False,

@@ -28,6 +28,8 @@ constexpr const char* kReward = "Canvas/Reward";
 constexpr const char* kBoard = "Canvas/Board";
 constexpr const char* kStrip = "Canvas/Board/Strip";
 constexpr const char* kNoEnergy = "Canvas/Board/NoEnergy";
+// The overlay the board's start button puts up while the mission loads.
+constexpr const char* kMissionLoading = "Canvas/MissionLoading";
 // The longest the bot waits on the menu for one unit of energy: the refill takes 3 minutes.
 constexpr double kEnergyWaitLimit = 10.0 * 60.0;
 // Frames a scene change may take, and the frames a menu shows no loading overlay before it
@@ -145,7 +147,7 @@ private:
         for (int framesOnMenu = 0, i = 0; i < kSceneFrameLimit; ++i) {
             const int scene = game_.scene().buildIndex();
             if (scene == kMissionScene) return runUntilScene(game_, kMissionScene);
-            framesOnMenu = scene == kMenuScene && !shown("Canvas/Loading") ? framesOnMenu + 1 : 0;
+            framesOnMenu = scene == kMenuScene && !shown(kMissionLoading) ? framesOnMenu + 1 : 0;
             if (framesOnMenu > kMenuSettleFrames) return true;
             frames(1);
         }
@@ -193,7 +195,7 @@ private:
         if (!tap("Canvas/Board/Details/Start")) return false;
         // A start spends energy and loads; a locked mission does neither.
         if (energy() >= energyBefore && game_.scene().buildIndex() == kMenuScene &&
-            !shown("Canvas/Loading"))
+            !shown(kMissionLoading))
             return fail("mission " + std::to_string(mission) + " is locked");
         return runUntilScene(game_, kMissionScene) || fail("the mission scene did not load");
     }

@@ -85,7 +85,7 @@ std::vector<Ref<Collider>> partsTagged(const Object& person,
     std::vector<Ref<Collider>> parts;
     for (Collider* collider : colliders)
         for (const char* tag : tags)
-            if (collider->object().tag == tag && !collider->trigger) parts.emplace_back(collider);
+            if (collider->object().tag == tag && !collider->trigger()) parts.emplace_back(collider);
     return parts;
 }
 

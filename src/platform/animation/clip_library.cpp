@@ -55,7 +55,7 @@ private:
         for (const auto& [key, value] : description.items()) {
             const std::string at = path + "/" + key;
             if (key == "loop") {
-                clip.loop = checked(at, [&] { return readBool(value); });
+                clip.loop = checked(at, [&value = value] { return readBool(value); });
             } else if (key == "interpolation") {
                 if (value == "slerp")
                     clip.interpolation = Interpolation::Slerp;
@@ -64,7 +64,7 @@ private:
                 else
                     fail(at, "expected \"slerp\" or \"linear\"");
             } else if (key == "length") {
-                clip.length = checked(at, [&] { return readFloat(value); });
+                clip.length = checked(at, [&value = value] { return readFloat(value); });
                 if (clip.length < 0.0f) fail(at, "expected a length in seconds, 0 or more");
             } else if (key != "bones") {
                 fail(at, "unknown clip setting");

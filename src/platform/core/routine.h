@@ -5,10 +5,10 @@
 //     RoutineHandle handle = start(Fire());
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/coroutine.h"
 #include "platform/core/frame_clock.h"
 
 namespace longshot {
@@ -26,14 +26,14 @@ public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coroutines::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     explicit Routine(Handle handle) : handle_(handle) {}
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }

@@ -11,7 +11,9 @@ struct DeveloperKeys {
     bool on = false;
 };
 
-inline bool developerKeysOn(const World& world) {
+// Whether the game was started with them; game code asks the runtime's door, which also keeps
+// them quiet while the player types.
+inline bool developerKeysSwitchedOn(const World& world) {
     const DeveloperKeys* keys = world.service<DeveloperKeys>();
     return keys && keys->on;
 }

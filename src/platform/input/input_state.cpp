@@ -61,7 +61,7 @@ void InputState::advance(const std::vector<InputEvent>& events) {
     std::vector<int> waiting;
     for (const InputEvent& event : pending) {
         const std::optional<int> id = touchIdOf(event);
-        const bool blocked = id && std::ranges::count(waiting, *id) > 0;
+        const bool blocked = id && std::count(waiting.begin(), waiting.end(), *id) > 0;
         if (blocked || !apply(event)) {
             deferred_.push_back(event);
             if (id) waiting.push_back(*id);
@@ -106,7 +106,8 @@ bool InputState::apply(const InputEvent& event) {
         case Kind::TouchUp: {
             Touch* t = findTouch(event.touchId);
             if (!t || t->phase == TouchPhase::Ended) return true;  // nothing to move: dropped
-            if (std::ranges::count(begunThisFrame_, event.touchId) > 0) return false;
+            if (std::count(begunThisFrame_.begin(), begunThisFrame_.end(), event.touchId) > 0)
+                return false;
             t->delta += event.position - t->position;
             t->position = event.position;
             pointer_ = event.position;

@@ -63,12 +63,15 @@ struct Gatherer {
         out.meshes.push_back(item);
     }
 
+    // The first shown is the sun; the next ones fill, without shadows; further ones are left.
     void addLight(const DirectionalLight& light) {
-        if (out.light.present) return;  // one sun: the first one shown
-        out.light.present = true;
-        out.light.direction = light.object().forward();
-        out.light.color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
-        out.light.shadows = light.shadows;
+        SceneLight* slot = &out.light;
+        for (std::size_t i = 0; slot->present && i < out.fills.size(); ++i) slot = &out.fills[i];
+        if (slot->present) return;
+        slot->present = true;
+        slot->direction = light.object().forward();
+        slot->color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
+        slot->shadows = slot == &out.light && light.shadows;
     }
 
     void addSettings(const RenderSettings& settings) {
@@ -108,7 +111,7 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
         if (!sphereInView(viewProjection, item.centre, item.radius)) continue;
         (item.transparent ? pass.transparent : pass.opaque).push_back(i);
     }
-    std::ranges::stable_sort(pass.opaque, [&](std::uint32_t a, std::uint32_t b) {
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
         const MeshItem &x = frame.meshes[a], &y = frame.meshes[b];
         const bool patternX = x.pattern != SurfacePattern::None;
         const bool patternY = y.pattern != SurfacePattern::None;
@@ -119,9 +122,8 @@ void fillPass(FrameScene& frame, const Camera& camera, float aspect, CameraPass&
     auto viewDepth = [&](std::uint32_t i) {
         return (pass.view * glm::vec4(frame.meshes[i].centre, 1.0f)).z;
     };
-    std::ranges::stable_sort(pass.transparent, [&](std::uint32_t a, std::uint32_t b) {
-        return viewDepth(a) > viewDepth(b);
-    });
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return viewDepth(a) > viewDepth(b); });
     for (std::uint32_t i = 0; i < frame.particles.size(); ++i)
         if (camera.seesLayer(frame.particles[i].layer)) pass.particles.push_back(i);
 }
@@ -132,6 +134,7 @@ void FrameScene::clear() {
     meshes.clear();
     particles.clear();
     light = {};
+    fills = {};
     environment = {};
     cameras.clear();
 }
@@ -152,13 +155,13 @@ void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {
     out.clear();
     Gatherer gatherer{out, {}, false};
     for (std::size_t i = 0; i < scene.rootCount(); ++i) gatherer.visit(*scene.root(i));
-    std::ranges::stable_sort(gatherer.cameras,
-                             [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(gatherer.cameras.begin(), gatherer.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A camera that clears its colour replaces the whole picture of the cameras before it (the
     // impact camera over the bullet's), so those are not drawn at all.
-    const auto replacing = std::ranges::find_if(
-        gatherer.cameras.rbegin(), gatherer.cameras.rend(),
-        [](const Camera* camera) { return camera->clear == CameraClear::Colour; });
+    const auto replacing =
+        std::find_if(gatherer.cameras.rbegin(), gatherer.cameras.rend(),
+                     [](const Camera* camera) { return camera->clear == CameraClear::Colour; });
     if (replacing != gatherer.cameras.rend())
         gatherer.cameras.erase(gatherer.cameras.begin(), std::prev(replacing.base()));
     out.cameras.resize(gatherer.cameras.size());

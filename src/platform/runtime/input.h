@@ -1,5 +1,6 @@
 // Input: the keys, touches and pointer of this frame, and whether the developer keys (those
-// that wipe or spend progress) are on.
+// that wipe or spend progress) are on. They are off while a text field takes the typing, so
+// that a name typed with an H or a space wipes or spends nothing.
 #pragma once
 
 #include "platform/core/world.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/clock/clock_command.h"
+#include "platform/core/number_text.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/json_file.h"
 #include "platform/scene/scene_error.h"
@@ -44,8 +45,8 @@ std::string formatScenarioValue(const nlohmann::json& value) {
         char text[32];
         const auto result =
             std::fabs(number) <= FLT_MAX
-                ? std::to_chars(text, text + sizeof text, static_cast<float>(number))
-                : std::to_chars(text, text + sizeof text, number);
+                ? numberToChars(text, text + sizeof text, static_cast<float>(number))
+                : numberToChars(text, text + sizeof text, number);
         return std::string(text, result.ptr);
     }
     if (value.is_array()) {
@@ -81,7 +82,7 @@ int parseScenarioInteger(const std::string& word, const std::string& what) {
 double parseScenarioNumber(const std::string& word, const std::string& what, double least,
                            double most) {
     double value = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto result = numberFromChars(word.data(), word.data() + word.size(), value);
     // NaN and infinity read as numbers too; they are refused with everything out of range.
     if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
         !std::isfinite(value))

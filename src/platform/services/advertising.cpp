@@ -17,6 +17,11 @@ bool LocalAdvertising::isRewardedReady() const {
     return rewardedReady && !cardShowing_ && cooldownLeft_ <= 0.0;
 }
 
+std::optional<double> LocalAdvertising::secondsUntilRewardedReady() const {
+    if (!rewardedReady || cardShowing_ || cooldownLeft_ <= 0.0) return std::nullopt;
+    return cooldownLeft_;
+}
+
 void LocalAdvertising::showRewarded() {
     if (cardShowing_) return;  // one card at a time
     record(Request::Rewarded);
@@ -38,7 +43,7 @@ void LocalAdvertising::onEndOfFrame(World& world) {
 }
 
 int LocalAdvertising::count(Request request) const {
-    return static_cast<int>(std::ranges::count(requests_, request));
+    return static_cast<int>(std::count(requests_.begin(), requests_.end(), request));
 }
 
 void LocalAdvertising::record(Request request) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
 
     // Whether a rewarded advert can be shown now.
     virtual bool isRewardedReady() const = 0;
+    // While no rewarded advert is ready, the seconds until one is, when the service knows
+    // (a network that paces its adverts); none when it does not know or one is ready.
+    virtual std::optional<double> secondsUntilRewardedReady() const { return std::nullopt; }
     // Starts a rewarded advert and returns at once; no callback reports how it ended.
     virtual void showRewarded() = 0;
     virtual void showBanner() = 0;
@@ -45,6 +49,8 @@ public:
     std::function<void()> presentCard;
 
     bool isRewardedReady() const override;
+    // The cooldown left while the network has adverts and no card shows.
+    std::optional<double> secondsUntilRewardedReady() const override;
     void showRewarded() override;
     void showBanner() override { record(Request::Banner); }
     void hideBanner() override { record(Request::HideBanner); }

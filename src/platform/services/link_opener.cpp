@@ -1,6 +1,5 @@
 #include "platform/services/link_opener.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/services/web_address.h"
 
 extern char** environ;
 
@@ -26,38 +26,16 @@ void XdgLinkOpener::collectFinished() {
     std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
-std::optional<std::string> webLink(const std::string& link) {
-    CURLU* url = curl_url();
-    if (!url) return std::nullopt;
-    std::optional<std::string> accepted;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* whole = nullptr;
-    // Parsed strictly: no scheme guessed, no spaces or control characters let through.
-    if (curl_url_set(url, CURLUPART_URL, link.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && *host &&
-        (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0) &&
-        curl_url_get(url, CURLUPART_URL, &whole, 0) == CURLUE_OK)
-        accepted = whole;
-    curl_free(whole);
-    curl_free(host);
-    curl_free(scheme);
-    curl_url_cleanup(url);
-    return accepted;
-}
-
 bool XdgLinkOpener::open(const std::string& link) {
     collectFinished();
     if (link.empty()) return false;
     // The opener hands anything to the desktop: a file, a program's .desktop entry, an option.
-    const std::optional<std::string> web = webLink(link);
-    if (!web) {
+    if (!isWebAddress(link)) {
         logWarning("not opening \"" + link + "\": only http and https links are opened");
         return false;
     }
     std::string program = program_;
-    std::string argument = *web;
+    std::string argument = link;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program_.c_str(), nullptr, nullptr, argv, environ);

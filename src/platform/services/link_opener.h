@@ -2,7 +2,6 @@
 // a menu can ask for.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +21,9 @@ public:
 // The world's link opener; null when it has none (then no link opens).
 LinkOpener* linkOpenerOf(const World& world);
 
-// The link as it is sent to a browser when it is a web link: an http or https URL with a host,
-// as the URL parser writes it back. Nothing for any other text (another scheme, a file path, an
-// option such as "--help").
-std::optional<std::string> webLink(const std::string& link);
-
-// Hands web links (webLink) to `xdg-open`, started directly (no shell reads the link), and
-// refuses anything else with a log line; the finished children are collected, and the
-// destructor waits for the ones left.
+// Hands web links (isWebAddress, platform/services/web_address.h) to `xdg-open`, started directly
+// (no shell reads the link), and refuses anything else with a log line; the finished children are
+// collected, and the destructor waits for the ones left.
 class XdgLinkOpener : public LinkOpener {
 public:
     explicit XdgLinkOpener(std::string program = "xdg-open") : program_(std::move(program)) {}

@@ -1,12 +1,16 @@
 #include "platform/services/web_requests.h"
 
-#include <curl/curl.h>
-
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
+// A browser has no libcurl; its requests go through browser_services.cpp.
+#ifndef __EMSCRIPTEN__
+#include <curl/curl.h>
+#endif
+
 namespace longshot {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // The page's body is not needed: only whether the request got through.
@@ -36,6 +40,7 @@ bool fetchPage(const std::string& url, long timeoutSeconds) {
 }
 
 }  // namespace
+#endif
 
 void PageRequest::finish(bool succeeded) {
     succeeded_ = succeeded;
@@ -45,6 +50,8 @@ void PageRequest::finish(bool succeeded) {
 WebRequests* webRequestsOf(const World& world) {
     return world.service<WebRequests>();
 }
+
+#ifndef __EMSCRIPTEN__
 
 CurlWebRequests::CurlWebRequests(long timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -67,5 +74,7 @@ std::shared_ptr<const PageRequest> CurlWebRequests::fetch(const std::string& url
         [request, url, timeout = timeoutSeconds_] { request->finish(fetchPage(url, timeout)); });
     return request;
 }
+
+#endif
 
 }  // namespace longshot

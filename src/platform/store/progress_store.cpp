@@ -2,8 +2,9 @@
 // file is damaged or the disk refuses it.
 #include "platform/store/progress_store.h"
 
-#include <bit>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -19,9 +20,10 @@ namespace {
 bool sameValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     // Bitwise, so that 0.0 replaces -0.0 and a NaN does not count as changed forever.
+    // (memcmp rather than std::bit_cast, which the browser build's library lacks.)
     if (const auto* real = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*real) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        static_assert(sizeof(float) == sizeof(std::uint32_t));
+        return std::memcmp(real, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }
@@ -54,9 +56,11 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) return std::nullopt;
-    const std::filesystem::path journal = file.string() + "-wal";
-    if (std::filesystem::exists(journal, error)) {
-        std::filesystem::rename(journal, aside.string() + "-wal", error);
+    // The write-ahead journal of the desktop, the rollback journal of the browser.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::filesystem::path journal = file.string() + suffix;
+        if (!std::filesystem::exists(journal, error)) continue;
+        std::filesystem::rename(journal, aside.string() + suffix, error);
         if (error) std::filesystem::remove(journal, error);
     }
     std::filesystem::remove(file.string() + "-shm", error);

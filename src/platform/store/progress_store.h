@@ -59,6 +59,9 @@ public:
     // refuses stay pending for the next flush (each reported once), play goes on from memory.
     void flush();
 
+    // Whether writes wait for the next flush.
+    bool hasUnsavedChanges() const { return wipePending_ || !changed_.empty(); }
+
     // Whether the store has a file to save to.
     bool savesToDisk() const { return file_ != nullptr; }
 

@@ -27,6 +27,16 @@ FolderSlot gFolders[32];
 
 std::atomic<pid_t> gChildren[256];
 
+// One read of a folder's entries into `listing`, in the layout of dirent64.
+ssize_t readEntries(int folder, char* listing, std::size_t size) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system offers getdents only, whose entries have that layout.
+    return getdents(folder, reinterpret_cast<dirent*>(listing), size);
+#else
+    return getdents64(folder, listing, size);
+#endif
+}
+
 // Deep enough for a data folder's own folders; a deeper tree is not one of ours.
 constexpr int kDeepestFolder = 8;
 
@@ -37,7 +47,7 @@ void removeEntries(int folder, int depth) {
         removed = false;
         if (lseek(folder, 0, SEEK_SET) != 0) return;
         alignas(dirent64) char listing[4096];
-        for (ssize_t size; (size = getdents64(folder, listing, sizeof listing)) > 0;) {
+        for (ssize_t size; (size = readEntries(folder, listing, sizeof listing)) > 0;) {
             for (ssize_t at = 0; at < size;) {
                 const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
                 at += entry->d_reclen;

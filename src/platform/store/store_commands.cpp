@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/number_text.h"
+
 namespace longshot {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 template <typename Number>
 bool parseExactly(std::string_view text, Number& number) {
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = numberFromChars(text.data(), end, number);
     return error == std::errc() && stop == end && !text.empty();
 }
 
@@ -60,7 +62,7 @@ std::string problemWith(std::string_view value, std::string_view problem) {
 
 std::string describeFloat(float value) {
     char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const auto [end, error] = numberToChars(digits, digits + sizeof digits, value);
     std::string text(digits, error == std::errc() ? end : digits);
     if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;

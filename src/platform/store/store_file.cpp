@@ -32,6 +32,14 @@ const std::string kCreateSchema =
     ") WITHOUT ROWID;"
     "COMMIT;";
 
+// The write-ahead journal keeps its index in shared memory, which a browser's file system lacks;
+// there the rollback journal keeps each frame's changes in one transaction instead.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // Whether an SQLite result says the file itself is not a sound progress store.
 bool isDamage(int resultCode) {
     const int primary = resultCode & 0xff;
@@ -235,11 +243,13 @@ StoreFileState StoreFile::prepare(bool writable, std::vector<Row>& rows, std::st
     if (!writable) return StoreFileState::Ready;
 
     std::string journalMode;
-    if (int rc = singleValue("PRAGMA journal_mode = WAL", journalMode); rc != SQLITE_OK) {
+    const std::string journalPragma = std::string("PRAGMA journal_mode = ") + kJournalMode;
+    if (int rc = singleValue(journalPragma.c_str(), journalMode); rc != SQLITE_OK) {
         return failure(rc);
     }
-    if (journalMode != "wal") {
-        problem = "cannot keep a write-ahead journal (journal mode " + journalMode + ")";
+    if (journalMode != kJournalMode) {
+        problem = std::string("cannot keep its ") + kJournalMode + " journal (journal mode " +
+                  journalMode + ")";
         return StoreFileState::Unavailable;
     }
     // In WAL mode a commit without a disk sync still survives a killed process: the operating

@@ -8,13 +8,15 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/number_text.h"
+
 namespace longshot {
 
 namespace {
 
 std::string realText(double value) {
     char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const auto [end, error] = numberToChars(digits, digits + sizeof digits, value);
     return error == std::errc() ? std::string(digits, end) : std::string("a real");
 }
 
@@ -42,12 +44,12 @@ std::optional<StoredCell> numberInText(std::string_view text) {
     if (text.front() == '+') text.remove_prefix(1);
     const char* end = text.data() + text.size();
     StoredCell number;
-    if (auto [stop, error] = std::from_chars(text.data(), end, number.integer);
+    if (auto [stop, error] = numberFromChars(text.data(), end, number.integer);
         error == std::errc() && stop == end) {
         number.kind = StoredCell::Kind::Integer;
         return number;
     }
-    if (auto [stop, error] = std::from_chars(text.data(), end, number.real);
+    if (auto [stop, error] = numberFromChars(text.data(), end, number.real);
         error == std::errc() && stop == end && std::isfinite(number.real)) {
         number.kind = StoredCell::Kind::Real;
         return number;

@@ -6,7 +6,8 @@
 namespace longshot {
 
 bool CoveredBy::covered() const {
-    return std::ranges::any_of(covers, [](const Ref<Object>& o) { return o && o->shown(); });
+    return std::any_of(covers.begin(), covers.end(),
+                       [](const Ref<Object>& o) { return o && o->shown(); });
 }
 
 void CoveredBy::describe(ClassTable<CoveredBy>& t) {

@@ -37,7 +37,8 @@ float DragControl::axisPerUnitAt(float fieldOfView) const {
 }
 
 DragControl::HeldTouch* DragControl::held(int id) {
-    auto it = std::ranges::find(touches_, id, &HeldTouch::id);
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [id](const HeldTouch& touch) { return touch.id == id; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

@@ -107,9 +107,9 @@ void pairTags(std::vector<Token>& tokens) {
 std::optional<Color> colorFromMarkup(std::string_view value) {
     if (value.starts_with('#')) return colorFromHex(value.substr(1));
     for (const NamedColor& named : kNamedColors)
-        if (std::ranges::equal(named.name, value, [](char a, char b) {
-                return a == std::tolower(static_cast<unsigned char>(b));
-            }))
+        if (std::equal(
+                named.name.begin(), named.name.end(), value.begin(), value.end(),
+                [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
             return named.color;
     return std::nullopt;
 }

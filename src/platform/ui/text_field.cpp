@@ -1,4 +1,4 @@
-// Text fields: editing, UTF-8 aware limits and erasing.
+// Text fields: editing, UTF-8 aware limits and erasing; the keys of on-screen keyboards.
 #include "platform/ui/text_field.h"
 
 namespace longshot {
@@ -31,6 +31,7 @@ void TextField::typeText(std::string_view typed) {
         if (characterLimit > 0 && characterCount(text) >= static_cast<std::size_t>(characterLimit))
             return;
         text.append(typed.substr(at, end - at));
+        noteChange();
         at = end;
     }
 }
@@ -38,6 +39,7 @@ void TextField::typeText(std::string_view typed) {
 void TextField::erase() {
     while (!text.empty() && continuationByte(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
+    noteChange();
 }
 
 void TextField::touchEnded(const TouchContext& touch) {
@@ -47,7 +49,8 @@ void TextField::touchEnded(const TouchContext& touch) {
 void TextField::arrange(glm::vec2) {
     if (!textLabel) return;
     textLabel->richText = false;
-    textLabel->text = text;
+    // A caret while editing, so that a player sees the field takes the typing.
+    textLabel->text = editing_ ? text + "|" : text;
 }
 
 void TextField::describe(ClassTable<TextField>& t) {
@@ -56,6 +59,46 @@ void TextField::describe(ClassTable<TextField>& t) {
     t.field("characterLimit", &TextField::characterLimit);
     t.field("textLabel", &TextField::textLabel);
     t.field("onEdit", &TextField::onEdit);
+}
+
+std::span<const std::pair<std::string_view, TextKeyAction>> namesOf(TextKeyAction) {
+    static constexpr std::pair<std::string_view, TextKeyAction> kNames[] = {
+        {"type", TextKeyAction::Type},
+        {"erase", TextKeyAction::Erase},
+        {"enter", TextKeyAction::Enter}};
+    return kNames;
+}
+
+void TextKey::touchEnded(const TouchContext& touch) {
+    pressed_ = false;
+    TextField* edited = field.get();
+    if (!touch.over || !interactable || !edited) return;
+    edited->beginEdit();
+    switch (action) {
+        case TextKeyAction::Type:
+            edited->typeText(typed);
+            break;
+        case TextKeyAction::Erase:
+            edited->erase();
+            break;
+        case TextKeyAction::Enter:
+            edited->endEdit();
+            break;
+    }
+}
+
+Color TextKey::tint() const {
+    if (!interactable) return disabledTint;
+    return pressed_ ? pressedTint : Color{};
+}
+
+void TextKey::describe(ClassTable<TextKey>& t) {
+    t.field("interactable", &TextKey::interactable);
+    t.field("field", &TextKey::field);
+    t.field("action", &TextKey::action);
+    t.field("typed", &TextKey::typed);
+    t.field("pressedTint", &TextKey::pressedTint);
+    t.field("disabledTint", &TextKey::disabledTint);
 }
 
 }  // namespace longshot

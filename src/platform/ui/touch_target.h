@@ -11,6 +11,8 @@
 
 namespace longshot {
 
+class TextField;
+
 // What a target learns of the touch it holds, each frame the touch changes.
 struct TouchContext {
     int touchId = 0;
@@ -35,6 +37,9 @@ public:
 
     // Whether a drag that starts on this target scrolls the strip around it instead.
     virtual bool yieldsDragToStrip() const { return false; }
+    // The text field this target types into (a text field itself, or a key of an on-screen
+    // keyboard): touching it leaves that field's edit going. Null for every other target.
+    virtual TextField* typesInto() { return nullptr; }
     // Places the target's own parts (handle, fill, content) before its children are laid out;
     // `size` is its rectangle in canvas units.
     virtual void arrange(glm::vec2 /*size*/) {}

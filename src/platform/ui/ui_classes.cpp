@@ -9,6 +9,7 @@
 #include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/slider.h"
@@ -28,10 +29,12 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<ScrollBar>("ScrollBar");
     registry.add<ScrollStrip>("ScrollStrip");
     registry.add<TextField>("TextField");
+    registry.add<TextKey>("TextKey");
     registry.add<DragControl>("DragControl");
     registry.add<PopUp>("PopUp");
     registry.add<CoveredBy>("CoveredBy");
     registry.add<CountUp>("CountUp");
+    registry.add<Notice>("Notice");
 }
 
 }  // namespace longshot

@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 void addOnce(std::vector<T*>& list, T& item) {
-    if (std::ranges::find(list, &item) == list.end()) list.push_back(&item);
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
 template <class T>
@@ -73,13 +73,27 @@ void UiSystem::removeDragControl(DragControl& control) {
 void UiSystem::layout() {
     views_.clear();
     laidOutScene_ = &world_.scene();
+    sceneLoaded_ = false;
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : canvases_)
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
             !insideAnotherCanvas(*canvas))
             drawn.push_back(canvas);
-    std::ranges::stable_sort(drawn, {}, &Canvas::sortOrder);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
+    laidOutChanges_ = laidOutScene_->changeCount();
+    laidOutSize_ = screenSize_;
+}
+
+bool UiSystem::layoutStale() const {
+    // A held touch can press a button or drag a slider on any frame.
+    return sceneLoaded_ || sceneReplaced() || touched_ || !captures_.empty() ||
+           world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_;
+}
+
+void UiSystem::onSceneLoaded(World&, Scene&) {
+    sceneLoaded_ = true;
 }
 
 std::optional<ScreenRect> UiSystem::screenRectOf(const Object& object) {
@@ -134,7 +148,8 @@ TouchContext UiSystem::contextFor(const Capture& capture, const Touch& touch, in
 void UiSystem::beginTouch(const Touch& touch) {
     int index = -1;
     TouchTarget* target = targetAt(touch.position, &index);
-    if (focus_ && focus_.get() != target) {
+    // A touch on the field or on a key of its keyboard leaves the edit going.
+    if (focus_ && (!target || focus_.get() != target->typesInto())) {
         TextField* field = focus_.get();
         focus_ = nullptr;
         field->endEdit();
@@ -174,8 +189,10 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
     if (touch.phase == TouchPhase::Ended) {
         capture.done = true;
         target->touchEnded(context);
-        auto* field = dynamic_cast<TextField*>(target);
-        if (field && field->editing() && !sceneReplaced()) focus_ = field;
+        if (sceneReplaced()) return;
+        // The keyboard's typing goes on into the field the touch typed into.
+        TextField* field = target->typesInto();
+        if (field && field->editing()) focus_ = field;
     } else if (touch.delta != glm::vec2(0.0f)) {
         target->touchMoved(context);
     }
@@ -212,13 +229,15 @@ void UiSystem::onInput(World& world) {
     placePortraitCard();
     // Touches are matched against the widgets as they stand now; without touches the layout
     // at the end of the frame is the only one needed.
-    if (!input.touches().empty()) layout();
+    touched_ = !input.touches().empty();
+    if (touched_) layout();
     for (DragControl* control : dragControls_) control->clearMovement();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began) {
             beginTouch(touch);
         } else {
-            auto it = std::ranges::find(captures_, touch.id, &Capture::touchId);
+            auto it = std::find_if(captures_.begin(), captures_.end(),
+                                   [&](const Capture& c) { return c.touchId == touch.id; });
             if (it != captures_.end() && !it->done) continueTouch(*it, touch);
         }
         if (sceneReplaced()) {
@@ -264,7 +283,11 @@ void UiSystem::onEndOfFrame(World& world) {
     }
     // Also in a scene that began this frame.
     placePortraitCard();
-    layout();
+    if (layoutStale())
+        layout();
+    else
+        refreshTints(views_);
+    touched_ = false;
 }
 
 }  // namespace longshot

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/covered_by.h"
 #include "platform/ui/image.h"
@@ -43,16 +44,6 @@ T* enabledComponent(const Object& object) {
     return found && found->enabled() ? found : nullptr;
 }
 
-// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
-// whose y grows downwards (as the quads are turned when drawn): children of a turned widget
-// turn with it about its pivot.
-glm::vec2 turned(glm::vec2 offset, float degrees) {
-    if (degrees == 0.0f) return offset;
-    const float angle = glm::radians(degrees);
-    const float c = std::cos(angle), s = std::sin(angle);
-    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
-}
-
 Color multiplied(Color a, Color b) {
     return Color::fromVec4(a.toVec4() * b.toVec4());
 }
@@ -76,7 +67,10 @@ Frame childFrame(const Frame& parent, const Object& object) {
     if (const TouchTarget* target = enabledComponent<TouchTarget>(object))
         popUpScale *= target->drawScale();
     frame.scale *= glm::vec2(object.localScale()) * popUpScale;
-    frame.rotation += object.localEulerAngles().z;
+    // Most widgets are not turned at all: the Euler angles' trigonometry is kept for those that
+    // are.
+    if (object.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        frame.rotation += object.localEulerAngles().z;
     return frame;
 }
 
@@ -107,6 +101,9 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         // A target may have moved its own parts; its tint may follow a state set by code. The
         // tint reaches its children too: a disabled button's label and icon fade with it.
         out[index].tint = multiplied(out[index].tint, target->tint());
+    } else if (const Button* off = object.get<Button>()) {
+        // A button switched off takes no touch: it looks as one that cannot be pressed.
+        out[index].tint = multiplied(out[index].tint, off->disabledTint);
     }
     if (const ScrollStrip* strip = enabledComponent<ScrollStrip>(object); strip && strip->clips)
         inner.clip = inner.clip ? inner.clip->intersect(out[index].rect) : out[index].rect;
@@ -124,8 +121,23 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
 
 }  // namespace
 
+glm::vec2 turned(glm::vec2 offset, float degrees) {
+    if (degrees == 0.0f) return offset;
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
 glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);
+}
+
+void refreshTints(std::vector<WidgetView>& views) {
+    // Parents come before their children, so each view inherits a tint already refreshed.
+    for (WidgetView& view : views) {
+        view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
+        if (view.target) view.tint = multiplied(view.tint, view.target->tint());
+    }
 }
 
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out) {

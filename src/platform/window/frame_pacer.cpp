@@ -28,32 +28,50 @@ FramePacer::FramePacer() : FramePacer(steadySeconds, sleepSeconds) {}
 
 FramePacer::FramePacer(Clock now, Sleep sleep) : now_(std::move(now)), sleep_(std::move(sleep)) {}
 
-double FramePacer::beginFrame(int framesPerSecond) {
-    double now = now_();
+void FramePacer::advanceDeadline(double now, int framesPerSecond) {
+    if (framesPerSecond <= 0) {
+        due_ = now;
+        return;
+    }
+    const double period = 1.0 / framesPerSecond;
+    due_ += period;
+    // Late by more than a whole frame: start counting from now.
+    if (now > due_ + period) due_ = now;
+}
+
+double FramePacer::startFrame(double now) {
     if (frameStart_ < 0.0) {
         frameStart_ = now;
         due_ = now;
         return kFrameSeconds;  // nothing measured yet: one frame of the game
     }
-    if (framesPerSecond > 0) {
-        const double period = 1.0 / framesPerSecond;
-        due_ += period;
-        // Late by more than a whole frame: start counting from now.
-        if (now > due_ + period) due_ = now;
-        while (now < due_) {
-            const double left = due_ - now;
-            if (left > kSleepMargin)
-                sleep_(left - kSleepMargin);
-            else
-                std::this_thread::yield();
-            now = now_();
-        }
-    } else {
-        due_ = now;
-    }
     const double elapsed = now - frameStart_;
     frameStart_ = now;
     return elapsed;
+}
+
+double FramePacer::beginFrame(int framesPerSecond) {
+    double now = now_();
+    if (frameStart_ < 0.0) return startFrame(now);
+    advanceDeadline(now, framesPerSecond);
+    while (now < due_) {
+        const double left = due_ - now;
+        if (left > kSleepMargin)
+            sleep_(left - kSleepMargin);
+        else
+            std::this_thread::yield();
+        now = now_();
+    }
+    return startFrame(now);
+}
+
+std::optional<double> FramePacer::frameIfDue(int framesPerSecond) {
+    const double now = now_();
+    if (frameStart_ >= 0.0 && framesPerSecond > 0 &&
+        now < due_ + 1.0 / framesPerSecond - kEarlySeconds)
+        return std::nullopt;
+    if (frameStart_ >= 0.0) advanceDeadline(now, framesPerSecond);
+    return startFrame(now);
 }
 
 }  // namespace longshot

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace longshot {
 
 namespace {
@@ -15,11 +17,24 @@ struct ContextKind {
 };
 
 constexpr ContextKind kContextKinds[] = {
+// A browser offers WebGL 2, which is OpenGL ES 3.0.
+#ifndef __EMSCRIPTEN__
     {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, ShaderDialect::Desktop330},
+#endif
     {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, ShaderDialect::Es300},
 };
 
 }  // namespace
+
+bool displayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+#endif
+}
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::string& whyNot) {
     // Touches and the mouse each speak for themselves; SDL is not to copy one as the other.
@@ -40,6 +55,11 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#ifdef __EMSCRIPTEN__
+        // WebGL resolves multisamples only into a picture of the same format: the scene's
+        // targets have an alpha channel, so the canvas needs one too.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
         SDL_Window* window =
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.size.x, options.size.y, flags);

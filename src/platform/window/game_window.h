@@ -14,6 +14,9 @@ struct SDL_Window;
 
 namespace longshot {
 
+// Whether there is a display to open a window on: an X or Wayland display, or a browser's page.
+bool displayAvailable();
+
 struct WindowOptions {
     std::string title;
     glm::ivec2 size{1280, 720};

@@ -21,6 +21,10 @@
 #include "platform/window/game_window.h"
 #include "platform/window/sdl_input_source.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/window/browser_loop.h"
+#endif
+
 namespace longshot {
 
 namespace {
@@ -111,19 +115,34 @@ int runWindowed(World& world, const WindowedGameOptions& options) {
 
     FramePacer pacer;
     FrameRateMeter meter;
-    while (!device.quitRequested() && !world.quitRequested()) {
-        const DisplaySettings& settings = displaySettings();
-        run.window().setVerticalSync(settings.verticalSync());
-        run.window().setScreenSleep(settings.screenSleep());
-        const double realSeconds = pacer.beginFrame(settings.targetFrameRate());
+    const auto playFrame = [&](double realSeconds) {
         const double workStart = steadySeconds();
         run.setOutput(run.window().drawableSize(), 0);
         world.frame(realSeconds);
         run.window().present();
         if (options.showFrameRate) meterFrame(run, meter, workStart, options.title);
-    }
+    };
+    const auto applySettings = [&] {
+        const DisplaySettings& settings = displaySettings();
+        run.window().setVerticalSync(settings.verticalSync());
+        run.window().setScreenSleep(settings.screenSleep());
+        return settings.targetFrameRate();
+    };
+#ifdef __EMSCRIPTEN__
+    playInAnimationFrames(world, [&] {
+        if (device.quitRequested() || world.quitRequested()) {
+            run.input().setSource(previousSource);
+            return false;
+        }
+        if (const auto realSeconds = pacer.frameIfDue(applySettings())) playFrame(*realSeconds);
+        return true;
+    });
+#else
+    while (!device.quitRequested() && !world.quitRequested())
+        playFrame(pacer.beginFrame(applySettings()));
     run.input().setSource(previousSource);
     return 0;
+#endif
 }
 
 // The watched world's presenter: in the render turn it draws and shows the frame, keeps the

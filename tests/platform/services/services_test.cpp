@@ -19,6 +19,7 @@
 
 #include "platform/services/link_opener.h"
 #include "platform/services/online_settings.h"
+#include "platform/services/web_address.h"
 #include "platform/services/web_requests.h"
 
 namespace longshot {
@@ -137,9 +138,9 @@ TEST(LinkOpener, HandsTheLinkToTheProgramAsOneArgumentWithoutAShell) {
 }
 
 TEST(LinkOpener, OpensOnlyWebLinksAndRefusesEverythingElseWithALogLine) {
-    EXPECT_EQ(webLink("http://example.invalid"), "http://example.invalid/");
-    EXPECT_EQ(webLink("HTTPS://example.invalid/rate?id=7#top"),
-              "https://example.invalid/rate?id=7#top");
+    for (const char* web : {"http://example.invalid", "HTTPS://example.invalid/rate?id=7#top",
+                            "https://user@example.invalid:8080/"})
+        EXPECT_TRUE(isWebAddress(web)) << web;
     TemporaryFolder folder;
     const std::filesystem::path record = folder.path() / "opened";
     const std::filesystem::path program = folder.path() / "open-link";
@@ -158,6 +159,8 @@ TEST(LinkOpener, OpensOnlyWebLinksAndRefusesEverythingElseWithALogLine) {
                                    "javascript:alert(1)",
                                    "ftp://example.invalid/",
                                    "http://",
+                                   "https://@example.invalid/",
+                                   "https:///etc/passwd",
                                    "https://example.invalid/a b",
                                    " https://example.invalid/",
                                    "https://example.invalid/\n--help"};

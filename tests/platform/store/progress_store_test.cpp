@@ -40,6 +40,26 @@ TEST(ProgressStore, KeysAreCaseSensitive) {
     EXPECT_FALSE(store.hasKey("SELECTEDGUN"));
 }
 
+// The end-of-frame flush asks whether there is anything to save (a browser copies its data
+// folder only then): a value written again unchanged, as settings are every frame, is not.
+TEST(ProgressStore, OnlyRealChangesWaitForTheFlush) {
+    ProgressStore store;
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    store.writeInt("cash", 5);
+    store.writeFloat("volume", 0.5f);
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    store.flush();
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    store.writeInt("cash", 5);
+    store.writeFloat("volume", 0.5f);
+    EXPECT_FALSE(store.hasUnsavedChanges()) << "the same values again";
+    store.writeFloat("volume", -0.0f);
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    store.flush();
+    store.deleteAll();
+    EXPECT_TRUE(store.hasUnsavedChanges()) << "a wipe waits too";
+}
+
 class SavedStore : public ::testing::Test {
 protected:
     TempFolder folder;

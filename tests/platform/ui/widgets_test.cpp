@@ -1,5 +1,5 @@
-// Widgets: slider values and drags, pop-up transitions at time scale 0, text field edits,
-// image fills, and the scenario gestures' errors.
+// Widgets: slider values and drags, pop-up transitions at time scale 0, text field edits and
+// on-screen keys, notices, image fills, and the scenario gestures' errors.
 #include <cmath>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/ui/count_up.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/notice.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_field.h"
@@ -183,6 +184,62 @@ TEST_F(Widgets, TextFieldEditEndsWithTheTextGivenToItsOperation) {
     frames(4);
     EXPECT_EQ(recorder->lastText, "Zoey") << "erasing takes the whole ë; the limit stops the !";
     EXPECT_EQ(ui.editedField(), nullptr);
+}
+
+// An on-screen keyboard: its keys type into the field without a tap on the field first, the
+// keyboard's typing goes on between them, and a touch elsewhere still ends the edit.
+TEST_F(Widgets, KeysOfAnOnScreenKeyboardTypeIntoTheirFieldAndLeaveItsEditGoing) {
+    TextField& field = widget("Name", {0.5f, 0.2f}, {300, 60}).add<TextField>();
+    field.characterLimit = 3;
+    field.onEdit = {bind("Name")};
+    const auto key = [&](const char* name, float x, TextKeyAction action, const char* typed) {
+        TextKey& k = widget(name, {x, 0.6f}, {80, 80}).add<TextKey>();
+        k.field = &field;
+        k.action = action;
+        k.typed = typed;
+    };
+    key("KeyA", 0.2f, TextKeyAction::Type, "A");
+    key("Erase", 0.4f, TextKeyAction::Erase, "");
+    key("Enter", 0.6f, TextKeyAction::Enter, "");
+    button("Elsewhere", {0.8f, 0.6f}, {80, 80});
+
+    ASSERT_EQ(gestures.tap("Canvas/KeyA"), "");
+    EXPECT_EQ(field.text, "A");
+    EXPECT_EQ(ui.editedField(), &field) << "the first key begins the edit";
+    script.type("bc");
+    frames(1);
+    ASSERT_EQ(gestures.tap("Canvas/KeyA"), "");
+    EXPECT_EQ(field.text, "Abc") << "the limit holds for the keys too";
+    ASSERT_EQ(gestures.tap("Canvas/Erase"), "");
+    EXPECT_EQ(field.text, "Ab");
+    EXPECT_EQ(recorder->lastText, "") << "keys leave the edit going";
+    ASSERT_EQ(gestures.tap("Canvas/Enter"), "");
+    EXPECT_EQ(recorder->lastText, "Ab");
+    EXPECT_EQ(ui.editedField(), nullptr);
+
+    ASSERT_EQ(gestures.tap("Canvas/KeyA"), "");
+    ASSERT_EQ(gestures.tap("Canvas/Elsewhere"), "");
+    EXPECT_EQ(recorder->lastText, "AbA") << "a touch elsewhere ends the edit";
+    EXPECT_EQ(ui.editedField(), nullptr);
+}
+
+TEST_F(Widgets, ANoticeStaysItsSecondsAndANewMessageStartsThemAgain) {
+    Object& shown = widget("Notice", {0.5f, 0.5f}, {300, 60});
+    Label& words = shown.add<Label>();
+    Notice& notice = shown.add<Notice>();
+    notice.text = &words;
+    notice.seconds = 1.0f;
+    shown.setShown(false);
+    notice.Say("BOUGHT");
+    EXPECT_TRUE(shown.shown());
+    EXPECT_EQ(words.text, "BOUGHT");
+    world.frame(0.6);
+    notice.Say("LEVEL 2");
+    world.frame(0.6);
+    EXPECT_TRUE(shown.shown()) << "the second message has its own second";
+    EXPECT_EQ(words.text, "LEVEL 2");
+    world.frame(0.6);
+    EXPECT_FALSE(shown.shown());
 }
 
 TEST_F(Widgets, GesturesReportWhatIsMissing) {

@@ -1,7 +1,9 @@
 // The frame pacer on a clock the test moves: frames one period apart at the target rate,
-// catching up on a slightly late frame, starting afresh after a very late one.
+// catching up on a slightly late frame, starting afresh after a very late one; and the same
+// deadlines told without waiting, on a beat of callbacks such as a browser's animation frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/frame_length.h"
@@ -51,6 +53,50 @@ TEST_F(FramePacerTest, NoTargetMeansNoWaiting) {
     const std::vector<double> starts = run(0, {0.003, 0.003, 0.003});
     EXPECT_NEAR(starts[2] - starts[1], 0.003, 0.0005);
     EXPECT_NEAR(pacer_.beginFrame(-1), 0.003, 0.0005);
+}
+
+// Calls frameIfDue on a beat `beat` seconds apart, `calls` times, every fourth call from the
+// third on `early` seconds early; returns the seconds each frame that came was given.
+std::vector<double> onBeat(FramePacer& pacer, double& now, int framesPerSecond, double beat,
+                           int calls, double early = 0.0) {
+    std::vector<double> frames;
+    const double start = now;
+    for (int i = 0; i < calls; ++i) {
+        now = start + i * beat - (i % 4 == 2 ? early : 0.0);
+        if (auto seconds = pacer.frameIfDue(framesPerSecond)) frames.push_back(*seconds);
+    }
+    now = start + calls * beat;
+    return frames;
+}
+
+TEST_F(FramePacerTest, OnABeatFramesComeWhenDue) {
+    // 40 frames a second from a 60 Hz beat: two frames in every three beats.
+    const std::vector<double> frames = onBeat(pacer_, now_, 40, 1.0 / 60, 180);
+    EXPECT_NEAR(static_cast<double>(frames.size()), 120.0, 1.0);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const double beats = frames[i] * 60.0;
+        EXPECT_NEAR(beats, std::round(beats), 0.05) << "frames fall on beats, frame " << i;
+        EXPECT_LE(std::round(beats), 2.0) << "no beat left waiting past the deadline, frame " << i;
+    }
+    EXPECT_EQ(onBeat(pacer_, now_, 0, 1.0 / 60, 10).size(), 10u) << "no target: every beat";
+}
+
+TEST_F(FramePacerTest, ABeatJustBeforeTheDeadlineIsOnTime) {
+    // 30 frames a second from a 60 Hz beat some of whose calls come a millisecond early: every
+    // other beat, never a frame held back to the third beat and the next one hurried.
+    const std::vector<double> frames = onBeat(pacer_, now_, 30, 1.0 / 60, 120, 0.001);
+    EXPECT_EQ(frames.size(), 60u);
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_NEAR(frames[i] * 60.0, 2.0, 0.15) << "frame " << i;
+}
+
+TEST_F(FramePacerTest, OnABeatAStallIsNotMadeUp) {
+    onBeat(pacer_, now_, 40, 1.0 / 60, 30);
+    now_ += 0.5;
+    const std::vector<double> after = onBeat(pacer_, now_, 40, 1.0 / 60, 30);
+    ASSERT_FALSE(after.empty());
+    EXPECT_GT(after[0], 0.5) << "the stalled frame is given its time";
+    EXPECT_NEAR(static_cast<double>(after.size()), 20.0, 1.0) << "and no burst follows";
 }
 
 }  // namespace
