@@ -71,8 +71,8 @@ std::optional<glm::vec2> ReturnFireMarkers::seenAt(glm::vec3 point, glm::vec2 sc
     if (!at) return std::nullopt;
     const glm::vec2 onScreen(*at);
     if (isShown(scopePanel)) {
-        // The scope's circle fits the screen's height.
-        if (glm::distance(onScreen, screen / 2.0f) > screen.y / 2.0f) return std::nullopt;
+        if (glm::distance(onScreen, screen / 2.0f) > scopeShare * screen.y / 2.0f)
+            return std::nullopt;
     } else if (glm::any(glm::lessThan(onScreen, glm::vec2(0.0f))) ||
                glm::any(glm::greaterThan(onScreen, screen))) {
         return std::nullopt;
@@ -156,6 +156,7 @@ void ReturnFireMarkers::describe(ClassTable<ReturnFireMarkers>& t) {
     t.field("markers", &ReturnFireMarkers::markers);
     t.field("view", &ReturnFireMarkers::view);
     t.field("scopePanel", &ReturnFireMarkers::scopePanel);
+    t.field("scopeShare", &ReturnFireMarkers::scopeShare);
     t.field("ringShare", &ReturnFireMarkers::ringShare);
     t.field("flashSeconds", &ReturnFireMarkers::flashSeconds);
     t.field("arrowSeconds", &ReturnFireMarkers::arrowSeconds);

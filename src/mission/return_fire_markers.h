@@ -22,8 +22,9 @@ public:
     Ref<Object> underFire;
     // One a shooter, each with children "Flash" and "Arrow", anchored by their middles.
     std::vector<Ref<Object>> markers;
-    Ref<Camera> view;        // the player's
-    Ref<Object> scopePanel;  // while it shows, only the scope's circle is seen
+    Ref<Camera> view;          // the player's
+    Ref<Object> scopePanel;    // while it shows, only the scope's circle is seen
+    float scopeShare = 0.88f;  // the circle's radius, of half the screen's height
     // The arrows' ring round the crosshair, clear of the banner beneath: its half width and
     // half height, as shares of the screen's height.
     glm::vec2 ringShare{0.33f, 0.18f};
