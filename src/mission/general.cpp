@@ -105,6 +105,7 @@ void General::onFrame() {
         start(ShootingDealy());
         playOnEndAudio(attackClip);
         damage = true;
+        missionEventsOf(scene()).tell(UnderFire{});
     }
 
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
@@ -207,7 +208,10 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= rulesOf(scene()).returnFireDamage;
+    const float hit = rulesOf(scene()).returnFireDamage;
+    health -= hit;
+    if (health > 0.0f && health <= hit)
+        missionEventsOf(scene()).tell(LossNear{loss_warning::kNextHitKills});
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;

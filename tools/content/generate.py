@@ -24,6 +24,7 @@ import ambient  # noqa: E402
 import chapter_one  # noqa: E402
 import destroyed_city  # noqa: E402
 import field_check  # noqa: E402
+import mission_warnings  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
 import portrait_card  # noqa: E402
@@ -44,7 +45,8 @@ def generated_files(sources, wanderers):
     """Path under the content folder -> JSON value, for every generated file. `sources` is the
     content folder the models are read from. A new generator module adds its files here."""
     made = {**templates.all_templates(sources), **ambient.puff_templates(),
-            **zombies.city_templates(templates.person_model(sources))}
+            **zombies.city_templates(templates.person_model(sources)),
+            **mission_warnings.templates()}
     files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["templates/generated/turn_device.json"] = portrait_card.turn_device_card()
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)

@@ -184,7 +184,7 @@ def player_rig(content_dir):
         obj("View", tag="MainCamera", children=[camera, rifle]),
         obj("DefaultPoint"),
         obj("ScopePoint", tag="scopepoint", position=(0, 0, 0.3)),
-        obj("Raycaster", [component("Raycasting", bullet="bullet", missEffect="dust")]),
+        obj("Raycaster", [component("Raycasting", bullet="bullet", missEffect="miss_mark")]),
         obj("BulletPoint", tag="bp", position=(0, 0, 0.5))])
 
 

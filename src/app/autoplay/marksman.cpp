@@ -11,9 +11,11 @@
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/zombie.h"
 #include "mission/general.h"
+#include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/scripted/scripted_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_control.h"
@@ -98,7 +100,8 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     const General* general = levelController(scene);
     Object* content = missionContent(scene, mission);
     std::vector<Raycasting*> sights;
-    if (Object* player = scene.findWithTag("Player")) player->collectInChildren(sights);
+    Object* player = scene.findWithTag("Player");
+    if (player) player->collectInChildren(sights);
     canvas_ = scene.findWithTag("canvas");
     const Button* fireButton = canvas_ ? buttonCalling(*canvas_, "Shoot") : nullptr;
     if (!general || !content) {
@@ -110,6 +113,8 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     }
     if (!seated()) return;
     lineOfSight_ = &sights.front()->object();
+    if (const Player_Controller* rifle = player ? player->get<Player_Controller>() : nullptr)
+        view_ = rifle->Camera;
     scopePanel_ = general->scopePanel;
     zoomSlider_ = general->zoomer;
     zoomPath_ = zoomSlider_->object().path();
@@ -227,10 +232,11 @@ glm::vec2 Marksman::turnTowards(glm::vec3 point) const {
 }
 
 void Marksman::turnBy(glm::vec2 degrees) {
-    // The pad turns the view by its axisPerUnit × sensitivity degrees per canvas unit dragged;
-    // on the scripted game's screen a canvas unit is a pixel, and the next look corrects the rest.
+    // The pad turns the view by its axis per canvas unit dragged at the field of view the view
+    // has now; on the scripted game's screen a canvas unit is a pixel, and the next look
+    // corrects the rest.
     const DragControl* pad = TouchControls::find(game_.world(), "cam");
-    const float degreesPerPixel = pad ? pad->axisPerUnit * pad->sensitivity : 0.0f;
+    const float degreesPerPixel = pad && view_ ? pad->axisPerUnitAt(view_->fieldOfView) : 0.0f;
     if (degreesPerPixel <= 0.0f) {
         frames(1);
         return;

@@ -18,6 +18,7 @@
 
 namespace longshot {
 
+class Camera;
 class CharacterGenericHandler;
 class Collider;
 class DoNotKillCafcs;
@@ -94,6 +95,7 @@ private:
     std::string seatProblem_;
     std::string gestureProblem_;
     Ref<Object> lineOfSight_;
+    Ref<Camera> view_;  // the player's, whose field of view the pad's drags follow
     Ref<Object> canvas_;
     Ref<Object> scopePanel_;
     Ref<Slider> zoomSlider_;
