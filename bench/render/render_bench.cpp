@@ -3,10 +3,10 @@
 // content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface
 // (crosshair, zoom slider, buttons, bars, texts, icons), in the plain view and through the
 // scope (its mask over the screen, a narrow view filled with the street and a person). Each
-// iteration is one whole frame of the world, finished on the graphics side (glFinish).
+// iteration is one whole frame of the world, finished on the graphics side (glFinish);
+// work_ms is what a frame costs the processor in every thread.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +30,8 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
 #include "platform/window/game_window.h"
+
+#include "bench_gl.h"
 
 namespace longshot {
 namespace {
@@ -178,7 +180,6 @@ void buildScene(Scene& scene) {
 
 // One window, renderer and world for all runs; the quality level is the argument.
 struct Stage {
-    std::unique_ptr<GameWindow> window;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<World> world;
     std::unique_ptr<InputSystem> input;
@@ -187,8 +188,7 @@ struct Stage {
     std::string whyNot;
 
     Stage() {
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-        window = GameWindow::open({"bench", {64, 64}, false, true}, whyNot);
+        GameWindow* window = benchWindow(whyNot);
         if (!window) return;
         renderer = GlRenderer::create(window->dialect(), whyNot);
         if (!renderer) return;
@@ -236,10 +236,13 @@ void BM_MissionFrame(benchmark::State& state) {
     aim(s, state.range(1) != 0);
     for (int i = 0; i < 3; ++i) s.world->frame(1.0 / 40);  // warm: capsules, shadow map
     glFinish();
+    const double workStart = processCpuSeconds();
     for (auto _ : state) {
         s.world->frame(1.0 / 40);
         glFinish();
     }
+    state.counters["work_ms"] = benchmark::Counter((processCpuSeconds() - workStart) * 1000.0,
+                                                   benchmark::Counter::kAvgIterations);
     const FrameScene& frame = s.renderer->lastFrame();
     state.counters["meshes"] = static_cast<double>(frame.meshes.size());
     int animated = 0;

@@ -58,7 +58,7 @@ void BM_RegionAutoplay(benchmark::State& state) {
 }
 BENCHMARK(BM_RegionAutoplay)
     ->ArgName("region")
-    ->DenseRange(1, 2)
+    ->DenseRange(1, 3)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The arrival failure rule.
 #include "characters/arrival_failure.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "characters/bezier_mover.h"
@@ -15,7 +17,9 @@ void ArrivalFailure::onSceneStart() {
 void ArrivalFailure::onFrame() {
     if (arrived || !traveller || !destination) return;
     if (stopper && stopper->dead) return;
-    if (glm::distance(traveller->position(), destination->position()) > radius) return;
+    const float distance = glm::distance(traveller->position(), destination->position());
+    missionEventsOf(scene()).tell(GettingAway{traveller.get(), std::max(0.0f, distance - radius)});
+    if (distance > radius) return;
     arrived = true;
     if (auto* mover = traveller->get<BezierMover>()) mover->setEnabled(false);
     missionEventsOf(scene()).tell(

@@ -1,6 +1,8 @@
 // The target person's every-frame steps: destination rule, state, chaos reaction, death.
 #include "characters/character_generic_handler.h"
 
+#include <algorithm>
+
 #include "characters/mission4.h"
 #include "characters/ragdoll.h"
 #include "mission_events/mission_events.h"
@@ -56,6 +58,9 @@ void CharacterGenericHandler::destinationRule() {
         return;
     }
     const ArrivalRule& arrival = rules.arrival;
+    if (arrival.what == Arrival::kEscapes)
+        missionEventsOf(scene()).tell(
+            GettingAway{&object(), std::max(0.0f, distance - arrival.radius)});
     if (arrival.what == Arrival::kNothing || distance > arrival.radius) return;
     if (arrival.stopsAnimation) stopAnimation();
     if (!arrival.settlesInto.empty())
@@ -77,6 +82,8 @@ void CharacterGenericHandler::crateRule() {
         startOnce(destinationChanging_, DestinationChanging());
     }
     if (Mission4::chutiyap) {
+        // He has finished at the crate and runs for the valve.
+        missionEventsOf(scene()).tell(GettingAway{&object(), std::max(0.0f, distance - 1.0f)});
         releventState = "running";
         if (distance <= 1.0f)
             missionEventsOf(scene()).tell(MissionFailed{fail_reason::kTargetEscaped});
@@ -171,7 +178,10 @@ Routine CharacterGenericHandler::DestinationChanging() {
 
 Routine CharacterGenericHandler::SoldierShooting() {
     co_await seconds(randomRange(0.05f, 0.1f));
-    if (muzzleFlash) muzzleFlash->setShown(true);
+    if (muzzleFlash) {
+        muzzleFlash->setShown(true);
+        missionEventsOf(scene()).tell(ShooterFired{&object(), muzzleFlash->position()});
+    }
     co_await seconds(randomRange(0.05f, 0.1f));
     if (muzzleFlash) muzzleFlash->setShown(false);
     soldierShooting_ = start(SoldierShooting());

@@ -19,6 +19,7 @@
 #include "characters/ragdoll.h"
 #include "characters/tough_target.h"
 #include "characters/tutorial_script.h"
+#include "characters/zombie.h"
 #include "platform/runtime/classes.h"
 
 namespace longshot {
@@ -43,6 +44,7 @@ void registerCharactersClasses(ClassRegistry& registry) {
     registry.add<Drone>("Drone");
     registry.add<HangingLoad>("HangingLoad");
     registry.add<PrisonerGuard>("PrisonerGuard");
+    registry.add<Zombie>("Zombie");
 }
 
 }  // namespace longshot

@@ -27,6 +27,7 @@ Routine Mission4::ChutiyapRoutine() {
 }
 
 Routine Mission4::Explode() {
+    missionEventsOf(scene()).tell(LossNear{loss_warning::kBombAboutToBlow});
     co_await seconds(5.0);
     if (!character || character->dead) co_return;
     missionEventsOf(scene()).tell(MissionFailed{fail_reason::kBombExploded});

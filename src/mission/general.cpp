@@ -17,6 +17,16 @@
 
 namespace longshot {
 
+std::string headshotBonusText(const LevelPay& pay) {
+    std::string text;
+    if (pay.headshotCash > 0) text = "+" + std::to_string(pay.headshotCash) + " CASH";
+    if (pay.headshotGold > 0) {
+        if (!text.empty()) text += "  ";
+        text += "+" + std::to_string(pay.headshotGold) + " GOLD";
+    }
+    return text;
+}
+
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
@@ -95,6 +105,7 @@ void General::onFrame() {
         start(ShootingDealy());
         playOnEndAudio(attackClip);
         damage = true;
+        missionEventsOf(scene()).tell(UnderFire{});
     }
 
     if (heathFg) heathFg->setFillAmount(health / 100.0f);
@@ -197,7 +208,10 @@ Routine General::StoppingBlood() {
 Routine General::DamagePlayer() {
     if (damageOff) co_return;
     co_await seconds(damageDelay);
-    health -= rulesOf(scene()).returnFireDamage;
+    const float hit = rulesOf(scene()).returnFireDamage;
+    health -= hit;
+    if (health > 0.0f && health <= hit)
+        missionEventsOf(scene()).tell(LossNear{loss_warning::kNextHitKills});
     playOnEndAudio(damageClip);
     setShown(bloodUi, true);
     damageDelay = 2.0f;
@@ -224,6 +238,7 @@ Routine General::FailingFourteen() {
 }
 
 Routine General::showHeadShotImage() {
+    setText(headShotBonus, headshotBonusText(rulesOf(scene()).pay));
     setShown(headShot, true);
     co_await seconds(2.0);
     setShown(headShot, false);
@@ -384,6 +399,7 @@ void General::describe(ClassTable<General>& t) {
     t.field("failedUi", &General::failedUi);
     t.field("completePanel", &General::completePanel);
     t.field("headShot", &General::headShot);
+    t.field("headShotBonus", &General::headShotBonus);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
     t.field("failedReason", &General::failedReason);

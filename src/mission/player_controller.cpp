@@ -24,6 +24,12 @@ std::optional<float> zoomBarFill(float v) {
     return fill;
 }
 
+void raiseChaos(Scene& scene) {
+    if (Player_Controller::chaosNow) return;
+    Player_Controller::chaosNow = true;
+    missionEventsOf(scene).tell(ChaosBegan{});
+}
+
 void Player_Controller::onSceneStart() {
     displaySettings().setVerticalSync(false);
     displaySettings().setTargetFrameRate(40);
@@ -75,6 +81,9 @@ void Player_Controller::setZoomBar() {
 }
 
 void Player_Controller::aim() {
+    // The drag turns the view by as much as it moves the scene on the screen at the field of
+    // view the player sees now, the one the drag was made over.
+    if (Camera) TouchControls::setFieldOfView(world(), "cam", Camera->fieldOfView);
     const float horizontal = touchAxis(world(), "cam", "Horizontal");
     const float vertical = touchAxis(world(), "cam", "Vertical");
     const glm::vec3 angles = object().localEulerAngles();
@@ -173,7 +182,7 @@ Routine Player_Controller::ShootingDelayFunction() {
 
 Routine Player_Controller::ChaosRoutine() {
     co_await seconds(2.0);
-    chaosNow = true;
+    raiseChaos(scene());
 }
 
 Routine Player_Controller::MuzzleFlash() {

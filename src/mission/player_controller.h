@@ -73,6 +73,10 @@ private:
     void playGunSound(const std::string& clip);
 };
 
+// Sets `Player_Controller.chaosNow`; the first time in the scene it also tells the scene's
+// events that the chaos began.
+void raiseChaos(Scene& scene);
+
 // The zoom bar's fill for a zoom slider value; none for a value outside every band.
 std::optional<float> zoomBarFill(float sliderValue);
 

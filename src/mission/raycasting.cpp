@@ -57,7 +57,7 @@ void Raycasting::onFixedStep() {
     }
     if (Player_Controller::shootNow) {
         // A shot into empty space.
-        Player_Controller::chaosNow = true;
+        raiseChaos(scene());
         waitForChaos = 0.2f;
         start(chaosHandler());
     }
@@ -92,7 +92,7 @@ void Raycasting::onPedestrianHit(const RayHit& pedestrianHit) {
 
 Routine Raycasting::chaosHandler() {
     co_await seconds(waitForChaos);
-    Player_Controller::chaosNow = true;
+    raiseChaos(scene());
 }
 
 void Raycasting::onFrame() {

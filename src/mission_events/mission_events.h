@@ -1,9 +1,12 @@
 // The facts of a mission, each told once, where it happens, to whoever listens in the scene: a
 // shot fired, a character hit, a target down, a protected person killed, the mission failed,
-// the mission won. The characters, the mission scripts, the trigger and the shot tell them; the
-// level controller and the ray caster listen and keep the process-wide fields that scenes,
-// scenarios and tests read. A rule that goes on holding (a completion check, a man standing at
-// his goal) tells its fact again on later frames; listeners take it as the same fact.
+// the mission won; and what the player is warned of before a loss: the scene in chaos, someone
+// getting away, a loss near, the return fire and where it comes from. The characters, the
+// mission scripts, the trigger, the shot and the level controller tell them; the level
+// controller and the ray caster listen and keep the process-wide fields that scenes, scenarios
+// and tests read, and the mission's warnings show them. A rule that goes on holding (a completion
+// check, a man standing at his goal) tells its fact again on later frames; listeners take it as the
+// same fact.
 #pragma once
 
 #include <functional>
@@ -11,6 +14,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/runtime/behaviour.h"
 
@@ -50,8 +55,33 @@ struct MissionWon {
     bool endsReturnFire = true;
 };
 
-using MissionEvent = std::variant<ShotFired, CharacterHit, TargetDown, ProtectedPersonKilled,
-                                  MissionFailed, MissionWon>;
+// The scene turned to chaos: the shot was heard, the targets run or shoot back. Told once.
+struct ChaosBegan {};
+
+// Someone whose arrival loses the mission (a target escaping, a truck reaching the train) is
+// `distanceLeft` units short of where it would. Told on every frame the rule watches him.
+struct GettingAway {
+    Object* who = nullptr;
+    float distanceLeft = 0.0f;
+};
+
+// A rule is about to lose the mission; the warning as the banner says it.
+struct LossNear {
+    std::string_view warning;
+};
+
+// The targets' fire began to wear the player's health down.
+struct UnderFire {};
+
+// A target's rifle flashed as he fired, at `muzzle`.
+struct ShooterFired {
+    Object* shooter = nullptr;
+    glm::vec3 muzzle{0.0f};
+};
+
+using MissionEvent =
+    std::variant<ShotFired, CharacterHit, TargetDown, ProtectedPersonKilled, MissionFailed,
+                 MissionWon, ChaosBegan, GettingAway, LossNear, UnderFire, ShooterFired>;
 
 // The reasons the failed panel gives.
 namespace fail_reason {
@@ -59,7 +89,15 @@ inline constexpr std::string_view kTargetEscaped = "TARGET ESCAPED";
 inline constexpr std::string_view kPlayerShot = "YOU WERE SHOT";
 inline constexpr std::string_view kCivilianKilled = "CIVILIAN KILLED";
 inline constexpr std::string_view kBombExploded = "BOMB EXPLODED";
+inline constexpr std::string_view kTheyReachedYou = "THEY REACHED YOU";
 }  // namespace fail_reason
+
+// The warnings the banner gives before a loss.
+namespace loss_warning {
+inline constexpr std::string_view kGettingAway = "HE IS GETTING AWAY";
+inline constexpr std::string_view kNextHitKills = "NEXT HIT KILLS YOU";
+inline constexpr std::string_view kBombAboutToBlow = "THE BOMB IS ABOUT TO BLOW";
+}  // namespace loss_warning
 
 class MissionEvents {
 public:

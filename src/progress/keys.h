@@ -75,7 +75,7 @@ inline constexpr std::string_view kMissionSlotPrefix = "mission";  // flag per b
 // A region's levels 2.. from a won level; the number after its last opens the next region.
 inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..16
 inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..11
-inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9, never written
+inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9
 
 // The one way to build a key of a family.
 std::string numberedKey(std::string_view prefix, std::int32_t number);

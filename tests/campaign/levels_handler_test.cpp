@@ -187,19 +187,32 @@ TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
     EXPECT_EQ(stored(keys::kInGameSniper), 3);
 }
 
-TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
-    readyToPlay(2);
-    open(1);
-    tap("Levels/Level1");
-    holdSceneReads();
-    tap("Start");
-    EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_EQ(stored(keys::kLevelNumber), 1);
-    EXPECT_EQ(MainMenuFields::leveltoload, 6);
-    EXPECT_EQ(harness.scene().buildIndex(), 5);
-    reads.releaseAll();
-    harness.frames(2);
-    EXPECT_EQ(harness.scene().buildIndex(), 6);
+// Energy exactly what the level spends starts it through the region's loading scene: the train
+// yard spends the 2 its label shows, the ship the 1 its label shows; the city spends 1 though
+// its label shows 2.
+TEST_F(Board, EnergyExactlyEnoughStartsTheRegionThroughItsLoadingScene) {
+    struct Case {
+        int region, xpLevel, energy;
+        const char* energyShown;
+        int loadingScene, missionScene;
+    };
+    for (const Case& c :
+         {Case{1, 2, 2, "2", 5, 6}, Case{2, 4, 1, "1", 12, 13}, Case{3, 6, 1, "2", 14, 15}}) {
+        store(keys::kXpLevel, c.xpLevel);
+        store(keys::kEnergy, c.energy);
+        open(c.region);
+        tap("Levels/Level1");
+        EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), c.energyShown) << c.region;
+        holdSceneReads();
+        tap("Start");
+        EXPECT_EQ(stored(keys::kEnergy), 0) << c.region;
+        EXPECT_EQ(stored(keys::kLevelNumber), 1) << c.region;
+        EXPECT_EQ(MainMenuFields::leveltoload, c.missionScene) << c.region;
+        EXPECT_EQ(harness.scene().buildIndex(), c.loadingScene) << c.region;
+        reads.releaseAll();
+        harness.frames(2);
+        EXPECT_EQ(harness.scene().buildIndex(), c.missionScene) << c.region;
+    }
 }
 
 // The board's icons are the train yard's marks; on the ship's and the city's boards they show
@@ -231,28 +244,17 @@ TEST_F(Board, TheShipAndTheCityIconsShowTheirOwnLocks) {
     for (int level : {2, 9, 10}) EXPECT_TRUE(icon(level, "Locked")) << level;
 }
 
-TEST_F(Board, TheShipStartsItsLevelThroughItsLoadingSceneSpendingOneEnergy) {
-    // Ship level 1 shows tier 2, and starts with the board's choice of rifle for it, tier 1.
+TEST_F(Board, TheShipsFirstLevelShowsTierTwoAndTakesTheTierOneRifle) {
     store(keys::kXpLevel, 4);
-    store(keys::kEnergy, 1);
     store(keys::rifleBought(2), 1);
     open(2);
     tap("Levels/Level1");
     EXPECT_EQ(text("Info/WeaponRequired"), "TIER <color=orange>2</color> WEAPON");
     EXPECT_EQ(stored(keys::kInGameSniper), 1);
-    holdSceneReads();
-    tap("Start");
-    EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_EQ(stored(keys::kLevelNumber), 1);
-    EXPECT_EQ(MainMenuFields::leveltoload, 13);
-    EXPECT_EQ(harness.scene().name(), "loading_ship");
-    reads.releaseAll();
-    harness.frames(2);
-    EXPECT_EQ(harness.scene().name(), "ship");
 }
 
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {3, 4, 0}) {
+    for (int region : {4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;
@@ -412,17 +414,26 @@ TEST_F(Board, ATapOnALevelThatCannotStartSaysWhy) {
         open(1);
         tap("Levels/Level" + std::to_string(c.level));
         EXPECT_EQ(shown("Notice"), *c.said != '\0') << c.why;
-        if (*c.said) EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        if (*c.said) {
+            EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        }
         harness.frames(1, 5.0);  // the notice goes
     }
-    // The ship's levels say so too, by its own keys; a region without a mission scene has
-    // nothing to play yet: nothing to say.
+    // The ship's and the city's levels say so too, by their own keys; a region without a
+    // mission scene has nothing to play yet: nothing to say.
     store(keys::kXpLevel, 6);
-    open(2);
-    tap("Levels/Level3");
-    EXPECT_EQ(text("Notice/Text"), "WIN LEVEL 2 TO OPEN LEVEL 3");
-    harness.frames(1, 5.0);
+    for (const int region : {2, 3}) {
+        open(region);
+        tap("Levels/Level3");
+        EXPECT_EQ(text("Notice/Text"), "WIN LEVEL 2 TO OPEN LEVEL 3") << region;
+        harness.frames(1, 5.0);
+    }
+    store(keys::zombieLevel(2), 1);
+    store(keys::zombieLevel(3), 1);
     open(3);
+    tap("Levels/Level3");
+    EXPECT_FALSE(shown("Notice")) << "the city's level 3 is open";
+    open(4);
     tap("Levels/Level3");
     EXPECT_FALSE(shown("Notice"));
 }

@@ -72,10 +72,6 @@ constexpr std::array<MissionTable, 21> kMissions = {{
     {21, 2, 2, Rule::None, 0, true, 1, true},
 }};
 
-// The least game time a target needs to reach the end of his walk, so that a careful player
-// has the time to line up his shots.
-constexpr double kLeastTimeToRule = 15.0;
-
 std::string missionName(const ::testing::TestParamInfo<MissionTable>& info) {
     return "Mission" + std::to_string(info.param.number);
 }

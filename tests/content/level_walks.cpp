@@ -242,6 +242,7 @@ void expectTargetsInSight(LoadedLevel& level) {
 void expectProtectedPersonsReachSafety(LoadedLevel& level) {
     for (DoNotKillCafcs* person : level.protectedPersons()) {
         Object& body = person->object();
+        if (!body.get<BezierMover>()) continue;
         ASSERT_TRUE(person->destination) << body.name() << " has nowhere to go";
         const std::vector<glm::vec3> walk = level.walk(body);
         ASSERT_FALSE(walk.empty()) << body.name();

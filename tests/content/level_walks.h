@@ -29,6 +29,9 @@ inline constexpr float kSafeDistance = 3.0f;
 inline constexpr float kSafeMargin = 0.5f;
 // Part of his walk a target must be in sight of the rifle for.
 inline constexpr float kLeastInSight = 0.8f;
+// The least game time a walker needs to reach the end of his walk, so that a careful player
+// has the time to line up his shots.
+inline constexpr double kLeastTimeToRule = 15.0;
 
 bool isUnder(const Object* object, const Object* ancestor);
 
@@ -98,7 +101,8 @@ void expectPathsClearOfProps(LoadedLevel& level,
 void expectTargetsInSight(LoadedLevel& level);
 
 // A protected person runs clear in the chaos: his walk takes him to where he leaves before his
-// path turns back to where he started.
+// path turns back to where he started. One with no mover to run with (a passenger in his seat)
+// stays where he is.
 void expectProtectedPersonsReachSafety(LoadedLevel& level);
 
 }  // namespace longshot::level_walks

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -27,6 +28,9 @@
 
 #include "app/game_classes.h"
 #include "campaign/levels_handler.h"
+#include "mission/getaway_indicator.h"
+#include "mission/return_fire_markers.h"
+#include "mission/warning_banner.h"
 #include "platform/core/object.h"
 #include "platform/harness/harness.h"
 #include "platform/render/font_atlas.h"
@@ -410,6 +414,60 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
                       std::string(campaign.title) + "'s level " + std::to_string(level));
         }
     }
+}
+
+// The mission's warnings, which start hidden and show over the play as it goes: the banner with
+// each of its warnings, the "UNDER FIRE" tag, the chip's getting-away row with its widest
+// distance, and an arrow of the return fire at each of eight ways round the crosshair's ring, in
+// every mission scene after the briefing and the hints have gone (the first shot sends both).
+TEST_F(ScreenLayout, TheWarningsKeepClearOfTheRestAtEveryScreen) {
+    Harness harness;
+    harness.store().writeInt(keys::kInit, 1);
+    const std::string_view warnings[] = {kChaosWarning, loss_warning::kGettingAway,
+                                         loss_warning::kNextHitKills,
+                                         loss_warning::kBombAboutToBlow};
+    int scenes = 0;
+    for (const SceneEntry& entry : harness.scenes().table().entries()) {
+        ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.world().setTimeScale(1.0);
+        harness.frames(2);
+        Scene& scene = harness.scene();
+        Object* layer = scene.find("Canvas/Warnings");
+        if (!layer || scene.name() != entry.name) continue;
+        ++scenes;
+        harness.world().setTimeScale(0.0);
+        for (const char* gone : {"Canvas/Briefing", "Canvas/Tutorial"})
+            if (Object* o = scene.find(gone)) o->setShown(false);
+        // The states are set here, not by the behaviours that show them as the play goes.
+        auto* banner = layer->get<WarningBanner>();
+        auto* markers = layer->get<ReturnFireMarkers>();
+        Object* chip = scene.find("Canvas/Objective");
+        ASSERT_TRUE(banner && markers && chip) << entry.name;
+        banner->setEnabled(false);
+        markers->setEnabled(false);
+        chip->get<GetawayIndicator>()->setEnabled(false);
+        scene.find("Canvas/Warnings/UnderFire")->setShown(true);
+        scene.find("Canvas/Objective/Getaway")->setShown(true);
+        scene.find("Canvas/Objective/Getaway/Distance")->get<Label>()->text = "999 M";
+        banner->banner->show();
+        for (const Screen& screen : kScreens) {
+            harness.ui().setScreenSize(screen.size);
+            std::ostringstream faults;
+            for (std::string_view warning : warnings) {
+                banner->text->text = std::string(warning);
+                for (int way = 0; way < 8; ++way) {
+                    const float angle = glm::radians(45.0f * static_cast<float>(way));
+                    markers->pointArrow(0, {std::cos(angle), std::sin(angle)});
+                    // One long frame: the banner's pop-up finishes opening.
+                    harness.frames(1, 1.0);
+                    check(layOut(harness, screen.size), nullptr, screen, faults);
+                }
+            }
+            if (!faults.str().empty())
+                ADD_FAILURE() << entry.name << " at " << screen.name << ":\n" << faults.str();
+        }
+    }
+    EXPECT_GE(scenes, 2) << "chapter one's and the train yard's mission scenes";
 }
 
 TEST_F(ScreenLayout, EverySceneShowsTheTurnCardOnAnUprightScreen) {

@@ -94,6 +94,9 @@ public:
             "");
     }
 
+    // Drags the touch pad by this many screen pixels, right and down, over a few frames.
+    void drag(glm::vec2 pixels) { EXPECT_EQ(harness_.gestures().drag("cam", pixels, 4), ""); }
+
     // The window loses the focus in the next frame.
     void loseFocus() {
         harness_.input().at(0, InputEvent::focusLost());

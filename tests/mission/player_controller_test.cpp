@@ -2,12 +2,16 @@
 // chaos fuse of every shot, the zoom rule around 28 and 29, and the zoom bar's bands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "mission/player_controller.h"
 #include "mission_fixture.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 
 namespace longshot::testing {
 namespace {
@@ -159,8 +163,51 @@ TEST(Aim, DraggingTurnsTheViewWithTheScopedSensitivityWhileScoped) {
     mission.zoom(20.0f);
     mission.gameSeconds(0.4);
     ASSERT_TRUE(mission.shown("Canvas/ScopePanel"));
-    mission.turn(10.0f, 0.0f);  // 10 degrees at sensitivity 1 turn 7.5 at the scope's 0.75
-    EXPECT_NEAR(mission.object("Player").localEulerAngles().y, 17.5f, 1e-3);
+    // 10 degrees at sensitivity 1 turn 7.5 at the scope's 0.75, narrowed from the unscoped 57
+    // degrees to the scope's 20 as the tangents of their halves.
+    mission.turn(10.0f, 0.0f);
+    const float scoped = 7.5f * std::tan(glm::radians(10.0f)) / std::tan(glm::radians(28.5f));
+    EXPECT_NEAR(mission.object("Player").localEulerAngles().y, 10.0f + scoped, 1e-3);
+}
+
+// How far the scene under the crosshair moves on the screen for each pixel dragged, with the
+// view at the zoom slider's `zoom`: a point straight ahead is followed through the drag.
+float screenPixelsPerDragPixel(MissionWorld& mission, float zoom, glm::vec2 drag) {
+    mission.zoom(zoom);
+    mission.gameSeconds(0.4);
+    const Camera& camera = *mission.player().Camera;
+    const Object& view = camera.object();
+    const glm::vec3 ahead = view.position() + view.forward() * 80.0f;
+    const glm::vec2 screen(1280.0f, 720.0f);
+    const glm::vec3 before = *camera.worldToScreenPoint(ahead, screen);
+    mission.drag(drag);
+    mission.frames(1);
+    const glm::vec3 after = *camera.worldToScreenPoint(ahead, screen);
+    return glm::distance(glm::vec2(after), glm::vec2(before)) / glm::length(drag);
+}
+
+TEST(Aim, ADragMovesTheSceneAsFarOnTheScreenAtEveryZoom) {
+    struct Case {
+        float zoom;  // the slider: 30 is the unscoped 57-degree view, else the field of view
+        float fieldOfView;
+    };
+    const Case cases[] = {{30.0f, 57.0f}, {28.0f, 28.0f}, {5.0f, 5.0f}};
+    for (glm::vec2 drag : {glm::vec2(40.0f, 0.0f), glm::vec2(0.0f, -30.0f)}) {
+        std::vector<float> moved;
+        for (const Case& c : cases) {
+            MissionWorld mission;
+            // The unscoped view at the scope's fixed sensitivity, so that only the zoom differs.
+            mission.store().writeFloat(keys::kSensitivity, 0.75f);
+            mission.play(4);
+            moved.push_back(screenPixelsPerDragPixel(mission, c.zoom, drag));
+            EXPECT_FLOAT_EQ(mission.player().Camera->fieldOfView, c.fieldOfView);
+        }
+        // A pixel dragged turns 0.1 x 0.75 degrees at 57, which a 720-pixel screen shows as
+        // 0.87 pixels; without the narrowing it would be 12 times that at 5 degrees.
+        EXPECT_NEAR(moved[0], 0.87f, 0.02f) << drag.x << "," << drag.y;
+        for (std::size_t i = 1; i < moved.size(); ++i)
+            EXPECT_NEAR(moved[i] / moved[0], 1.0f, 0.03f) << cases[i].fieldOfView << " degrees";
+    }
 }
 
 }  // namespace

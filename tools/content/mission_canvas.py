@@ -1,5 +1,7 @@
 """The chapter-one scene's canvas: the scope, the touch controls, the health and zoom bars, the
-pause, settings, failed and completed panels, and the first mission's tutorial hints."""
+warnings before a loss, the pause, settings, failed and completed panels, and the first
+mission's tutorial hints."""
+import mission_warnings
 from scene_json import component, obj, ref
 from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, advert_button, bar, button, call, card,
                 full_rect, icon, icon_button, image, label, panel, rect, skin_image, slider, text,
@@ -63,7 +65,9 @@ def tutorial_hints():
                              skin_image("#0B1118D0", ACCENT, 18, 2, 8, blocksTouches=False)],
                       shown=shown, children=[widget("Text", [rect((0, 0), (1, 1), (-28, -12)),
                                                              label(words, fontSize=28)])])
-    return widget("Tutorial", [full_rect(), component("CoveredBy", covers=panel_refs())],
+    # The warning banner takes the hints' band while it shows.
+    return widget("Tutorial", [full_rect(), component("CoveredBy", covers=panel_refs() +
+                                                      [ref(mission_warnings.BANNER)])],
                   shown=False,
                   children=[
         hint("DragHint", "DRAG TO LOOK AROUND", 0, shown=True),
@@ -91,8 +95,11 @@ def zoom_ticks():
 def controls():
     zoom_handle = 64
     return widget("Controls", [full_rect()], children=[
+        # A drag moves the scene as far across the screen at every zoom as in the unscoped
+        # 57-degree view.
         widget("Pad", [rect((0, 0), (0.7, 1), (0, 0)),
                        component("DragControl", controlName="cam", axisPerUnit=0.05,
+                                 referenceFieldOfView=57,
                                  onDragEnd=[call(TUTORIAL, "DraggingStop"),
                                             call(BRIEFING, "Hide")])]),
         widget("Fire", [rect((1, 1), size=(150, 150), position=(-260, -100)),
@@ -159,8 +166,11 @@ def briefing_card():
 
 
 def objective_chip():
-    """Under the health bar: the mission's objective and how many targets are left. The
-    MissionObjective behaviour writes both, and the contract card's title and objective."""
+    """Under the health bar: the mission's objective and how many targets are left, and beside
+    the count, while someone is on his way to lose the mission, how far he has left. The
+    MissionObjective behaviour writes the first two, and the contract card's title and
+    objective."""
+    getaway, indicator = mission_warnings.getaway_row("Canvas/Objective", ref("Canvas/Briefing"))
     # Wide enough for the longest objective of a region board at a readable size.
     return widget("Objective", [rect((0, 0), size=(600, 66), position=(330, 104)),
                                 skin_image("#0E141BC0", "#DDE6EE", 14, 2, 6, blocksTouches=False),
@@ -169,20 +179,23 @@ def objective_chip():
                                           nameText=ref("Canvas/Briefing/Heading", "Label"),
                                           objectiveText=ref("Canvas/Briefing/Rule", "Label"),
                                           chipObjective=ref("Canvas/Objective/Text", "Label"),
-                                          chipTargetsLeft=ref("Canvas/Objective/Left", "Label"))],
+                                          chipTargetsLeft=ref("Canvas/Objective/Left", "Label")),
+                                indicator],
                   children=[
         text("Text", "", (0, 0), (572, 30), 22, INK, "middleLeft", position=(300, 20)),
-        text("Left", "", (0, 0), (572, 24), CAPTION, ACCENT, "middleLeft", position=(300, 48))])
+        text("Left", "", (0, 0), (230, 24), CAPTION, ACCENT, "middleLeft", position=(129, 48)),
+        getaway])
 
 
 def headshot_banner():
-    """Stamped on: it lands from twice its size."""
+    """Stamped on: it lands from twice its size. Its bonus line is what the level pays for a
+    headshot, written as it shows."""
     return widget("HeadShot", [rect((0.5, 0.3), size=(460, 120)),
                                skin_image("#B3261ED8", "#FFE08A", 18, 5, 16, blocksTouches=False),
                                component("PopUp", duration=0.18, hiddenScale=2.0)],
                   shown=False, children=[
                       text("Text", "HEADSHOT", (0.5, 0.4), (420, 70), 62, "#FFFFFF"),
-                      text("Bonus", "+100 CASH  +10 GOLD", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
+                      text("Bonus", "", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
 
 
 def canvas():
@@ -190,8 +203,9 @@ def canvas():
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
                              image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+        # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
-                              image(sprite="scopemask", blocksTouches=False, color="#000000")],
+                              image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
                shown=False),
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,
@@ -205,6 +219,7 @@ def canvas():
                           image(sprite="panel", cornerRadius=13, fillMethod="horizontal",
                                 blocksTouches=False, color="#3CCB5A")]),
         objective_chip(),
+        mission_warnings.warnings(panel_refs()),
         headshot_banner(),
         briefing_card(),
         # Beneath the panels, which cover it while they are shown.

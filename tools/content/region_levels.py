@@ -15,12 +15,14 @@ from scene_json import component, obj, ref
 
 @dataclass
 class Barrel:
-    """A red explosive barrel standing at `at`; the `nearby` targets die in its blast,
-    `chain_delay` seconds after it goes up (other barrels among them go up in turn)."""
+    """A red explosive barrel standing at `at`; the `nearby` targets within `radius` of it (the
+    barrel's own default when none is given) die in its blast, `chain_delay` seconds after it
+    goes up (other barrels among them go up in turn)."""
     name: str
     at: tuple
     nearby: list
     chain_delay: float = 0.0
+    radius: float = None
 
 
 @dataclass
@@ -84,7 +86,7 @@ class LevelBuilder(RootBuilder):
         self.add(obj(barrel.name + "Blast", [component(
             "ExplosiveBarrel", barrel=ref(path, "CharacterGenericHandler"),
             nearby=[self.handler_of(n) for n in barrel.nearby],
-            chainDelay=barrel.chain_delay or None)]))
+            chainDelay=barrel.chain_delay or None, blastRadius=barrel.radius)]))
 
     def has_placed(self, name):
         return any(c["name"] == name for c in self.children)
@@ -104,24 +106,20 @@ class LevelBuilder(RootBuilder):
             if child["name"] == tough.who:
                 child["components"].append(component("ToughTarget", hits=tough.hits))
 
-    def build(self, pieces):
-        """Adds each piece by its kind; a region's own kinds go to `piece_of`."""
-        for piece in pieces:
-            if isinstance(piece, Person):
-                self.armed(piece)
-            elif isinstance(piece, Marker):
-                self.marker(piece)
-            elif isinstance(piece, Barrel):
-                self.barrel(piece)
-            elif isinstance(piece, Arrival):
-                self.arrival(piece)
-            elif isinstance(piece, Tough):
-                self.tough(piece)
-            else:
-                self.piece_of(piece)
+    def builders(self):
+        """Each kind of piece and what adds it to the level; a region's builder extends this
+        with its own kinds."""
+        return {Person: self.armed, Marker: self.marker, Barrel: self.barrel,
+                Arrival: self.arrival, Tough: self.tough}
 
-    def piece_of(self, piece):
-        raise TypeError(f"no builder for {piece!r}")
+    def build(self, pieces):
+        """Adds each piece by the first of `builders` whose kind it is."""
+        builders = self.builders()
+        for piece in pieces:
+            build = next((b for kind, b in builders.items() if isinstance(piece, kind)), None)
+            if build is None:
+                raise TypeError(f"no builder for {piece!r}")
+            build(piece)
 
 
 def game_controller(campaign, count, completion=None):
@@ -181,6 +179,7 @@ class RegionScene:
     completion: dict = field(default_factory=dict)
     player_position: tuple = town.PLAYER_POSITION
     environment: dict = None
+    canvas: dict = None  # the board-return canvas when None
 
 
 def region_scene(sources, scene):
@@ -193,4 +192,4 @@ def region_scene(sources, scene):
         *town.fixed_markers(),
         *scene.scenery,
         obj("Levels", children=scene.levels),
-        board_return_canvas()]}
+        scene.canvas or board_return_canvas()]}

@@ -10,6 +10,7 @@ from ui import ACCENT, INK_DIM, full_rect, image, label, rect, widget
 REGIONS = {
     "loading_trainyard": ("TrainYard", "TRAIN YARD"),
     "loading_ship": ("Ship", "VODIV UVOZUDU"),
+    "loading_city": ("DestroyedCity", "PATGONIAN CAMP"),
 }
 
 

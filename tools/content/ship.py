@@ -316,17 +316,9 @@ class LevelBuilder(region_levels.LevelBuilder):
             prisoner=ref(self.path_of(guarding.prisoner), "DoNotKillCafcs"),
             delay=guarding.delay)]))
 
-    def piece_of(self, piece):
-        if isinstance(piece, Crowd):
-            self.crowd(piece, 0)
-        elif isinstance(piece, FuelVent):
-            self.fuel_vent(piece)
-        elif isinstance(piece, WireJoint):
-            self.wire_joint(piece)
-        elif isinstance(piece, Guarding):
-            self.guarding(piece)
-        else:
-            super().piece_of(piece)
+    def builders(self):
+        return {**super().builders(), Crowd: lambda crowd: self.crowd(crowd, 0),
+                FuelVent: self.fuel_vent, WireJoint: self.wire_joint, Guarding: self.guarding}
 
 
 def level_root(number):

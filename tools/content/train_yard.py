@@ -315,13 +315,8 @@ class LevelBuilder(region_levels.LevelBuilder):
                           rotors=[ref(f"{drone_path}/Frame/Rotor{j + 1}") for j in range(4)])],
                 position=points[0], children=[body]))
 
-    def piece_of(self, piece):
-        if isinstance(piece, Truck):
-            self.truck(piece)
-        elif isinstance(piece, Drones):
-            self.drones(piece)
-        else:
-            super().piece_of(piece)
+    def builders(self):
+        return {**super().builders(), Truck: self.truck, Drones: self.drones}
 
 
 def level_root(number):

@@ -23,6 +23,8 @@ constexpr int kMissionScene = 2;
 // The loading scene builds a few milliseconds' worth of objects a frame: a slow machine takes
 // more frames, and this many would be minutes of building.
 constexpr int kLoadFrameLimit = 20000;
+// How long a watcher is shown each mission's end panel before the bot goes on.
+constexpr double kWatchedEndPanelSeconds = 4.0;
 
 }  // namespace
 
@@ -104,6 +106,7 @@ MissionReport playStartedMission(ScriptedGame& game, int mission, AutoplayGoal g
             break;
     }
     report = watch.report(mission);
+    if (game.watched() && watch.ended()) game.seconds(kWatchedEndPanelSeconds);
     if (report.outcome == MissionOutcome::Undecided) {
         report.reason = "time limit reached";
         if (!bot.gestureProblem().empty()) report.reason += "; " + bot.gestureProblem();

@@ -9,10 +9,13 @@
 #include "app/autoplay/mission_content.h"
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
+#include "characters/zombie.h"
 #include "mission/general.h"
+#include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/scripted/scripted_game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_control.h"
@@ -97,7 +100,8 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     const General* general = levelController(scene);
     Object* content = missionContent(scene, mission);
     std::vector<Raycasting*> sights;
-    if (Object* player = scene.findWithTag("Player")) player->collectInChildren(sights);
+    Object* player = scene.findWithTag("Player");
+    if (player) player->collectInChildren(sights);
     canvas_ = scene.findWithTag("canvas");
     const Button* fireButton = canvas_ ? buttonCalling(*canvas_, "Shoot") : nullptr;
     if (!general || !content) {
@@ -109,13 +113,17 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     }
     if (!seated()) return;
     lineOfSight_ = &sights.front()->object();
+    if (const Player_Controller* rifle = player ? player->get<Player_Controller>() : nullptr)
+        view_ = rifle->Camera;
     scopePanel_ = general->scopePanel;
     zoomSlider_ = general->zoomer;
     zoomPath_ = zoomSlider_->object().path();
     firePath_ = fireButton->object().path();
+    // The briefings send the player for a zombie's head.
     for (CharacterGenericHandler* target : peopleIn<CharacterGenericHandler>(*content))
-        targets_.push_back(
-            {&target->object(), target, nullptr, partsTagged(target->object(), {"head", "body"})});
+        targets_.push_back({&target->object(), target, nullptr,
+                            partsTagged(target->object(), {"head", "body"}),
+                            target->object().get<Zombie>() != nullptr});
     for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
         protectedPersons_.push_back(
             {&person->object(), nullptr, person, partsTagged(person->object(), {"pedestrian"})});
@@ -166,11 +174,11 @@ const Collider* Marksman::partInSight(const Person& person, glm::vec3 velocity) 
     for (const Ref<Collider>& part : person.parts)
         if (part && part->active()) parts.push_back(part.get());
     // Standing still: the head, for the headshot. Moving: the largest part, the torso.
-    const bool standing = glm::length(velocity) < kStandingSpeed;
-    std::stable_sort(parts.begin(), parts.end(), [standing](const Collider* a, const Collider* b) {
+    const bool headFirst = person.headFirst || glm::length(velocity) < kStandingSpeed;
+    std::stable_sort(parts.begin(), parts.end(), [headFirst](const Collider* a, const Collider* b) {
         const bool aHead = a->object().tag == "head";
         const bool bHead = b->object().tag == "head";
-        if (aHead != bHead) return standing ? aHead : bHead;
+        if (aHead != bHead) return headFirst ? aHead : bHead;
         return volumeOf(*a) > volumeOf(*b);
     });
     for (const Collider* part : parts)
@@ -197,12 +205,15 @@ const Marksman::Person* Marksman::chooseTarget(const std::vector<Person>& people
     float chosenTurn = std::numeric_limits<float>::max();
     for (const Person& person : people) {
         if (!alive(person) || !partInSight(person, glm::vec3(0.0f))) continue;
-        // Whoever is nearest his destination goes first: he is the one about to get away.
+        // Whoever is nearest his destination goes first: he is the one about to get away, or
+        // the zombie about to get what it came for.
         float urgency = std::numeric_limits<float>::max();
         if (byUrgency && person.target) {
             const Ref<Object>& heading = person.target->destination2 ? person.target->destination2
                                                                      : person.target->destination;
             if (heading) urgency = glm::distance(person.object->position(), heading->position());
+            if (const Zombie* zombie = person.object->get<Zombie>())
+                urgency = zombie->distanceLeft();
         }
         const float turn = glm::length(turnTowards(person.object->position()));
         if (urgency < chosenUrgency || (urgency == chosenUrgency && turn < chosenTurn)) {
@@ -221,10 +232,11 @@ glm::vec2 Marksman::turnTowards(glm::vec3 point) const {
 }
 
 void Marksman::turnBy(glm::vec2 degrees) {
-    // The pad turns the view by its axisPerUnit × sensitivity degrees per canvas unit dragged;
-    // on the scripted game's screen a canvas unit is a pixel, and the next look corrects the rest.
+    // The pad turns the view by its axis per canvas unit dragged at the field of view the view
+    // has now; on the scripted game's screen a canvas unit is a pixel, and the next look
+    // corrects the rest.
     const DragControl* pad = TouchControls::find(game_.world(), "cam");
-    const float degreesPerPixel = pad ? pad->axisPerUnit * pad->sensitivity : 0.0f;
+    const float degreesPerPixel = pad && view_ ? pad->axisPerUnitAt(view_->fieldOfView) : 0.0f;
     if (degreesPerPixel <= 0.0f) {
         frames(1);
         return;

@@ -167,7 +167,8 @@ void collectTagged(const Object& object, std::string_view tag, std::vector<Objec
 }  // namespace
 
 Object* Scene::findWithTag(std::string_view tag) const {
-    auto known = std::ranges::find(tagsFound_, tag, &TagFound::tag);
+    auto known = std::find_if(tagsFound_.begin(), tagsFound_.end(),
+                              [&](const TagFound& found) { return found.tag == tag; });
     if (known != tagsFound_.end() && known->atChange == changeCount_) {
         Object* object = known->object.get();
         if (!object || (object->tag == tag && object->shown())) return object;

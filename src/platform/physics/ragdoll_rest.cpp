@@ -146,7 +146,7 @@ void PhysicsWorld::settleRigs(double stepSeconds) {
 void PhysicsWorld::wakeRigsReached() {
     Impl& w = *impl_;
     const bool anyFrozen =
-        std::ranges::any_of(w.rigs, [](const auto& watch) { return watch->frozen; });
+        std::any_of(w.rigs.begin(), w.rigs.end(), [](const auto& watch) { return watch->frozen; });
     if (!anyFrozen) return;
     const std::vector<Box> moving = movingBodies(w);
     if (moving.empty()) return;

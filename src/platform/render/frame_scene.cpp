@@ -63,12 +63,15 @@ struct Gatherer {
         out.meshes.push_back(item);
     }
 
+    // The first shown is the sun; the next ones fill, without shadows; further ones are left.
     void addLight(const DirectionalLight& light) {
-        if (out.light.present) return;  // one sun: the first one shown
-        out.light.present = true;
-        out.light.direction = light.object().forward();
-        out.light.color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
-        out.light.shadows = light.shadows;
+        SceneLight* slot = &out.light;
+        for (std::size_t i = 0; slot->present && i < out.fills.size(); ++i) slot = &out.fills[i];
+        if (slot->present) return;
+        slot->present = true;
+        slot->direction = light.object().forward();
+        slot->color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
+        slot->shadows = slot == &out.light && light.shadows;
     }
 
     void addSettings(const RenderSettings& settings) {
@@ -131,6 +134,7 @@ void FrameScene::clear() {
     meshes.clear();
     particles.clear();
     light = {};
+    fills = {};
     environment = {};
     cameras.clear();
 }
@@ -145,6 +149,22 @@ bool sphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radiu
         if ((glm::dot(glm::vec3(plane), centre) + plane.w) / length < -radius) return false;
     }
     return true;
+}
+
+bool sweptSphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius,
+                       glm::vec3 sweep, const std::optional<glm::vec4>& farBound) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    const glm::vec4 sides[4] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1]};
+    auto reaches = [&](const glm::vec4& plane) {
+        const float length = glm::length(glm::vec3(plane));
+        if (length <= 0.0f) return true;
+        const glm::vec3 normal = glm::vec3(plane) / length;
+        // Moving inwards it gets there in the end; else only where it starts counts.
+        return glm::dot(normal, sweep) > 0.0f ||
+               glm::dot(normal, centre) + plane.w / length >= -radius;
+    };
+    if (farBound && !reaches(*farBound)) return false;
+    return std::ranges::all_of(sides, reaches);
 }
 
 void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {

@@ -1,10 +1,12 @@
 // What one frame draws, gathered from the scene without touching the graphics device: every
-// shown mesh and particle, the light, ambient light and fog, and the drawing cameras in depth
+// shown mesh and particle, the lights, ambient light and fog, and the drawing cameras in depth
 // order with the meshes each one sees (its layers, inside its view). The GL renderer draws it;
 // the null renderer keeps it for headless runs and tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -71,10 +73,14 @@ struct CameraPass {
     std::vector<std::uint32_t> particles;    // into FrameScene::particles
 };
 
+// The lights after the first: a room's fill and rim lights, which cast no shadows.
+inline constexpr int kFillLights = 2;
+
 struct FrameScene {
     std::vector<MeshItem> meshes;
     std::vector<ParticleItem> particles;
-    SceneLight light;
+    SceneLight light;                             // the first light shown: the sun
+    std::array<SceneLight, kFillLights> fills{};  // the next ones shown, in scene order
     SceneEnvironment environment;
     std::vector<CameraPass> cameras;  // lowest depth first
 
@@ -86,5 +92,13 @@ void gatherFrame(const Scene& scene, float aspect, FrameScene& out);
 
 // Whether a sphere lies at least partly inside the view of `viewProjection`.
 bool sphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius);
+
+// Whether a sphere, moved any distance along `sweep`, meets the part of the view of
+// `viewProjection` (a perspective one) between its four sides, and on the inner side of
+// `farBound` (a plane: x, y, z the normal pointing inwards, w its offset) when one is given:
+// what a caster's shadow falls on, the view's near and far planes aside. It may answer yes
+// near an edge of the view where the sphere misses; it never answers no when it meets it.
+bool sweptSphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float radius,
+                       glm::vec3 sweep, const std::optional<glm::vec4>& farBound);
 
 }  // namespace longshot

@@ -81,18 +81,22 @@ std::unique_ptr<GlRenderer> GlRenderer::create(ShaderDialect dialect, std::strin
 bool GlRenderer::init(ShaderDialect dialect, std::string& error) {
     dialect_ = dialect;
     for (int mode = 0; mode < 3; ++mode) {
-        for (int patterns = 0; patterns < 2; ++patterns) {
-            GLuint& program = meshPrograms_[mode][patterns];
-            program = buildProgram(meshShaders(), dialect, error, meshDefines(mode, patterns));
+        for (int pattern = 0; pattern < 3; ++pattern) {
+            GLuint& program = meshPrograms_[mode][pattern];
+            program = buildProgram(meshShaders(), dialect, error,
+                                   meshDefines(mode, static_cast<SurfacePattern>(pattern)));
             if (!program) return false;
         }
     }
     shadowProgram_ = buildProgram(shadowShaders(), dialect, error);
     if (shadowProgram_) particleProgram_ = buildProgram(particleShaders(), dialect, error);
-    if (particleProgram_) uiProgram_ = buildProgram(uiShaders(), dialect, error);
-    if (uiProgram_) uiFlatProgram_ = buildProgram(uiFlatShaders(), dialect, error);
-    if (uiFlatProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
+    if (particleProgram_) skyProgram_ = buildProgram(skyShaders(), dialect, error);
     if (!skyProgram_) return false;
+    for (const UiShader shader : kUiShaders) {
+        GLuint& program = uiPrograms_[static_cast<int>(shader)];
+        program = buildProgram(uiShaders(shader), dialect, error, uiDefines(shader));
+        if (!program) return false;
+    }
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
     glGenBuffers(1, &instanceBuffer_);
@@ -172,9 +176,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &atlasTexture_);
     for (const auto& programs : meshPrograms_)
         for (GLuint program : programs) glDeleteProgram(program);
-    for (GLuint program :
-         {shadowProgram_, particleProgram_, uiProgram_, uiFlatProgram_, skyProgram_})
-        glDeleteProgram(program);
+    for (GLuint program : uiPrograms_) glDeleteProgram(program);
+    for (GLuint program : {shadowProgram_, particleProgram_, skyProgram_}) glDeleteProgram(program);
 }
 
 GlRenderer::GpuMesh GlRenderer::upload(const MeshGeometry& geometry) {
@@ -255,12 +258,23 @@ void GlRenderer::render(const Scene& scene, const UiSystem* ui) {
         drawCamera(frame_.cameras[i], target, viewSize, i == 0, window);
     glDisable(GL_SCISSOR_TEST);
 
-    if (!direct) present(target, viewSize);
+    if (!direct) present(target, viewSize, window);
     if (ui) drawUi(*ui);
     glBindVertexArray(0);
 }
 
-void GlRenderer::present(GLuint from, glm::ivec2 fromSize) {
+void GlRenderer::present(GLuint from, glm::ivec2 fromSize,
+                         const std::optional<glm::ivec4>& window) {
+    if (window && fromSize == outputSize_) {
+        // Only the part that can be seen: the opaque mask covers the rest of the output.
+        const glm::ivec4& w = *window;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer_);
+        glBlitFramebuffer(w[0], w[1], w[0] + w[2], w[1] + w[3], w[0], w[1], w[0] + w[2],
+                          w[1] + w[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer_);
+        return;
+    }
     GLuint source = from;
     if (sceneTarget_.samples() > 0 && fromSize != outputSize_) {
         // Multisamples resolve at their own size before they can be scaled.
@@ -295,16 +309,15 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
                                                                     : 0.0f;
         const glm::vec4 emissive(item.emissive, kind);
         std::memcpy(instance.emissive, glm::value_ptr(emissive), sizeof(instance.emissive));
-        const bool patterned = item.pattern != SurfacePattern::None;
         const bool sameMesh =
             !batches_.empty() && batches_.back().primitive == item.primitive &&
-            batches_.back().patterned == patterned &&
+            batches_.back().pattern == item.pattern &&
             (item.primitive != Primitive::Capsule ||
              aspectKey(batches_.back().capsuleAspect) == aspectKey(item.capsuleAspect));
         if (sameMesh)
             ++batches_.back().count;
         else
-            batches_.push_back({item.primitive, patterned, item.capsuleAspect,
+            batches_.push_back({item.primitive, item.pattern, item.capsuleAspect,
                                 static_cast<std::uint32_t>(instances_.size()), 1});
         instances_.push_back(instance);
     }
@@ -316,8 +329,8 @@ void GlRenderer::collectBatches(const std::vector<std::uint32_t>& list) {
 void GlRenderer::drawBatches(bool withMaterial, const GLuint* passPrograms) {
     GLuint current = meshProgram_;
     for (const Batch& batch : batches_) {
-        if (withMaterial && passPrograms && passPrograms[batch.patterned] != current)
-            glUseProgram(current = passPrograms[batch.patterned]);
+        const GLuint program = passPrograms ? passPrograms[static_cast<int>(batch.pattern)] : 0;
+        if (withMaterial && passPrograms && program != current) glUseProgram(current = program);
         const GpuMesh& mesh = meshFor(batch.primitive, batch.capsuleAspect);
         glBindVertexArray(mesh.vao);
         pointInstances(instanceBuffer_, batch.first, sizeof(Instance));
@@ -368,11 +381,23 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
         glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
 
+    // A caster counts only where its shadow can fall on what the camera sees, or within the
+    // look-ups' reach of it (the normal offset and the soft filter's two texels, with room to
+    // spare). Past the fog's end everything is the fog's colour, lit or not.
+    const float reach = 6.0f * texel;
+    std::optional<glm::vec4> fogBound;
+    if (frame_.environment.fog) {
+        const glm::vec3 forward(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
+        fogBound =
+            glm::vec4(-forward, glm::dot(forward, pass.position) + frame_.environment.fogEnd);
+    }
+    const glm::mat4 viewProjection = pass.projection * pass.view;
     std::vector<std::uint32_t> casters;
     for (std::uint32_t i = 0; i < frame_.meshes.size(); ++i) {
         const MeshItem& item = frame_.meshes[i];
         if (item.castsShadow && camera.seesLayer(item.layer) &&
-            sphereInView(lightViewProjection, item.centre, item.radius))
+            sphereInView(lightViewProjection, item.centre, item.radius) &&
+            sweptSphereInView(viewProjection, item.centre, item.radius + reach, along, fogBound))
             casters.push_back(i);
     }
     std::stable_sort(casters.begin(), casters.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -419,8 +444,12 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
         glScissor((*window)[0], (*window)[1], (*window)[2], (*window)[3]);
     }
     glDepthMask(GL_TRUE);
+    // The sky is drawn last over every pixel no mesh covers, so the colour needs no clearing.
+    const SceneEnvironment& env = frame_.environment;
+    const bool skyFills = env.sky && pass.clear == CameraClear::Colour;
     GLbitfield clearBits = 0;
-    if (pass.clear == CameraClear::Colour || firstPass) clearBits |= GL_COLOR_BUFFER_BIT;
+    if ((pass.clear == CameraClear::Colour || firstPass) && !skyFills)
+        clearBits |= GL_COLOR_BUFFER_BIT;
     if (pass.clear != CameraClear::Nothing || firstPass) clearBits |= GL_DEPTH_BUFFER_BIT;
     const glm::vec4 clearColor =
         pass.clear == CameraClear::Colour ? pass.clearColor : glm::vec4(0, 0, 0, 1);
@@ -428,12 +457,11 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     if (clearBits) glClear(clearBits);
 
     const glm::mat4 viewProjection = pass.projection * pass.view;
-    const SceneEnvironment& env = frame_.environment;
     const GLuint* programs = meshPrograms_[shadows ? (quality.softShadows ? 2 : 1) : 0];
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     glActiveTexture(GL_TEXTURE0);
-    for (int patterned : {1, 0}) setMeshUniforms(programs[patterned], pass, shadowMatrix, shadows);
+    for (int pattern : {2, 1, 0}) setMeshUniforms(programs[pattern], pass, shadowMatrix, shadows);
     meshProgram_ = programs[0];
 
     glEnable(GL_DEPTH_TEST);
@@ -442,7 +470,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
     glCullFace(GL_BACK);
     collectBatches(pass.opaque);
     drawBatches(true, programs);
-    if (env.sky && pass.clear == CameraClear::Colour) drawSky(viewProjection);
+    if (skyFills) drawSky(viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -473,11 +501,21 @@ void GlRenderer::setMeshUniforms(GLuint program, const CameraPass& pass,
     glUniform3fv(uniform(program, "uLightDirection"), 1, glm::value_ptr(toLight));
     const glm::vec3 lightColor = frame_.light.present ? frame_.light.color : glm::vec3(0.0f);
     glUniform3fv(uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glm::vec3 fillToLight[kFillLights], fillColor[kFillLights];
+    for (int i = 0; i < kFillLights; ++i) {
+        const SceneLight& fill = frame_.fills[i];
+        fillToLight[i] =
+            fill.present ? -glm::normalize(fill.direction) : glm::vec3(0.0f, 1.0f, 0.0f);
+        fillColor[i] = fill.present ? fill.color : glm::vec3(0.0f);
+    }
+    glUniform3fv(uniform(program, "uFillToLight"), kFillLights, glm::value_ptr(fillToLight[0]));
+    glUniform3fv(uniform(program, "uFillColor"), kFillLights, glm::value_ptr(fillColor[0]));
     glUniform3fv(uniform(program, "uAmbient"), 1, glm::value_ptr(env.ambient));
     glUniform3fv(uniform(program, "uCameraPosition"), 1, glm::value_ptr(pass.position));
     glUniform3fv(uniform(program, "uFogColor"), 1, glm::value_ptr(env.fogColor));
-    const glm::vec2 fogRange = env.fog ? glm::vec2(env.fogStart, env.fogEnd) : glm::vec2(0.0f);
-    glUniform2fv(uniform(program, "uFogRange"), 1, glm::value_ptr(fogRange));
+    const glm::vec2 fog =
+        env.fog ? glm::vec2(env.fogStart, 1.0f / (env.fogEnd - env.fogStart)) : glm::vec2(0.0f);
+    glUniform2fv(uniform(program, "uFog"), 1, glm::value_ptr(fog));
     glUniform1f(uniform(program, "uShadowTexel"),
                 shadows ? 1.0f / static_cast<float>(quality.shadowMapSize) : 0.0f);
     glUniform1i(uniform(program, "uShadowMap"), 1);
@@ -528,11 +566,13 @@ void GlRenderer::drawParticles(const CameraPass& pass, const glm::mat4& viewProj
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.particles.size()));
 }
 
-void GlRenderer::useUiProgram(GLuint program, glm::vec2 screenSize) {
+void GlRenderer::useUiProgram(UiShader shader, glm::vec2 screenSize) {
+    const GLuint program = uiPrograms_[static_cast<int>(shader)];
     glUseProgram(program);
     // The interface is laid out for the UI system's screen; it is drawn over the whole output.
     glUniform2fv(uniform(program, "uScreenSize"), 1, glm::value_ptr(screenSize));
-    if (program == uiProgram_) glUniform1i(uniform(program, "uAtlas"), 0);
+    if (shader == UiShader::Atlas || shader == UiShader::Any)
+        glUniform1i(uniform(program, "uAtlas"), 0);
 }
 
 void GlRenderer::drawUi(const UiSystem& ui) {
@@ -545,7 +585,7 @@ void GlRenderer::drawUi(const UiSystem& ui) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    GLuint current = 0;
+    std::optional<UiShader> current;
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -553,8 +593,7 @@ void GlRenderer::drawUi(const UiSystem& ui) {
                  uiMesh_.vertices().data(), GL_STREAM_DRAW);
     const glm::vec2 toOutput = glm::vec2(outputSize_) / ui.screenSize();
     for (const UiDrawRange& range : uiMesh_.ranges()) {
-        const GLuint program = range.shaped ? uiProgram_ : uiFlatProgram_;
-        if (program != current) useUiProgram(current = program, ui.screenSize());
+        if (range.shader != current) useUiProgram(*(current = range.shader), ui.screenSize());
         if (range.clip) {
             const ScreenRect& c = *range.clip;
             glEnable(GL_SCISSOR_TEST);

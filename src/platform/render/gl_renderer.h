@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,7 +68,7 @@ private:
     };
     struct Batch {
         Primitive primitive;
-        bool patterned;
+        SurfacePattern pattern;
         float capsuleAspect;
         std::uint32_t first, count;
     };
@@ -84,8 +85,8 @@ private:
     glm::mat4 drawShadows(const CameraPass& pass, int mapSize);
     // Instances of the listed meshes in their order; neighbours of one mesh share a batch.
     void collectBatches(const std::vector<std::uint32_t>& list);
-    // With the material: in the pass's mesh programs (`passPrograms`, without and with the
-    // patterns), ending with the one without in use.
+    // With the material: in the pass's mesh programs (`passPrograms`, by surface pattern),
+    // ending with the one without patterns in use.
     void drawBatches(bool withMaterial, const GLuint* passPrograms = nullptr);
     void setMeshUniforms(GLuint program, const CameraPass& pass, const glm::mat4& shadowMatrix,
                          bool shadows);
@@ -93,15 +94,16 @@ private:
     // After the solid meshes: the sky fills what they left.
     void drawSky(const glm::mat4& viewProjection);
     void drawUi(const UiSystem& ui);
-    void useUiProgram(GLuint program, glm::vec2 screenSize);
-    void present(GLuint from, glm::ivec2 fromSize);
+    void useUiProgram(UiShader shader, glm::vec2 screenSize);
+    // Resolves and scales the 3D view into the output; `window` as for drawCamera.
+    void present(GLuint from, glm::ivec2 fromSize, const std::optional<glm::ivec4>& window);
 
     ShaderDialect dialect_ = ShaderDialect::Desktop330;
-    // By shadow mode (none, hard, soft), then without and with the surface patterns.
-    GLuint meshPrograms_[3][2] = {};
+    // By shadow mode (none, hard, soft), then by surface pattern (none, facade, road).
+    GLuint meshPrograms_[3][3] = {};
     GLuint meshProgram_ = 0;  // the pass's program without patterns, in use between batches
-    GLuint shadowProgram_ = 0, particleProgram_ = 0, uiProgram_ = 0, uiFlatProgram_ = 0;
-    GLuint skyProgram_ = 0;
+    GLuint shadowProgram_ = 0, particleProgram_ = 0, skyProgram_ = 0;
+    GLuint uiPrograms_[std::size(kUiShaders)] = {};  // by UiShader
     GLuint skyVao_ = 0, skyCorners_ = 0;
     GpuMesh shapes_[7];
     std::map<int, GpuMesh> capsules_;  // by aspect step, in tenths

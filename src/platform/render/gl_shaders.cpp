@@ -22,11 +22,13 @@ layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 unlit, 2 facad
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;  // moves the shadow look-up off the surface (no acne)
+uniform vec3 uFillToLight[2];
+uniform vec3 uFillColor[2];
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vEmissive;
-out vec4 vShadow;
+out vec3 vShadow;  // where the light sees the point, 0..1 (the light is parallel)
 out vec3 vSurface;      // metres across the shape from its lowest corner, for patterns
 out vec3 vExtent;       // the shape's size in metres
 out vec3 vShapeNormal;  // the normal before the shape is placed
@@ -39,8 +41,14 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
-    vEmissive = iEmissive;
-    vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
+    // The fill lights, worked out once a corner (they cast no shadows to look up) and added to
+    // the shape's own light, so that they cost a software rasteriser nothing per pixel.
+    vec3 n = normalize(vNormal);
+    vec3 fill = uFillColor[0] * max(dot(n, uFillToLight[0]), 0.0) +
+                uFillColor[1] * max(dot(n, uFillToLight[1]), 0.0);
+    bool lit = iEmissive.a < 0.5 || iEmissive.a > 1.5;
+    vEmissive = vec4(iEmissive.rgb + (lit ? iColor.rgb * fill : vec3(0.0)), iEmissive.a);
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -50,7 +58,7 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vEmissive;
-in vec4 vShadow;
+in vec3 vShadow;
 in vec3 vSurface;
 in vec3 vExtent;
 in vec3 vShapeNormal;
@@ -59,7 +67,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;  // start, end; end <= start: no fog
+uniform vec2 uFog;  // start and 1 / (end - start); 0, 0 for no fog
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
@@ -70,15 +78,25 @@ float litShare() {
 #if SHADOW_MODE == 0
     return 1.0;
 #else
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
 #if SHADOW_MODE == 1
     return texture(uShadowMap, p);
 #else
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+    // The mean of nine filtered look-ups one texel apart weighs the 4 x 4 texels around the
+    // point by (1 - f, 1, 1, f) along each axis. Four filtered look-ups, each placed between
+    // two of those texels in the ratio of their weights, add up to the same mean.
+    vec2 texels = p.xy / uShadowTexel - 0.5;
+    vec2 base = floor(texels);
+    vec2 f = texels - base;
+    vec2 lowWeight = 2.0 - f;
+    vec2 highWeight = 1.0 + f;
+    vec2 low = (base - 0.5 + 1.0 / lowWeight) * uShadowTexel;
+    vec2 high = (base + 1.5 + f / highWeight) * uShadowTexel;
+    float sum = lowWeight.x * lowWeight.y * texture(uShadowMap, vec3(low, p.z)) +
+                highWeight.x * lowWeight.y * texture(uShadowMap, vec3(high.x, low.y, p.z)) +
+                lowWeight.x * highWeight.y * texture(uShadowMap, vec3(low.x, high.y, p.z)) +
+                highWeight.x * highWeight.y * texture(uShadowMap, vec3(high, p.z));
     return sum / 9.0;
 #endif
 #endif
@@ -121,9 +139,11 @@ vec3 road(vec3 color, vec3 n) {
 
 void main() {
     vec3 color = vColor.rgb;
-#ifdef PATTERNS
-    // Built apart for the patterned meshes: every branch costs a software rasteriser.
+    // Each pattern is built apart, for its own meshes: every branch costs a software rasteriser.
+#ifdef FACADE
     if (vEmissive.a > 1.5 && vEmissive.a < 2.5) color = facade(color, vShapeNormal);
+#endif
+#ifdef ROAD
     if (vEmissive.a > 2.5) color = road(color, vShapeNormal);
 #endif
     if (vEmissive.a < 0.5 || vEmissive.a > 1.5) {
@@ -132,15 +152,13 @@ void main() {
         float diffuse = max(dot(n, uLightDirection), 0.0);
         float shadow = litShare();
         vec3 toEye = normalize(uCameraPosition - vWorld);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
+        float across = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = across * across * across * 0.15;
         color *= uAmbient + uLightColor * diffuse * shadow + vec3(rim) * uAmbient;
     }
     color += vEmissive.rgb;
-    if (uFogRange.y > uFogRange.x) {
-        float distance = length(vWorld - uCameraPosition);
-        float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, fog);
-    }
+    float fog = clamp((length(vWorld - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    color = mix(color, uFogColor, fog);
     fragColor = vec4(color, vColor.a);
 }
 )";
@@ -220,10 +238,10 @@ void main() {
 }
 )";
 
-// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph, 9 panel, 10 vignette (clear
-// in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2 from the bottom, 3
-// clockwise from twelve o'clock.
+// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask (with a shade),
+// 6 gradient, 7 icon mask, 8 glyph, 9 panel (also a drawn picture's boxes and rings), 10
+// vignette (clear in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2
+// from the bottom, 3 clockwise from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -242,6 +260,7 @@ float roundBox(vec2 p, vec2 halfSize, float r) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
+#ifdef PANELS
 // A panel: fill, border inside the edge, and a soft shadow below, all in one colour.
 vec4 panel() {
     vec2 p = (vLocal - 0.5) * vSize;
@@ -261,6 +280,7 @@ vec4 panel() {
     float total = a + shade * (1.0 - a);
     return vec4(total > 0.0 ? rgb * a / total : rgb, total);
 }
+#endif
 
 float ellipseDistance(vec2 local, float radius) {
     vec2 q = (local - 0.5) * 2.0;
@@ -269,7 +289,11 @@ float ellipseDistance(vec2 local, float radius) {
     return (d - radius) / pixels;
 }
 
+// Built with some of SHAPES (the exact shapes), ATLAS (masks), PANELS and RADIAL_FILL: a
+// software rasteriser runs every branch for every pixel, so each program holds only what its
+// quads use, and draws those the same as the program that holds everything.
 float coverage(int shape) {
+#ifdef SHAPES
     vec2 p = (vLocal - 0.5) * vSize;  // pixels from the centre
     float shortSide = min(vSize.x, vSize.y);
     if (shape == 1) {
@@ -287,28 +311,44 @@ float coverage(int shape) {
         float centreDot = edge(length(p) - thickness);
         return max(lines, centreDot);
     }
-    if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
+    if (shape == 5) {
+        // Outside the round window; its shade (style: width, strength) creeps in from the edge.
+        float d = length(p) - shortSide * 0.5;
+        float shade = vStyle.y * smoothstep(-max(vStyle.x, 1e-4), 0.0, d);
+        return max(1.0 - edge(d), shade);
+    }
     if (shape == 6) return vLocal.y;
     if (shape == 10) return smoothstep(0.45, 1.3, length((vLocal - 0.5) * 2.0));
+#endif
+#ifdef ATLAS
     if (shape >= 7) return texture(uAtlas, vUv).r;
+#endif
     return 1.0;
 }
 
 float filled(int method, float amount) {
     if (method == 1) return step(vLocal.x, amount);
     if (method == 2) return step(1.0 - vLocal.y, amount);
+#ifdef RADIAL_FILL
     if (method == 3) {
         vec2 q = vLocal - 0.5;
         float turn = atan(q.x, -q.y) / 6.2831853;  // clockwise from up, on a y-down screen
         if (turn < 0.0) turn += 1.0;
         return step(turn, amount);
     }
+#endif
     return 1.0;
 }
 
 void main() {
     int shape = int(vShape.x + 0.5);
+#if defined(PANELS) && (defined(SHAPES) || defined(ATLAS))
     vec4 color = shape == 9 ? panel() : vec4(vColor.rgb, vColor.a * coverage(shape));
+#elif defined(PANELS)
+    vec4 color = panel();
+#else
+    vec4 color = vec4(vColor.rgb, vColor.a * coverage(shape));
+#endif
     color.a *= filled(int(vShape.y + 0.5), vShape.z);
     if (color.a <= 0.002) discard;
     fragColor = color;
@@ -316,19 +356,23 @@ void main() {
 )";
 
 // The sky: one triangle over the view at the far plane, so that only what no mesh covers is
-// shaded; the colour follows the height of the view ray, with haze and the sun.
+// shaded; the colour follows the height of the view ray, with haze and the sun. The ray from
+// the near to the far plane changes evenly across the screen (its length is that of the
+// view's depth), so it is worked out at the corners and only made unit length per pixel.
 constexpr std::string_view kSkyVertex = R"(
 layout(location = 0) in vec2 aCorner;
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
-    vNdc = aCorner;
+    vec4 near = uInverseViewProjection * vec4(aCorner, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
 constexpr std::string_view kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uToSun;
@@ -336,15 +380,21 @@ uniform vec4 uSunColor;   // a: 0 for no sun
 uniform float uSunCosine; // of the disc's half angle
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 ray = normalize(vRay);
     float up = clamp(ray.y, 0.0, 1.0);
     vec3 color = mix(uHorizon, uZenith, sqrt(up));
     // Below the horizon the haze darkens a little towards the ground.
     color = mix(color, uHorizon * 0.85, clamp(-ray.y * 4.0, 0.0, 1.0));
     float toward = max(dot(ray, uToSun), 0.0);
-    float glow = pow(toward, 24.0) * 0.35 + pow(toward, 400.0) * 0.6;
+    // The glow's powers 24 and 400 by squaring, cheaper than the general power.
+    float t8 = toward * toward;
+    t8 *= t8;
+    t8 *= t8;
+    float t16 = t8 * t8;
+    float t128 = t16 * t16;
+    t128 *= t128;
+    t128 *= t128;
+    float glow = t16 * t8 * 0.35 + t128 * t128 * t128 * t16 * 0.6;
     float disc = smoothstep(uSunCosine - 0.0004, uSunCosine + 0.0004, toward);
     color += uSunColor.rgb * uSunColor.a * (glow + disc);
     fragColor = vec4(color, 1.0);
@@ -400,9 +450,11 @@ const ShaderSources& meshShaders() {
     static const ShaderSources s{"mesh", kMeshVertex, kMeshFragment};
     return s;
 }
-std::string meshDefines(int shadowMode, bool patterns) {
+std::string meshDefines(int shadowMode, SurfacePattern pattern) {
     return "#define SHADOW_MODE " + std::to_string(shadowMode) + "\n" +
-           (patterns ? "#define PATTERNS\n" : "");
+           (pattern == SurfacePattern::Facade ? "#define FACADE\n"
+            : pattern == SurfacePattern::Road ? "#define ROAD\n"
+                                              : "");
 }
 const ShaderSources& shadowShaders() {
     static const ShaderSources s{"shadow", kShadowVertex, kShadowFragment};
@@ -412,16 +464,28 @@ const ShaderSources& particleShaders() {
     static const ShaderSources s{"particle", kParticleVertex, kParticleFragment};
     return s;
 }
-const ShaderSources& uiShaders() {
-    static const ShaderSources s{"ui", kUiVertex, kUiFragment};
-    return s;
+const ShaderSources& uiShaders(UiShader shader) {
+    static const ShaderSources shaped{"ui", kUiVertex, kUiFragment};
+    static const ShaderSources flat{"ui flat", kUiVertex, kUiFlatFragment};
+    return shader == UiShader::Flat ? flat : shaped;
+}
+std::string uiDefines(UiShader shader) {
+    switch (shader) {
+        case UiShader::Flat:
+            return "";
+        case UiShader::Atlas:
+            return "#define ATLAS\n";
+        case UiShader::Panel:
+            return "#define PANELS\n";
+        case UiShader::Shapes:
+            return "#define SHAPES\n";
+        case UiShader::Any:
+            return "#define SHAPES\n#define ATLAS\n#define PANELS\n#define RADIAL_FILL\n";
+    }
+    return "";
 }
 const ShaderSources& skyShaders() {
     static const ShaderSources s{"sky", kSkyVertex, kSkyFragment};
-    return s;
-}
-const ShaderSources& uiFlatShaders() {
-    static const ShaderSources s{"ui flat", kUiVertex, kUiFlatFragment};
     return s;
 }
 

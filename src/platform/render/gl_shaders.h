@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/render/gl_api.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/ui_mesh.h"
 
 namespace longshot {
 
@@ -23,19 +25,19 @@ struct ShaderSources {
 };
 
 // Lit and unlit meshes, with fog and the shadow map; built once for each SHADOW_MODE (0 none,
-// 1 hard, 2 soft), with or without the surface patterns.
+// 1 hard, 2 soft) and surface pattern (none, facade, road).
 const ShaderSources& meshShaders();
-std::string meshDefines(int shadowMode, bool patterns);
+std::string meshDefines(int shadowMode, SurfacePattern pattern);
 // Depth only, into the shadow map.
 const ShaderSources& shadowShaders();
 // Camera-facing particles.
 const ShaderSources& particleShaders();
 // The sky behind the meshes.
 const ShaderSources& skyShaders();
-// Images and text of the user interface.
-const ShaderSources& uiShaders();
-// The same vertices, for flat rectangles and gradients only (no radial fill).
-const ShaderSources& uiFlatShaders();
+// Images and text of the user interface, by the shader a range of its quads asks for, with
+// `uiDefines` of the same shader.
+const ShaderSources& uiShaders(UiShader shader);
+std::string uiDefines(UiShader shader);
 
 // Compiles and links; 0 with the compiler's log in `error` on failure.
 GLuint buildProgram(const ShaderSources& sources, ShaderDialect dialect, std::string& error,

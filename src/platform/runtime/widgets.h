@@ -1,8 +1,8 @@
 // The user interface a behaviour works with: labels and their texts, images and their fills,
 // buttons, sliders, scroll bars and strips, pop-up panels, the touch-controls kit (named drag
-// controls and their axes), icons drawn from figures, text fields and the keys of on-screen
-// keyboards, short notices, the card shown while the screen stands upright, the operations
-// scene files bind to widgets, and the interface's own screen size.
+// controls and their axes), icons drawn from figures and pictures drawn from shapes, text fields
+// and the keys of on-screen keyboards, short notices, the card shown while the screen stands
+// upright, the operations scene files bind to widgets, and the interface's own screen size.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/drag_control.h"
+#include "platform/ui/drawn_pictures.h"
 #include "platform/ui/icon_figures.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

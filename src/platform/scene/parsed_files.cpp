@@ -13,7 +13,8 @@ ParsedFile ParsedFiles::parse(const std::string& file, const std::string& text,
     const std::size_t hash = std::hash<std::string_view>{}(text);
     {
         const std::lock_guard lock(mutex_);
-        auto it = std::ranges::find(kept_, file, &Kept::file);
+        auto it = std::find_if(kept_.begin(), kept_.end(),
+                               [&](const Kept& kept) { return kept.file == file; });
         if (it != kept_.end() && it->length == text.size() && it->hash == hash) {
             kept_.splice(kept_.begin(), kept_, it);
             if (bytesParsed) bytesParsed->store(text.size(), std::memory_order_relaxed);

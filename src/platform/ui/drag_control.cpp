@@ -2,6 +2,9 @@
 #include "platform/ui/drag_control.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -13,6 +16,24 @@ float DragControl::axis(std::string_view name) const {
     if (name == "Horizontal") return horizontal();
     if (name == "Vertical") return vertical();
     return 0.0f;
+}
+
+namespace {
+
+bool isFieldOfView(float degrees) {
+    return degrees > 0.0f && degrees < 180.0f;
+}
+
+}  // namespace
+
+float DragControl::axisPerUnitAt(float fieldOfView) const {
+    float zoom = 1.0f;
+    // A point near the middle of the screen moves by the turn over the tangent of the half
+    // field of view: the same turn sweeps it 12 times as far at 5 degrees as at 57.
+    if (isFieldOfView(referenceFieldOfView) && isFieldOfView(fieldOfView))
+        zoom = std::tan(glm::radians(fieldOfView) / 2.0f) /
+               std::tan(glm::radians(referenceFieldOfView) / 2.0f);
+    return axisPerUnit * sensitivity * zoom;
 }
 
 DragControl::HeldTouch* DragControl::held(int id) {
@@ -55,6 +76,7 @@ void DragControl::describe(ClassTable<DragControl>& t) {
     t.field("controlName", &DragControl::controlName);
     t.field("sensitivity", &DragControl::sensitivity);
     t.field("axisPerUnit", &DragControl::axisPerUnit);
+    t.field("referenceFieldOfView", &DragControl::referenceFieldOfView);
     t.field("onDragEnd", &DragControl::onDragEnd);
 }
 
@@ -71,6 +93,11 @@ float TouchControls::axis(const World& world, std::string_view controlName,
 
 void TouchControls::setSensitivity(const World& world, std::string_view controlName, float value) {
     if (DragControl* control = find(world, controlName)) control->setSensitivity(value);
+}
+
+void TouchControls::setFieldOfView(const World& world, std::string_view controlName,
+                                   float degrees) {
+    if (DragControl* control = find(world, controlName)) control->setFieldOfView(degrees);
 }
 
 }  // namespace longshot

@@ -3,6 +3,11 @@
 // (up is positive). An axis is the frame's movement in canvas units × `axisPerUnit` ×
 // `sensitivity`; the sensitivity is read when the axis is read, so code may set it every frame.
 //
+// A control that turns a view that zooms is told the view's field of view, also every frame.
+// At `referenceFieldOfView` the axes are as above; at a narrower view they shrink with the
+// tangent of the half angle, so that a drag moves the scene by the same distance on the screen
+// at every zoom instead of sweeping it past faster the further the view zooms in.
+//
 //     float yaw = TouchControls::axis(world(), "cam", "Horizontal");
 #pragma once
 
@@ -23,14 +28,21 @@ public:
     std::string controlName;
     float sensitivity = 1.0f;
     float axisPerUnit = 0.02f;
+    // Degrees; 0 leaves the axes alone whatever the view's field of view.
+    float referenceFieldOfView = 0.0f;
     // Called when a touch that dragged the control is lifted.
     std::vector<OperationBinding> onDragEnd;
 
-    float horizontal() const { return movement_.x * axisPerUnit * sensitivity; }
-    float vertical() const { return movement_.y * axisPerUnit * sensitivity; }
+    float horizontal() const { return movement_.x * axisPerUnitAt(fieldOfView_); }
+    float vertical() const { return movement_.y * axisPerUnitAt(fieldOfView_); }
     // "Horizontal" or "Vertical"; any other name reads 0.
     float axis(std::string_view name) const;
     void setSensitivity(float value) { sensitivity = value; }
+    // The field of view, in degrees, of the view the control turns; one outside (0, 180)
+    // counts as the reference.
+    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // The axis one canvas unit of drag gives while the view has this field of view.
+    float axisPerUnitAt(float fieldOfView) const;
     // Whether a touch holds the control.
     bool held() const { return !touches_.empty(); }
 
@@ -54,6 +66,7 @@ private:
     HeldTouch* held(int id);
 
     glm::vec2 movement_{0.0f};  // canvas units this frame, y up
+    float fieldOfView_ = 0.0f;
     std::vector<HeldTouch> touches_;
 };
 
@@ -63,6 +76,7 @@ struct TouchControls {
     static DragControl* find(const World& world, std::string_view controlName);
     static float axis(const World& world, std::string_view controlName, std::string_view axisName);
     static void setSensitivity(const World& world, std::string_view controlName, float value);
+    static void setFieldOfView(const World& world, std::string_view controlName, float degrees);
 };
 
 }  // namespace longshot

@@ -44,16 +44,6 @@ T* enabledComponent(const Object& object) {
     return found && found->enabled() ? found : nullptr;
 }
 
-// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
-// whose y grows downwards (as the quads are turned when drawn): children of a turned widget
-// turn with it about its pivot.
-glm::vec2 turned(glm::vec2 offset, float degrees) {
-    if (degrees == 0.0f) return offset;
-    const float angle = glm::radians(degrees);
-    const float c = std::cos(angle), s = std::sin(angle);
-    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
-}
-
 Color multiplied(Color a, Color b) {
     // Most tints are white, and every channel comes back from its trip through a float times
     // one as it went in: the tints of every frame skip the sums.
@@ -135,6 +125,13 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
 }
 
 }  // namespace
+
+glm::vec2 turned(glm::vec2 offset, float degrees) {
+    if (degrees == 0.0f) return offset;
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
 
 glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);

@@ -17,6 +17,11 @@ class Label;
 class Object;
 class TouchTarget;
 
+// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a
+// screen whose y grows downwards (as the quads are turned when drawn): children of a turned
+// widget turn with it about its pivot.
+glm::vec2 turned(glm::vec2 offset, float degrees);
+
 struct WidgetView {
     Object* object = nullptr;
     const Canvas* canvas = nullptr;

@@ -1,7 +1,8 @@
 // The autoplay bot in the regions: it enters every level through the region board with a
 // store that meets the level's requirements, wins each through the controls (the drones, the
-// barrels and the crane's wire are targets like the men), and loses on purpose by the rule the
-// level has. A region's wins write its own unlock keys and nothing of chapter one.
+// barrels and the crane's wire are targets like the men; a zombie is shot in the head), and
+// loses on purpose by the rule the level has. A region's wins write its own unlock keys and
+// nothing of chapter one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +31,8 @@ struct RegionPlay {
     Region region;
     std::vector<Loss> idleLosses;
     int protectedPersonLevel;  // where shooting the protected person loses it
+    int lastUnlock;            // the highest level number the wins open (past the last: a region)
+    std::vector<int> headshots{};  // by level, where every target is to be shot in the head
 };
 
 void PrintTo(const RegionPlay& play, std::ostream* out) {
@@ -52,14 +55,34 @@ const RegionPlay kRegions[] = {
       {10, kTargetReachedGoal},
       {12, kTargetReachedGoal},
       {14, kReturnFire}},
-     6},
+     6,
+     16},
     {"Ship",
      Region::kShip,
      {{2, kTargetReachedGoal},
       {5, kReturnFire},
       {8, kTargetReachedGoal},
       {9, kProtectedPersonShot}},
-     9},
+     9,
+     11},
+    // The shot into the sky wakes the lingering zombies and sends the men running to safety,
+    // so the zombies after them turn on the player; the family cannot run from its car.
+    {"DestroyedCity",
+     Region::kDestroyedCity,
+     {{1, kTargetReachedGoal},
+      {2, kTargetReachedGoal},
+      {3, kTargetReachedGoal},
+      {4, kTargetReachedGoal},
+      {5, kTargetReachedGoal},
+      {6, kTargetReachedGoal},
+      {7, kProtectedPersonCaught},
+      {8, kTargetReachedGoal},
+      {9, kTargetReachedGoal}},
+     2,
+     9,
+     // Every zombie through the head, the boss three times; the bot leaves the barrels for
+     // last.
+     {3, 1, 3, 2, 5, 4, 4, 6, 3}},
 };
 
 class RegionAutoplay : public ::testing::TestWithParam<RegionPlay> {
@@ -91,8 +114,16 @@ TEST_P(RegionAutoplay, WinsEveryLevelThroughTheBoardWithSeedsOneToFive) {
             const LevelPay pay = levelRules(GetParam().region, level)->pay;
             EXPECT_EQ(report.cashPaid, pay.cash) << formatReport(report);
             EXPECT_EQ(report.goldPaid, pay.gold) << formatReport(report);
-            EXPECT_EQ(game_->store().readInt(keys::numberedKey(campaign().unlockPrefix, level + 1)),
-                      1);
+            if (!GetParam().headshots.empty()) {
+                EXPECT_EQ(report.headshots, GetParam().headshots[level - 1])
+                    << formatReport(report);
+            }
+            const std::string opened = keys::numberedKey(campaign().unlockPrefix, level + 1);
+            if (level < GetParam().lastUnlock) {
+                EXPECT_EQ(game_->store().readInt(opened), 1) << opened;
+            } else {
+                EXPECT_FALSE(game_->store().hasKey(opened)) << opened;
+            }
         }
     }
     EXPECT_FALSE(game_->store().hasKey(keys::kNextMission));

@@ -1,6 +1,11 @@
 // Gathering a frame without a graphics device: which cameras draw and in what order, what
-// each one sees by layer, shown flag and view, and the light and fog of the scene.
+// each one sees by layer, shown flag and view, and the lights and fog of the scene; which
+// shadow casters can darken what a camera sees.
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/world.h"
 #include "platform/effects/particle_emitter.h"
@@ -144,6 +149,34 @@ TEST_F(FrameSceneTest, LightAmbientAndFogComeFromTheFirstShownOnes) {
     EXPECT_FLOAT_EQ(frame_.light.color.r, 9.0f * frame_.light.color.g / frame_.light.color.g);
 }
 
+TEST_F(FrameSceneTest, TheLightsAfterTheSunFillWithoutShadowsAndTwoAreTaken) {
+    const float intensities[] = {1.0f, 0.5f, 0.25f, 0.125f};
+    for (int i = 0; i < 4; ++i) {
+        Object& o = world_.scene().createObject("Light" + std::to_string(i));
+        o.setEulerAngles({0, 90.0f * i, 0});
+        DirectionalLight& light = o.add<DirectionalLight>();
+        light.intensity = intensities[i];
+        light.color = {255, 255, 255, 255};
+        light.shadows = true;
+    }
+    gather();
+    EXPECT_TRUE(frame_.light.shadows);
+    EXPECT_FLOAT_EQ(frame_.light.color.r, 1.0f);
+    for (int i = 0; i < kFillLights; ++i) {
+        SCOPED_TRACE(i);
+        const SceneLight& fill = frame_.fills[i];
+        ASSERT_TRUE(fill.present);
+        EXPECT_FALSE(fill.shadows);
+        EXPECT_FLOAT_EQ(fill.color.r, intensities[i + 1]);
+    }
+    EXPECT_NEAR(frame_.fills[0].direction.x, 1.0f, 1e-4f) << "turned 90 degrees: to the right";
+    // With only the sun, no fill lights.
+    for (int i = 1; i < 4; ++i) world_.scene().find("Light" + std::to_string(i))->setShown(false);
+    gather();
+    EXPECT_FALSE(frame_.fills[0].present);
+    EXPECT_FALSE(frame_.fills[1].present);
+}
+
 TEST_F(FrameSceneTest, LiveParticlesAreDrawnByTheCamerasThatSeeTheirLayer) {
     addCamera("World", 0.0f).layerMask = ~(1 << 4);
     Camera& effects = addCamera("Effects", 1.0f);
@@ -203,6 +236,43 @@ TEST_F(FrameSceneTest, CameraRaysAndScreenPointsAgree) {
     EXPECT_NEAR(onScreen->x, 0.0f, 0.05f);
     EXPECT_NEAR(onScreen->y, 0.0f, 0.05f);
     EXPECT_FALSE(camera.worldToScreenPoint({-5, 2, 3}, screen).has_value()) << "behind";
+}
+
+// The shadow pass keeps a caster only when its shadow, falling along the light, can reach
+// what the camera sees (camera at the origin looking along +Z, 60 degrees, no nearer than the
+// fog's end at 250 m when that bound is given).
+TEST_F(FrameSceneTest, ACastersShadowReachesTheViewOnlyWhereTheLightCarriesIt) {
+    const glm::mat4 viewProjection =
+        glm::perspectiveLH_NO(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 1000.0f);
+    const glm::vec3 down{0, -1, 0}, sideways{1, 0, 0};
+    const std::optional<glm::vec4> fog = glm::vec4(0, 0, -1, 250.0f);
+    struct Case {
+        const char* what;
+        glm::vec3 centre;
+        glm::vec3 light;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"in view", {0, 0, 20}, down, true},
+        {"above the view, shadow falling into it", {0, 60, 20}, down, true},
+        {"behind the camera", {0, 10, -30}, down, false},
+        {"far to the left", {-200, 0, 20}, down, false},
+        {"far to the left, lit from there", {-200, 0, 20}, sideways, true},
+        {"far to the right, lit away from the view", {200, 0, 20}, sideways, false},
+        // The view's left side passes x = -20.5 at z = 20.
+        {"over the view's side by less than its radius", {-21.2f, 0, 20}, down, true},
+        {"beyond the view's side by more than its radius", {-23.0f, 0, 20}, down, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sweptSphereInView(viewProjection, c.centre, 1.0f, c.light, std::nullopt),
+                  c.reaches);
+    }
+    EXPECT_TRUE(sweptSphereInView(viewProjection, {0, 0, 240}, 1.0f, down, fog));
+    EXPECT_FALSE(sweptSphereInView(viewProjection, {0, 0, 260}, 1.0f, down, fog))
+        << "past the fog's end";
+    EXPECT_TRUE(sweptSphereInView(viewProjection, {0, 0, 260}, 1.0f, {0, 0, -1}, fog))
+        << "lit towards the camera from past the fog";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "display_fixture.h"
 #include "platform/render/gl_shaders.h"
+#include "support/test_display.h"
 
 namespace longshot {
 namespace {
@@ -35,11 +35,12 @@ TEST(GlesShadersTest, EveryProgramBuildsInAnEs3Context) {
         glDeleteProgram(program);
     };
     for (int mode = 0; mode < 3; ++mode)
-        for (bool patterns : {false, true})
-            expectBuilds(meshShaders(), meshDefines(mode, patterns));
-    for (const ShaderSources* sources :
-         {&shadowShaders(), &particleShaders(), &skyShaders(), &uiShaders(), &uiFlatShaders()})
+        for (SurfacePattern pattern :
+             {SurfacePattern::None, SurfacePattern::Facade, SurfacePattern::Road})
+            expectBuilds(meshShaders(), meshDefines(mode, pattern));
+    for (const ShaderSources* sources : {&shadowShaders(), &particleShaders(), &skyShaders()})
         expectBuilds(*sources, "");
+    for (const UiShader shader : kUiShaders) expectBuilds(uiShaders(shader), uiDefines(shader));
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -2,6 +2,8 @@
 // once, and scroll strips.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -101,6 +103,29 @@ TEST_F(DragControls, SensitivitySetDuringTheFrameAppliesToItsAxes) {
     frames(2);
     TouchControls::setSensitivity(world, "cam", 0.75f);
     EXPECT_NEAR(TouchControls::axis(world, "cam", "Horizontal"), 40 * 0.02f * 0.75f, 1e-5f);
+}
+
+// A control that turns a zooming view narrows its axes with the tangent of the view's half
+// angle against its reference; without a reference, or told a field of view that is none, it
+// leaves them as they are.
+TEST_F(DragControls, NarrowWithTheFieldOfViewOfTheViewTheyTurn) {
+    struct Case {
+        float reference;
+        float fieldOfView;
+        float share;  // of the unscaled axis
+    };
+    const float narrowed = std::tan(glm::radians(2.5f)) / std::tan(glm::radians(28.5f));
+    const Case cases[] = {{57.0f, 57.0f, 1.0f},        {57.0f, 5.0f, narrowed},
+                          {0.0f, 5.0f, 1.0f},          {57.0f, 0.0f, 1.0f},
+                          {57.0f, -10.0f, 1.0f},       {57.0f, 180.0f, 1.0f},
+                          {57.0f, std::nanf(""), 1.0f}};
+    for (const Case& c : cases) {
+        cam->referenceFieldOfView = c.reference;
+        TouchControls::setFieldOfView(world, "cam", c.fieldOfView);
+        const glm::vec2 sum = dragAndSum({300, 300}, {100, -50}, 5);
+        EXPECT_NEAR(sum.x, 100 * 0.02f * 3 * c.share, 1e-4f) << c.reference << " " << c.fieldOfView;
+        EXPECT_NEAR(sum.y, 50 * 0.02f * 3 * c.share, 1e-4f) << c.reference << " " << c.fieldOfView;
+    }
 }
 
 TEST_F(DragControls, TouchStartingOnAButtonYieldsNone) {
