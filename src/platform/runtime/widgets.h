@@ -1,8 +1,8 @@
 // The user interface a behaviour works with: labels and their texts, images and their fills,
 // buttons, sliders, scroll bars and strips, pop-up panels, the touch-controls kit (named drag
 // controls and their axes), icons drawn from figures, text fields and the keys of on-screen
-// keyboards, short notices, the card shown while the screen stands upright, the operations
-// scene files bind to widgets, and the interface's own screen size.
+// keyboards, short notices, the card shown while the screen stands upright, the player's text
+// size, the operations scene files bind to widgets, and the interface's own screen size.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_scale.h"
 #include "platform/ui/ui_system.h"
 
 namespace longshot {

@@ -10,6 +10,7 @@
 #include "platform/ui/portrait_card.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_scale.h"
 
 namespace longshot {
 
@@ -80,7 +81,8 @@ void UiSystem::layout() {
             drawn.push_back(canvas);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
+    const float textScale = textScaleFor(world_);
+    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_, textScale);
 }
 
 std::optional<ScreenRect> UiSystem::screenRectOf(const Object& object) {

@@ -1,4 +1,5 @@
-// The user-interface system: lays out the canvases of the current scene for the screen, gives
+// The user-interface system: lays out the canvases of the current scene for the screen (and
+// the player's text size, text_scale.h), gives
 // each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
 // drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
 //
