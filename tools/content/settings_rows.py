@@ -93,11 +93,13 @@ def save_row(path, position, notice, size=ROW_SIZE, taps=(), name="ProgressFile"
     came of it, and hides the row where the device hands no files over."""
     carrier = ref(f"{path}/{name}", "CarriedSave")
     width, height = size
+    # A size both words take whole inside a button's padding.
+    font = FONT - 2
     (download_x, each), (upload_x, _) = _choice_places(width, 2)
     return widget(name, [rect((0.5, 0.5), size=size, position=position),
                          component("CarriedSave", notice=ref(notice, "Notice"))], children=[
         _caption("PROGRESS", size),
         text_button("Download", (0, 0.5), (each, height), list(taps) + [call(carrier, "Download")],
-                    text="DOWNLOAD", font_size=FONT, style="primary", position=(download_x, 0)),
+                    text="DOWNLOAD", font_size=font, style="primary", position=(download_x, 0)),
         text_button("Upload", (0, 0.5), (each, height), list(taps) + [call(carrier, "Upload")],
-                    text="UPLOAD", font_size=FONT, style="primary", position=(upload_x, 0))])
+                    text="UPLOAD", font_size=font, style="primary", position=(upload_x, 0))])
