@@ -4,6 +4,10 @@
 
 namespace longshot {
 
+void ComfortChoice::onShow() {
+    showChoice();
+}
+
 void ComfortChoice::onFrame() {
     showChoice();
 }

@@ -21,6 +21,8 @@ public:
     ComfortSetting setting = ComfortSetting::Vibration;
     std::vector<Ref<Image>> markers;  // one for each choice, in the order of their values
 
+    // Marked as the row comes on the screen, before it is first drawn, and on every frame.
+    void onShow() override;
     void onFrame() override;
     // The choice's value, as the setting numbers its choices.
     void Choose(int choice);

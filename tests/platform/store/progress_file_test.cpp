@@ -205,7 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"JSON of no format", [] { return std::string("[1, 2, 3]"); },
                 "not a Longshot progress file"},
         Refusal{"the progress store's own file",
-                [] { return std::string("SQLite format 3\0\x10\0\x02\x02", 22); },
+                [] {
+                    static constexpr char kHeader[] = "SQLite format 3\0\x10\0\x02\x02";
+                    return std::string(kHeader, sizeof kHeader - 1);
+                },
                 "not a Longshot progress file"},
         Refusal{"nested deeper than a progress file",
                 [] { return std::string(100, '[') + std::string(100, ']'); },
