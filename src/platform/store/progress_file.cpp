@@ -13,7 +13,6 @@
 #include <fstream>
 #include <limits>
 #include <random>
-#include <regex>
 #include <set>
 #include <system_error>
 
@@ -113,6 +112,31 @@ StoredValue readValue(StoredType type, const json& value, const std::string& key
     return read;
 }
 
+// Whether `tail`, what follows the checksum's name, is its value and the file's end and nothing
+// else: `: "...", }` with any white space between. Read by hand, not by a regular expression,
+// whose matching recurses with the length of what it reads.
+bool endsTheFile(std::string_view tail) {
+    std::size_t at = 0;
+    auto skipSpace = [&] {
+        while (at < tail.size() &&
+               (tail[at] == ' ' || tail[at] == '\t' || tail[at] == '\r' || tail[at] == '\n'))
+            ++at;
+    };
+    auto take = [&](char c) {
+        skipSpace();
+        if (at >= tail.size() || tail[at] != c) return false;
+        ++at;
+        return true;
+    };
+    if (!take(':') || !take('"')) return false;
+    at = tail.find('"', at);
+    if (at == std::string_view::npos) return false;
+    ++at;
+    if (!take('}')) return false;
+    skipSpace();
+    return at == tail.size();
+}
+
 // Whether the checksum at the file's end matches every byte before it; `problem` says how not.
 bool checksumHolds(std::string_view text, const json& file, std::string& problem) {
     const auto stated = file.find("checksum");
@@ -121,9 +145,7 @@ bool checksumHolds(std::string_view text, const json& file, std::string& problem
         problem = "it is damaged or cut short (it has no checksum)";
         return false;
     }
-    static const std::regex kTail(R"(^"checksum"\s*:\s*"[^"]*"\s*\}\s*$)");
-    const std::string tail(text.substr(at));
-    if (!std::regex_match(tail, kTail)) {
+    if (!endsTheFile(text.substr(at + kChecksumName.size()))) {
         problem = "it is damaged (its checksum is not the last thing in it)";
         return false;
     }
