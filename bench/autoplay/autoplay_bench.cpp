@@ -1,37 +1,22 @@
 // What a mission costs the machine without drawing: one 1/40 s frame of each chapter-one
 // mission while its people go about their business (the busiest mission is the largest of
-// them), entering the first mission of a game and a later one, and the whole autoplay's pace
-// in game seconds played per wall second.
+// them), and entering the first mission of a game and a later one. The whole autoplay's pace
+// is in bench/roads.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/autoplay/autoplay.h"
-#include "app/autoplay/marksman.h"
-#include "app/game_classes.h"
 #include "mission/general.h"
 #include "platform/core/random.h"
-#include "platform/harness/harness.h"
-#include "platform/scene/class_registry.h"
+#include "support/bench_game.h"
 
 namespace longshot {
 namespace {
 
-std::unique_ptr<Harness> makeGame() {
-    static const bool registered = [] {
-        registerGameClasses(classRegistry());
-        return true;
-    }();
-    (void)registered;
-    // As the headless autoplay plays: nobody listens, so no sound is mixed.
-    HarnessOptions setup;
-    setup.recordSamples = false;
-    return std::make_unique<Harness>(setup);
-}
-
 void BM_MissionFrame(benchmark::State& state) {
     const int mission = static_cast<int>(state.range(0));
-    std::unique_ptr<Harness> game = makeGame();
+    std::unique_ptr<Harness> game = makeBenchGame();
     setRandomSeed(1);
     if (!enterMission(*game, mission)) {
         state.SkipWithError("the mission scene did not load");
@@ -54,7 +39,7 @@ BENCHMARK(BM_MissionFrame)->DenseRange(1, 21)->Unit(benchmark::kMicrosecond);
 void BM_FirstMissionLoad(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<Harness> game = makeGame();
+        std::unique_ptr<Harness> game = makeBenchGame();
         state.ResumeTiming();
         if (!enterMission(*game, 1)) state.SkipWithError("the mission scene did not load");
         state.PauseTiming();
@@ -66,7 +51,7 @@ BENCHMARK(BM_FirstMissionLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Entering the next mission after one was played, as the autoplay and the mission board do.
 void BM_LaterMissionLoad(benchmark::State& state) {
-    std::unique_ptr<Harness> game = makeGame();
+    std::unique_ptr<Harness> game = makeBenchGame();
     if (!enterMission(*game, 1)) state.SkipWithError("the mission scene did not load");
     int mission = 1;
     for (auto _ : state) {
@@ -75,19 +60,6 @@ void BM_LaterMissionLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LaterMissionLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-void BM_WholeAutoplay(benchmark::State& state) {
-    std::unique_ptr<Harness> game = makeGame();
-    double gameSeconds = 0.0;
-    for (auto _ : state) {
-        setRandomSeed(1);
-        for (int mission = 1; mission <= 21; ++mission)
-            gameSeconds += playMission(*game, mission, AutoplayGoal::Win).gameSeconds;
-    }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_WholeAutoplay)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace longshot

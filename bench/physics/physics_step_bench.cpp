@@ -19,13 +19,13 @@ void BM_PhysicsStepWithRay(benchmark::State& state) {
 
     Object& ground = scene.createObject("Ground");
     ground.setPosition({0, -0.5f, 0});
-    ground.add<BoxCollider>().size = {200, 1, 200};
+    ground.add<BoxCollider>().setSize({200, 1, 200});
     int colliders = 1;
     // 150 buildings and crates.
     for (int i = 0; i < 150; ++i, ++colliders) {
         Object& building = scene.createObject("Building");
         building.setPosition({(i % 15) * 8.0f - 60, 2, (i / 15) * 8.0f - 40});
-        building.add<BoxCollider>().size = {4, 4, 4};
+        building.add<BoxCollider>().setSize({4, 4, 4});
     }
     // 20 people walking (moved by the game every step), each a body box and a head sphere.
     std::vector<Object*> people;
@@ -33,11 +33,11 @@ void BM_PhysicsStepWithRay(benchmark::State& state) {
         Object& person = scene.createObject("Person");
         person.setPosition({i * 3.0f - 30, 0, 4});
         auto& body = person.add<BoxCollider>();
-        body.center = {0, 0.8f, 0};
-        body.size = {0.4f, 1.6f, 0.3f};
+        body.setCenter({0, 0.8f, 0});
+        body.setSize({0.4f, 1.6f, 0.3f});
         auto& head = person.add<SphereCollider>();
-        head.center = {0, 1.75f, 0};
-        head.radius = 0.125f;
+        head.setCenter({0, 1.75f, 0});
+        head.setRadius(0.125f);
         people.push_back(&person);
     }
     // 8 crates falling and resting.
@@ -50,8 +50,8 @@ void BM_PhysicsStepWithRay(benchmark::State& state) {
     // The bullet's volume, flying.
     Object& bullet = scene.createObject("Bullet");
     auto& volume = bullet.add<SphereCollider>();
-    volume.radius = 0.05f;
-    volume.trigger = true;
+    volume.setRadius(0.05f);
+    volume.setTrigger(true);
     ++colliders;
     while (colliders < 200) {
         Object& post = scene.createObject("Post");

@@ -1,4 +1,4 @@
-// The way back from a train-yard level to the region board, for the failed panel: the board
+// The way back from a region's level to the region board, for the failed panel: the board
 // keeps the level that was played selected.
 #pragma once
 

@@ -71,22 +71,15 @@ void LevelsHandler::onSceneStart() {
         const int offered = progress->readInt(shown->levelKey);
         if (offered == levelNumber + 1 && levelRules(shown->region, offered)) levelNumber = offered;
     }
-    switch (selectedRegion()) {
-        case 1:
-            TrainYardDescriptionAndOtherStuffHandler();
-            break;
-        case 2:
-            ShipDescriptionAndOtherStuffHandler();
-            LockPrefsForShip();
-            break;
-        case 3:
-            LockPrefsForDestroyedCity();
-            break;
-        default:
-            break;
-    }
+    // The train yard's level, the ship's level; the city keeps the scene's texts until a level
+    // is chosen.
+    TrainYardDescriptionAndOtherStuffHandler();
+    ShipDescriptionAndOtherStuffHandler();
     RegionHandler();
     StartingPrefsfunction();
+    // The ship's and the city's lock rule; it also gives the level icons, which are the train
+    // yard's marks, those regions' own locks.
+    ApplyLockRule();
 }
 
 void LevelsHandler::onFrame() {
@@ -186,19 +179,17 @@ void LevelsHandler::LockPrefsForTrainStation() {
 namespace {
 
 // The start button and the lock picture of a region whose level L from 2 is unlocked by its
-// unlock key of L.
+// unlock key of L: a locked level's start is disabled under the lock, an unlocked one's enabled
+// without it. Outside the region's levels nothing changes.
 void applyLevelLock(const ProgressStore* progress, Region region, int level,
                     const Ref<Button>& start, const Ref<Object>& lockedImage) {
     const Campaign& campaign = campaignOf(region);
-    if (level == 1) {
-        if (start) start->setEnabled(true);
-        setShown(lockedImage, false);
-    } else if (level >= 2 && level <= static_cast<int>(campaign.levels.size())) {
-        const bool unlocked =
-            progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1;
-        if (unlocked && start) start->setEnabled(true);
-        if (!unlocked) setShown(lockedImage, true);
-    }
+    if (level < 1 || level > static_cast<int>(campaign.levels.size())) return;
+    const bool unlocked =
+        level == 1 ||
+        (progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1);
+    if (start) start->setEnabled(unlocked);
+    setShown(lockedImage, !unlocked);
 }
 
 }  // namespace
@@ -212,6 +203,32 @@ void LevelsHandler::LockPrefsForShip() {
     applyLevelLock(progressStoreOf(world()), Region::kShip, levelNumber, nextButton, lockedImage);
 }
 
+void LevelsHandler::ApplyLockRule() {
+    // The train yard's runs every frame; the ship's and the city's when the selection changes.
+    const int selected = selectedRegion();
+    if (selected == static_cast<int>(Region::kShip)) LockPrefsForShip();
+    if (selected == static_cast<int>(Region::kDestroyedCity)) LockPrefsForDestroyedCity();
+    if (selected == static_cast<int>(Region::kShip) ||
+        selected == static_cast<int>(Region::kDestroyedCity))
+        ShowRegionIcons(campaignOf(static_cast<Region>(selected)));
+}
+
+void LevelsHandler::ShowRegionIcons(const Campaign& campaign) {
+    const ProgressStore* progress = progressStoreOf(world());
+    const int levels = static_cast<int>(campaign.levels.size());
+    for (int level = 1; level <= kLevelButtons; ++level) {
+        const int i = level - 1;
+        const bool unlocked =
+            level <= levels &&
+            (level == 1 ||
+             (progress && progress->readInt(keys::numberedKey(campaign.unlockPrefix, level)) == 1));
+        const bool selected = unlocked && level == levelNumber;
+        setShown(element(region1Selected, i), selected);
+        setShown(element(region1Unlocked, i), unlocked && !selected);
+        setShown(element(region1Locked, i), !unlocked);
+    }
+}
+
 void LevelsHandler::SelectLevel(int button) {
     const int selected = selectedRegion();
     if (selected == static_cast<int>(Region::kDestroyedCity) && button >= 10) return;
@@ -219,6 +236,7 @@ void LevelsHandler::SelectLevel(int button) {
     levelNumber =
         selected == static_cast<int>(Region::kShip) && button > shipLevels ? shipLevels : button;
     ApplySelectedLevel();
+    ApplyLockRule();
 }
 
 void LevelsHandler::LevelNextButton() {
@@ -226,6 +244,7 @@ void LevelsHandler::LevelNextButton() {
     if (!shown || shown->levels.empty()) return;
     if (levelNumber < static_cast<int>(shown->levels.size())) ++levelNumber;
     ApplySelectedLevel();
+    ApplyLockRule();
 }
 
 void LevelsHandler::LevelPreviousButton() {
@@ -233,6 +252,7 @@ void LevelsHandler::LevelPreviousButton() {
     --levelNumber;
     ApplySelectedLevel();
     if (selectedRegion() == 1) LockPrefsForTrainStation();
+    ApplyLockRule();
 }
 
 void LevelsHandler::ShowError(const char* text) {

@@ -1,6 +1,9 @@
 // The region level board: shows the selected region's title, backdrop and the selected level's
 // texts, rewards, requirements and lock icons, and starts the level after checking the
-// player's experience level, energy and rifle tier.
+// player's experience level, energy and rifle tier. The train yard's locks are shown every
+// frame; the ship's and the destroyed city's (the start button, the lock picture and the level
+// icons, by their own unlock keys) when the scene starts and whenever the selected level
+// changes, so that a locked level never starts.
 #pragma once
 
 #include <vector>
@@ -76,6 +79,9 @@ private:
     void LockPrefsForTrainStation();
     void LockPrefsForDestroyedCity();
     void LockPrefsForShip();
+    // The ship's or the destroyed city's lock rule and level icons, for the level just selected.
+    void ApplyLockRule();
+    void ShowRegionIcons(const Campaign& campaign);
     Routine LoadAsync(int index);
 
     void ApplyLevelOf(Region region);

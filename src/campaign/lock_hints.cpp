@@ -30,10 +30,10 @@ std::optional<std::string> missionLockReason(const ProgressStore& store, int mis
     return "WIN MISSION " + std::to_string(*opener) + " TO OPEN MISSION " + std::to_string(mission);
 }
 
-std::optional<std::string> trainYardLevelReason(const ProgressStore& store, int level,
-                                                int xpLevelRequired, int energyToDeduct) {
-    if (!levelRules(Region::kTrainYard, level)) return std::nullopt;
-    if (level >= 2 && store.readInt(keys::trainyardLevel(level)) != 1)
+std::optional<std::string> regionLevelReason(const ProgressStore& store, Region region, int level,
+                                             int xpLevelRequired, int energyToDeduct) {
+    if (!levelRules(region, level)) return std::nullopt;
+    if (level >= 2 && store.readInt(keys::numberedKey(campaignOf(region).unlockPrefix, level)) != 1)
         return "WIN LEVEL " + std::to_string(level - 1) + " TO OPEN LEVEL " + std::to_string(level);
     if (store.readInt(keys::kXpLevel) < xpLevelRequired)
         return "REACH PLAYER LEVEL " + std::to_string(xpLevelRequired) + " TO PLAY LEVEL " +
@@ -66,10 +66,13 @@ void MissionLockHint::describe(ClassTable<MissionLockHint>& t) {
 
 void LevelLockHint::Explain() {
     const ProgressStore* store = progressStoreOf(world());
-    // Only the train yard has levels that can be played.
-    if (!store || !board || store->readInt(keys::kSelectedRegion) != 1) return;
-    if (const std::optional<std::string> reason = trainYardLevelReason(
-            *store, LevelsHandler::levelNumber, board->xpLevelRequired, board->energyToDeduct))
+    if (!store || !board) return;
+    // Only a region with a mission scene has levels that can be played.
+    const Campaign* region = boardRegion(store->readInt(keys::kSelectedRegion));
+    if (!region || region->missionScene == 0) return;
+    if (const std::optional<std::string> reason =
+            regionLevelReason(*store, region->region, LevelsHandler::levelNumber,
+                              board->xpLevelRequired, board->energyToDeduct))
         say(notice, *reason);
 }
 

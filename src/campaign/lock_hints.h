@@ -1,5 +1,5 @@
 // What opens a locked card, said in a short notice when the player taps it: a chapter-one
-// mission names the mission to win; a train-yard level names the level to win, or, once open,
+// mission names the mission to win; a region's level names the level to win, or, once open,
 // what its start still needs (the player level, the tier's rifle, energy). Bound after the
 // card's own handler, so that the selection it explains is the one just made. The boards' own
 // texts are left as they are.
@@ -11,6 +11,7 @@
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/store.h"
 #include "platform/runtime/widgets.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot {
 
@@ -40,9 +41,9 @@ public:
 // What opens chapter-one mission `mission`, or none when it is open (or no mission).
 std::optional<std::string> missionLockReason(const ProgressStore& store, int mission);
 
-// What keeps train-yard level `level` from starting, or none when it can start: the level to
+// What keeps the region's level `level` from starting, or none when it can start: the level to
 // win while it is locked, then the player level, the tier's rifle and the energy it needs.
-std::optional<std::string> trainYardLevelReason(const ProgressStore& store, int level,
-                                                int xpLevelRequired, int energyToDeduct);
+std::optional<std::string> regionLevelReason(const ProgressStore& store, Region region, int level,
+                                             int xpLevelRequired, int energyToDeduct);
 
 }  // namespace longshot

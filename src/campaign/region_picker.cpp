@@ -1,6 +1,8 @@
 // The region picker.
 #include "campaign/region_picker.h"
 
+#include <iterator>
+
 #include "campaign/region_rifle.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
@@ -11,24 +13,37 @@ namespace longshot {
 
 namespace {
 
-// Chapter-one mission 15 won unlocks board slot 16.
-constexpr int kTrainYardUnlockSlot = 16;
-constexpr const char* kTrainYardClosed = "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD";
+// What opens each region, element i for region i + 1, said when its closed card is tapped.
+constexpr const char* kClosedNotices[] = {
+    "WIN CHAPTER ONE'S MISSION 15 TO OPEN THE TRAIN YARD",
+    "WIN LEVEL 15 OF THE TRAIN YARD TO OPEN VODIV UVOZUDU",
+    "WIN LEVEL 10 OF VODIV UVOZUDU TO OPEN PATGONIAN CAMP",
+    "",
+};
+
+// Shows each mark of a region that is open (or of one that is closed).
+void showMarks(const ProgressStore* store, const std::vector<Ref<Object>>& marks, bool ofOpen) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const bool open = store && regionOpen(*store, static_cast<Region>(i + 1));
+        setShown(marks[i], open == ofOpen);
+    }
+}
 
 }  // namespace
 
-bool RegionPicker::trainYardIsOpen() const {
+void RegionPicker::showLocks() {
     const ProgressStore* store = progressStoreOf(world());
-    return store && store->readInt(keys::missionSlot(kTrainYardUnlockSlot)) == 1;
+    showMarks(store, lockedMarks, false);
+    showMarks(store, openMarks, true);
 }
 
 void RegionPicker::onFrame() {
-    const bool open = trainYardIsOpen();
-    setShown(trainYardLock, !open);
-    setShown(trainYardOpen, open);
+    // The marks are the panel's: nothing to show while it is closed.
+    if (isShown(panel)) showLocks();
 }
 
 void RegionPicker::Open() {
+    showLocks();
     setShown(panel, true);
 }
 
@@ -39,8 +54,9 @@ void RegionPicker::Close() {
 void RegionPicker::Pick(int region) {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (region == static_cast<int>(Region::kTrainYard) && !trainYardIsOpen()) {
-        say(notice, kTrainYardClosed);
+    if (!regionOpen(*store, static_cast<Region>(region))) {
+        if (region >= 1 && region <= static_cast<int>(std::size(kClosedNotices)))
+            say(notice, kClosedNotices[region - 1]);
         return;
     }
     store->writeInt(keys::kSelectedRegion, region);
@@ -65,8 +81,8 @@ void RegionPicker::AbandonedCity() {
 
 void RegionPicker::describe(ClassTable<RegionPicker>& t) {
     t.field("panel", &RegionPicker::panel);
-    t.field("trainYardLock", &RegionPicker::trainYardLock);
-    t.field("trainYardOpen", &RegionPicker::trainYardOpen);
+    t.field("lockedMarks", &RegionPicker::lockedMarks);
+    t.field("openMarks", &RegionPicker::openMarks);
     t.field("loadingPanel", &RegionPicker::loadingPanel);
     t.field("notice", &RegionPicker::notice);
     t.operation("Open", &RegionPicker::Open);

@@ -1,9 +1,13 @@
 // The region picker of the main menu: the four regions after chapter one with their titles and
 // backdrops. A tap picks the region ("selectedregion") and goes to the region board through the
-// loading scene; the train yard opens once chapter-one mission 15 is won ("mission16"), the
-// others can be browsed and say they are coming soon. A pick keeps the rifle the player has
-// equipped, which the main menu puts back (region_rifle.h).
+// loading scene. Each region opens with the campaign before it (the train yard with chapter-one
+// mission 15 won, the ship with the train yard's last level, the destroyed city with the
+// ship's); a closed one shows what opens it and takes no tap. The abandoned city can always be
+// browsed and says it is coming soon. A pick keeps the rifle the player has equipped, which the
+// main menu puts back (region_rifle.h).
 #pragma once
+
+#include <vector>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
@@ -16,10 +20,12 @@ public:
     static constexpr int kLoadingScene = 1;  // "loading"
 
     Ref<Object> panel;
-    Ref<Object> trainYardLock;  // shown while the train yard is closed
-    Ref<Object> trainYardOpen;  // shown once it is open
+    // The cards' marks, element i for region i + 1: what a closed region shows (its lock and
+    // what opens it) and what an open one shows instead. A region that is always open has
+    // neither.
+    std::vector<Ref<Object>> lockedMarks, openMarks;
     Ref<Object> loadingPanel;
-    Ref<Notice> notice;  // says what opens the train yard when its closed card is tapped
+    Ref<Notice> notice;  // says what opens a region when its closed card is tapped
 
     void onFrame() override;
 
@@ -33,7 +39,7 @@ public:
     static void describe(ClassTable<RegionPicker>& t);
 
 private:
-    bool trainYardIsOpen() const;
+    void showLocks();
     void Pick(int region);
 };
 

@@ -1,5 +1,6 @@
 #include "campaign/region_selection.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -21,6 +22,16 @@ constexpr Color kOtherTint{150, 150, 150, 255};
 
 bool isChapterOneMission(std::int32_t mission) {
     return chapterOneSlot(mission).has_value();
+}
+
+// The store keys of the board's slots, made once: the board reads them on every frame.
+const std::string& slotKey(std::int32_t slot) {
+    static const std::array<std::string, kChapterOneSlots + 1> made = [] {
+        std::array<std::string, kChapterOneSlots + 1> each;
+        for (std::int32_t k = 1; k <= kChapterOneSlots; ++k) each[k] = keys::missionSlot(k);
+        return each;
+    }();
+    return made[slot];
 }
 
 // "Mission01" .. "Mission21".
@@ -68,7 +79,7 @@ void RegionSelection::MissionLockPrefs() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     for (std::int32_t slot = 2; slot <= kChapterOneSlots; ++slot)
-        setShown(locks[slot - 1], store->readInt(keys::missionSlot(slot)) != 1);
+        setShown(locks[slot - 1], store->readInt(slotKey(slot)) != 1);
 }
 
 void RegionSelection::MissionHandlerChapter1() {
@@ -95,7 +106,7 @@ void RegionSelection::MissionHandlerChapter1() {
     bool unlocked = true;
     if (selectedMission != 1) {
         const ProgressStore* store = progressStoreOf(world());
-        unlocked = store && store->readInt(keys::missionSlot(*slot)) == 1;
+        unlocked = store && store->readInt(slotKey(*slot)) == 1;
         setShown(locks[*slot - 1], !unlocked);
     }
     if (startMissionButton) startMissionButton->interactable = unlocked;

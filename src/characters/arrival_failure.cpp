@@ -18,7 +18,8 @@ void ArrivalFailure::onFrame() {
     if (glm::distance(traveller->position(), destination->position()) > radius) return;
     arrived = true;
     if (auto* mover = traveller->get<BezierMover>()) mover->setEnabled(false);
-    missionEventsOf(scene()).tell(MissionFailed{});
+    missionEventsOf(scene()).tell(
+        MissionFailed{reason.empty() ? fail_reason::kTargetEscaped : std::string_view(reason)});
 }
 
 void ArrivalFailure::describe(ClassTable<ArrivalFailure>& t) {
@@ -26,6 +27,7 @@ void ArrivalFailure::describe(ClassTable<ArrivalFailure>& t) {
     t.field("destination", &ArrivalFailure::destination);
     t.field("radius", &ArrivalFailure::radius);
     t.field("stopper", &ArrivalFailure::stopper);
+    t.field("reason", &ArrivalFailure::reason);
     t.field("arrived", &ArrivalFailure::arrived);
 }
 

@@ -11,12 +11,15 @@
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/drone.h"
 #include "characters/explosive_barrel.h"
+#include "characters/hanging_load.h"
 #include "characters/mission4.h"
 #include "characters/mission_completion_script.h"
 #include "characters/on_enable_script.h"
+#include "characters/prisoner_guard.h"
 #include "characters/ragdoll.h"
 #include "characters/tough_target.h"
 #include "characters/tutorial_script.h"
+#include "characters/zombie.h"
 #include "platform/runtime/classes.h"
 
 namespace longshot {
@@ -39,6 +42,9 @@ void registerCharactersClasses(ClassRegistry& registry) {
     registry.add<ArrivalFailure>("ArrivalFailure");
     registry.add<ToughTarget>("ToughTarget");
     registry.add<Drone>("Drone");
+    registry.add<HangingLoad>("HangingLoad");
+    registry.add<PrisonerGuard>("PrisonerGuard");
+    registry.add<Zombie>("Zombie");
 }
 
 }  // namespace longshot

@@ -141,7 +141,7 @@ void Action_Bullet::advance(float step) {
     // on the frame the bullet reaches it, what it flies into is touched at its surface, and
     // neither the bullet nor the camera behind it sinks into a body.
     PhysicsWorld* physics = PhysicsWorld::of(world());
-    const float reach = thisCol && thisCol->enabled() ? thisCol->size.z * 0.5f : 0.0f;
+    const float reach = thisCol && thisCol->enabled() ? thisCol->size().z * 0.5f : 0.0f;
     if (physics && reach > 0.0f && step > 0.0f) {
         if (auto hit = physics->rayCast(object().position(), heading, step + reach)) {
             object().setPosition(object().position() +

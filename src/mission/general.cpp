@@ -18,6 +18,16 @@
 
 namespace longshot {
 
+std::string headshotBonusText(const LevelPay& pay) {
+    std::string text;
+    if (pay.headshotCash > 0) text = "+" + std::to_string(pay.headshotCash) + " CASH";
+    if (pay.headshotGold > 0) {
+        if (!text.empty()) text += "  ";
+        text += "+" + std::to_string(pay.headshotGold) + " GOLD";
+    }
+    return text;
+}
+
 void General::playOnEndAudio(const std::string& clip) {
     if (endAudio) endAudio->playOnce(clip);
 }
@@ -226,6 +236,7 @@ Routine General::FailingFourteen() {
 }
 
 Routine General::showHeadShotImage() {
+    setText(headShotBonus, headshotBonusText(rulesOf(scene()).pay));
     setShown(headShot, true);
     co_await seconds(2.0);
     setShown(headShot, false);
@@ -386,6 +397,7 @@ void General::describe(ClassTable<General>& t) {
     t.field("failedUi", &General::failedUi);
     t.field("completePanel", &General::completePanel);
     t.field("headShot", &General::headShot);
+    t.field("headShotBonus", &General::headShotBonus);
     t.field("bloodUi", &General::bloodUi);
     t.field("heathFg", &General::heathFg);
     t.field("failedReason", &General::failedReason);

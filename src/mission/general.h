@@ -15,6 +15,11 @@ namespace longshot {
 
 class Player_Controller;
 class ProgressStore;
+struct LevelPay;
+
+// What a headshot adds to the level's pay, as the headshot banner says it ("+100 CASH  +10
+// GOLD"); empty where the level pays no headshot bonus.
+std::string headshotBonusText(const LevelPay& pay);
 
 class General : public Behaviour, public GeneralFields {
 public:
@@ -30,6 +35,7 @@ public:
     Color crosshairOnTargetColor{70, 255, 110, 255};  // while the aim rests on a target
     Ref<Object> completePanel;
     Ref<Object> headShot;
+    Ref<Label> headShotBonus;  // the banner's line of what the headshot pays
     Ref<Object> bloodUi;
     Ref<Image> heathFg;
     Ref<Slider> zoomer;

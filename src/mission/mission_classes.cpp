@@ -5,9 +5,11 @@
 #include "mission/bullet_chase_camera.h"
 #include "mission/general.h"
 #include "mission/mission_objective.h"
+#include "mission/muzzle_smoke.h"
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
 #include "mission/scope_controller.h"
+#include "mission/scope_pictures.h"
 #include "mission/smooth_follow.h"
 #include "mission/weapons_controller.h"
 #include "mission/zoom_sound_handler.h"
@@ -16,6 +18,7 @@
 namespace longshot {
 
 void registerMissionClasses(ClassRegistry& registry) {
+    registerScopePictures();
     registry.add<General>("General");
     registry.add<Player_Controller>("Player_Controller");
     registry.add<ScopeController>("ScopeController");
@@ -26,6 +29,7 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<SmoothFollow>("SmoothFollow");
     registry.add<BulletChaseCamera>("BulletChaseCamera");
     registry.add<MissionObjective>("MissionObjective");
+    registry.add<MuzzleSmoke>("MuzzleSmoke");
 }
 
 }  // namespace longshot

@@ -59,6 +59,7 @@ inline constexpr std::string_view kTargetEscaped = "TARGET ESCAPED";
 inline constexpr std::string_view kPlayerShot = "YOU WERE SHOT";
 inline constexpr std::string_view kCivilianKilled = "CIVILIAN KILLED";
 inline constexpr std::string_view kBombExploded = "BOMB EXPLODED";
+inline constexpr std::string_view kTheyReachedYou = "THEY REACHED YOU";
 }  // namespace fail_reason
 
 class MissionEvents {

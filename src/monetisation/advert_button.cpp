@@ -18,7 +18,7 @@ std::string advertWaitText(bool present, bool ready, std::optional<double> secon
     if (!present || !secondsLeft) return "NO AD READY";
     // Whole seconds, rounded up, so that the wait never reads 0:00 before the advert is ready.
     const long whole = static_cast<long>(std::ceil(*secondsLeft));
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "NEXT AD IN %ld:%02ld", whole / 60, whole % 60);
     return text;
 }

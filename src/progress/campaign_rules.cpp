@@ -58,6 +58,11 @@ const LevelRules* levelRules(Region region, int number) {
     return &levels[static_cast<std::size_t>(number - 1)];
 }
 
+bool regionOpen(const ProgressStore& store, Region region) {
+    const NumberedFlag& flag = campaignOf(region).opensWith;
+    return flag.prefix.empty() || store.readInt(keys::numberedKey(flag.prefix, flag.number)) == 1;
+}
+
 PlayedLevel playedLevel(const Scene& scene) {
     const Campaign& campaign = markedCampaign(scene);
     const ProgressStore* store = progressStoreOf(scene.world());

@@ -99,12 +99,21 @@ enum class NextLevelOffer {
     kItsBoardOffersIt,
 };
 
+// A flag of a numbered family: "trainyard" and 16 is the key "trainyard16".
+struct NumberedFlag {
+    std::string_view prefix{};
+    int number = 0;
+};
+
 struct Campaign {
     Region region = Region::kChapterOne;
     std::string_view title{};         // the region board's title; chapter one has none
     std::string_view sceneMarker{};   // what its mission scene's MissionCampaign says ("" none)
     std::string_view levelKey{};      // the store key of the level played
     std::string_view unlockPrefix{};  // a win's unlock keys: this and each number of `unlocks`
+    // The flag that opens the region on the region picker (won by the campaign before it);
+    // none: always open.
+    NumberedFlag opensWith{};
     NextLevelOffer next = NextLevelOffer::kItsBoardOffersIt;
     int missionScene = 0;                  // build index of its mission scene; 0 while it has none
     int loadingScene = 0;                  // the loading scene shown on the way there
@@ -118,6 +127,10 @@ const Campaign& campaignOf(Region region);
 const Campaign* boardRegion(std::int32_t selectedRegion);
 // The row of level `number`; none outside the campaign's table.
 const LevelRules* levelRules(Region region, int number);
+
+// Whether the region picker lets the player into the region: its opening flag is 1, or it has
+// none.
+bool regionOpen(const ProgressStore& store, Region region);
 
 // The level a scene plays: the campaign its MissionCampaign marker names (chapter one when it
 // has none), and that campaign's row of the level stored under its level key, with the stored

@@ -1,7 +1,11 @@
-// The destroyed city's 9 levels as its region board shows them (exactly as it always has) and
-// what it requires: the energy labels show "2" or "3", and starting a level spends 1. The city
-// has no mission scene yet, so its rows hold no mission rules and no unlocks; its board's locks
-// read "zombie2" .. "zombie9".
+// The destroyed city's 9 levels: what the region board shows of each (exactly as it always
+// has) and requires, and the rules of the level in the city's mission scene. The energy labels
+// show "2" or "3", and starting a level spends 1. Every zombie of a level is a target, and so
+// are the fuel barrels of levels 5 and 8; the ray caster counts them where there are several
+// (the lone zombie of level 2 and the boss of level 9 are shot with the bullet). Nobody shoots
+// back: a zombie that reaches the player or the person it is after loses the level by its own
+// rule. A won level pays the cash and gold its board shows and 15 experience, and opens the
+// next level ("zombie" followed by its number). It opens once the ship's last level is won.
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -10,6 +14,8 @@
 namespace longshot {
 
 namespace {
+
+constexpr int kXp = 15;
 
 constexpr std::array<LevelRules, 9> kLevels = {{
     {.number = 1,
@@ -24,7 +30,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 3,
-     .pay = {.cash = 3500, .gold = 3}},
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3500, .gold = 3, .xp = kXp},
+     .unlocks = {2},
+     .nextLevel = 2},
     {.number = 2,
      .name = "<color=orange>SAVE</color> THE MAN",
      .briefing = "A MAN STANDING ON THE STREET IS <color=orange>UNAWARE</color> THAT A "
@@ -38,7 +48,10 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 3,
-     .pay = {.cash = 3800, .gold = 4}},
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3800, .gold = 4, .xp = kXp},
+     .unlocks = {3},
+     .nextLevel = 3},
     {.number = 3,
      .name = "<color=orange>SPOTTED</color> ",
      .briefing = "<color=orange>ZOMBIES</color> HAVE SEEN YOU, AND MOVING IN YOUR DIRECTION, "
@@ -51,7 +64,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 3,
-     .pay = {.cash = 4000, .gold = 4}},
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 4000, .gold = 4, .xp = kXp},
+     .unlocks = {4},
+     .nextLevel = 4},
     {.number = 4,
      .name = "STRANDED <color=orange>CITIZEN</color>",
      .briefing =
@@ -65,7 +82,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 3,
-     .pay = {.cash = 4200, .gold = 5}},
+     .startingTargets = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 4200, .gold = 5, .xp = kXp},
+     .unlocks = {5},
+     .nextLevel = 5},
     {.number = 5,
      .name = "<color=orange>ZOMBIE</color> HERD",
      .briefing = "A <color=orange>HRED OF ZOMBIES</color. IS MOVING TOWARDS YOU LUCKILY THERE IS A "
@@ -79,7 +100,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 3,
-     .pay = {.cash = 4500, .gold = 4}},
+     .startingTargets = 6,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 4500, .gold = 4, .xp = kXp},
+     .unlocks = {6},
+     .nextLevel = 6},
     {.number = 6,
      .name = "THE <color=orange>TWO MEN</color>",
      .briefing = "CIVILIANS <color=orange>STRANDED AND SURROUNDED</color> BY ZOMBIES, "
@@ -92,7 +117,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 7,
      .rifleTier = 3,
-     .pay = {.cash = 4800, .gold = 5}},
+     .startingTargets = 4,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 4800, .gold = 5, .xp = kXp},
+     .unlocks = {7},
+     .nextLevel = 7},
     {.number = 7,
      .name = "THE <color=orange>FAMILY</color>",
      .briefing =
@@ -106,7 +135,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 7,
      .rifleTier = 3,
-     .pay = {.cash = 5000, .gold = 5}},
+     .startingTargets = 4,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 5000, .gold = 5, .xp = kXp},
+     .unlocks = {8},
+     .nextLevel = 8},
     {.number = 8,
      .name = "<color=orange>BARRELS</color> OF FUEL",
      .briefing = "<color=orange>SIX ZOMBIES AND TWO BARRELS</color>, ITS TIME TO "
@@ -119,7 +152,11 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 7,
      .rifleTier = 3,
-     .pay = {.cash = 5200, .gold = 5}},
+     .startingTargets = 8,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 5200, .gold = 5, .xp = kXp},
+     .unlocks = {9},
+     .nextLevel = 9},
     {.number = 9,
      .name = "THE <color=orange>ZOMBIE BOSS</color>",
      .briefing = "THE <color=orange>ZOMBIE BOSS</color> IS MOVING TOWARDS YOU, YOU SHOULD "
@@ -132,7 +169,9 @@ constexpr std::array<LevelRules, 9> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 7,
      .rifleTier = 3,
-     .pay = {.cash = 4800, .gold = 5}},
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 4800, .gold = 5, .xp = kXp},
+     .nextLevel = 9},
 }};
 
 }  // namespace
@@ -141,11 +180,16 @@ const Campaign& destroyedCityCampaign() {
     static constexpr Campaign kDestroyedCity{
         .region = Region::kDestroyedCity,
         .title = "PATGONIAN CAMP",
+        .sceneMarker = "destroyedcity",
         .levelKey = keys::kLevelNumber,
         .unlockPrefix = keys::kZombieLevelPrefix,
+        .opensWith = {keys::kShipLevelPrefix, 11},
         .next = NextLevelOffer::kItsBoardOffersIt,
+        .missionScene = 15,
+        .loadingScene = 14,
         .levels = kLevels,
-        .unknownLevel = {},
+        // A level beyond the last is offered the last one next.
+        .unknownLevel = {.energyCost = 1, .win = WinRule::kEveryTargetInContent, .nextLevel = 9},
     };
     return kDestroyedCity;
 }

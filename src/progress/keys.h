@@ -75,10 +75,11 @@ inline constexpr std::string_view kWheelSpinStarted = "wheelSpinStarted";
 // "Gun3". The two rifle families differ in case: "Gun" + list entry, "gun" + rifle number.
 inline constexpr std::string_view kGunEntryPrefix = "Gun";     // flag per gun-list entry 0, 1, ...
 inline constexpr std::string_view kRifleBoughtPrefix = "gun";  // flag per rifle 1..9
-inline constexpr std::string_view kMissionSlotPrefix = "mission";       // flag per board slot 2..21
-inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..15
-inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..10, never written
-inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9, never written
+inline constexpr std::string_view kMissionSlotPrefix = "mission";  // flag per board slot 2..21
+// A region's levels 2.. from a won level; the number after its last opens the next region.
+inline constexpr std::string_view kTrainyardLevelPrefix = "trainyard";  // 2..16
+inline constexpr std::string_view kShipLevelPrefix = "ship";            // 2..11
+inline constexpr std::string_view kZombieLevelPrefix = "zombie";        // 2..9
 
 // The one way to build a key of a family.
 std::string numberedKey(std::string_view prefix, std::int32_t number);

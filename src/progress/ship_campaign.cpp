@@ -1,7 +1,15 @@
-// The ship's 10 levels as its region board shows them (exactly as it always has) and what it
-// requires: level 3 shows "4" but requires experience level 2. The ship has no mission scene
-// yet, so its rows hold no mission rules and no unlocks; its board's locks read "ship2" ..
-// "ship10".
+// The ship's 10 levels: what its region board shows of each (exactly as it always has) and
+// requires (level 3 shows "4" but requires experience level 2), and the rules of the level in
+// the ship's mission scene. Only the sniper on the crane (5) shoots back. The ray caster counts
+// the targets each level is won by where there are two or more: the guards on the cabin roof
+// (1), the four guards and their two barrels (3), the three on the containers (4), the four
+// soldiers (6), the two soldiers beneath the crane's load and the point where its wires meet
+// (7), the two gunners (8), the two guards of the prisoners (9) and the three fuel barrels
+// (10); the captain (2, his guard does not count) and the sniper on the crane (5) are shot with
+// the bullet. A won level
+// pays the cash and gold its board shows and 15 experience and opens the next; the last opens
+// the destroyed city on the region picker. The ship opens once the train yard's last level is
+// won.
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -10,6 +18,9 @@
 namespace longshot {
 
 namespace {
+
+constexpr int kXp = 15;
+constexpr float kReturnFire = 15.0f;
 
 constexpr std::array<LevelRules, 10> kLevels = {{
     {.number = 1,
@@ -24,7 +35,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 4,
      .rifleTier = 2,
-     .pay = {.cash = 1350, .gold = 4}},
+     .startingTargets = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1350, .gold = 4, .xp = kXp},
+     .unlocks = {2},
+     .nextLevel = 2},
     {.number = 2,
      .name = "CAPTAIN'S <color=orange>LAST BREATH</color>",
      .briefing = "CAPTAIN IS YOUR NEXT <color=orange>TARGET</color>... SHOOT THE "
@@ -38,7 +53,10 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 4,
      .rifleTier = 2,
-     .pay = {.cash = 1450, .gold = 4}},
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1450, .gold = 4, .xp = kXp},
+     .unlocks = {3},
+     .nextLevel = 3},
     {.number = 3,
      .name = "<color=orange>EXPLODING</color> BARRELS",
      .briefing =
@@ -54,7 +72,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 2,
      .rifleTier = 2,
-     .pay = {.cash = 1550, .gold = 4}},
+     .startingTargets = 6,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1550, .gold = 4, .xp = kXp},
+     .unlocks = {4},
+     .nextLevel = 4},
     {.number = 4,
      .name = "CARGO <color=orange>GUARDS</color>",
      .briefing = "SOME GUARDS ARE <color=orange>OBOVE</color> THE CARGO CONTAINERS GUARDING "
@@ -69,7 +91,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 4,
      .rifleTier = 2,
-     .pay = {.cash = 1650, .gold = 4}},
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1650, .gold = 4, .xp = kXp},
+     .unlocks = {5},
+     .nextLevel = 5},
     {.number = 5,
      .name = "<color=orange>SNIPER</color> ON THE CRANE",
      .briefing = "THE <color=orange>CRANE TOWER</color> IS AT THE CENTER OF <color=orange>THE "
@@ -84,7 +110,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 5,
      .rifleTier = 2,
-     .pay = {.cash = 1750, .gold = 4}},
+     .returnFireDamage = kReturnFire,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1750, .gold = 4, .xp = kXp},
+     .unlocks = {6},
+     .nextLevel = 6},
     {.number = 6,
      .name = "<color=orange>FOUR</color> TARGETS",
      .briefing =
@@ -98,7 +128,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 5,
      .rifleTier = 2,
-     .pay = {.cash = 1850, .gold = 4}},
+     .startingTargets = 4,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 1850, .gold = 4, .xp = kXp},
+     .unlocks = {7},
+     .nextLevel = 7},
     {.number = 7,
      .name = "CRANE <color=orange>ACCIDENT</color>",
      .briefing = "TWO SOLDIERS ARE STANDING RIGHT BENEATH A <color=orange>CONTAINER "
@@ -113,7 +147,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 5,
      .rifleTier = 2,
-     .pay = {.cash = 2000, .gold = 5}},
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2000, .gold = 5, .xp = kXp},
+     .unlocks = {8},
+     .nextLevel = 8},
     {.number = 8,
      .name = "<color=orange>RETALIATION</color>",
      .briefing = "THE SHIP'S GUARDS ARE ON <color=orange>HIGH ALERT</color> AND ARE SENDING A "
@@ -127,7 +165,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 2,
-     .pay = {.cash = 2200, .gold = 5}},
+     .startingTargets = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2200, .gold = 5, .xp = kXp},
+     .unlocks = {9},
+     .nextLevel = 9},
     {.number = 9,
      .name = "RELEASING THE <color=orange>HOSTAGES</color>",
      .briefing = "THE <color=orange>PRISNORS</color> WERE TRYING TO <color=orange>ESCAPE</color> "
@@ -142,7 +184,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 2,
-     .pay = {.cash = 2400, .gold = 5}},
+     .startingTargets = 2,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 2400, .gold = 5, .xp = kXp},
+     .unlocks = {10},
+     .nextLevel = 10},
     {.number = 10,
      .name = "<color=orange>BOOOOOM</color> !!!",
      .briefing =
@@ -157,7 +203,11 @@ constexpr std::array<LevelRules, 10> kLevels = {{
      .energyCost = 1,
      .xpLevelRequired = 6,
      .rifleTier = 2,
-     .pay = {.cash = 3000, .gold = 7}},
+     .startingTargets = 3,
+     .win = WinRule::kEveryTargetInContent,
+     .pay = {.cash = 3000, .gold = 7, .xp = kXp},
+     .unlocks = {11},
+     .nextLevel = 10},
 }};
 
 }  // namespace
@@ -166,11 +216,16 @@ const Campaign& shipCampaign() {
     static constexpr Campaign kShip{
         .region = Region::kShip,
         .title = "VODIV UVOZUDU",
+        .sceneMarker = "ship",
         .levelKey = keys::kLevelNumber,
         .unlockPrefix = keys::kShipLevelPrefix,
+        .opensWith = {keys::kTrainyardLevelPrefix, 16},
         .next = NextLevelOffer::kItsBoardOffersIt,
+        .missionScene = 13,
+        .loadingScene = 12,
         .levels = kLevels,
-        .unknownLevel = {},
+        // A level beyond the last is offered the last one next.
+        .unknownLevel = {.win = WinRule::kEveryTargetInContent, .nextLevel = 10},
     };
     return kShip;
 }

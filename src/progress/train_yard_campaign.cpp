@@ -4,7 +4,8 @@
 // the ray caster counts the two men of levels 2, 3 and 14, the three drones of level 8, the
 // patrol of three of level 9 and the barrel and its guard of level 13, and the others have a
 // single target. A won level pays the cash and gold its board shows and 15 experience, and
-// opens the next level.
+// opens the next level; the last opens the ship on the region picker. The yard itself opens
+// once chapter one's mission 15 is won.
 #include <array>
 
 #include "progress/campaign_tables.h"
@@ -278,6 +279,7 @@ constexpr std::array<LevelRules, 15> kLevels = {{
      .rifleTier = 3,
      .win = WinRule::kEveryTargetInContent,
      .pay = {.cash = 3800, .gold = 450, .xp = kXp},
+     .unlocks = {16},
      .nextLevel = 15},
 }};
 
@@ -290,6 +292,7 @@ const Campaign& trainYardCampaign() {
         .sceneMarker = "trainyard",
         .levelKey = keys::kLevelNumber,
         .unlockPrefix = keys::kTrainyardLevelPrefix,
+        .opensWith = {keys::kMissionSlotPrefix, 16},
         .next = NextLevelOffer::kItsBoardOffersIt,
         .missionScene = 6,
         .loadingScene = 5,

@@ -1,11 +1,15 @@
 // The rifle in the player's hands in the chapter-one mission: exactly one model is drawn, the
-// equipped rifle of the rifle shop or the gun of the gun list, and the scope of "ingamescope".
+// equipped rifle of the rifle shop or the gun of the gun list, and the scope of "ingamescope",
+// through which the drawn rifle's own reticle shows in that scope's lens.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "armory_fixture.h"
+#include "platform/ui/drawn_pictures.h"
+#include "platform/ui/image.h"
 
 namespace longshot::testing {
 namespace {
@@ -78,6 +82,52 @@ TEST_F(MissionRig, TheStoredScopeIsMounted) {
     enter();
     const Object& none = world_.object(std::string(kFrame) + "/Scopes");
     for (std::size_t i = 0; i < none.childCount(); ++i) EXPECT_FALSE(none.child(i)->shown()) << i;
+}
+
+TEST_F(MissionRig, EachRifleShowsItsOwnReticleInTheStoredScopesLens) {
+    auto picture = [&] { return world_.component<Image>("Canvas/ScopePanel").sprite; };
+    std::set<std::string> reticles;
+    for (int rifle = 1; rifle <= 9; ++rifle) {
+        SCOPED_TRACE(rifle);
+        world_.store(keys::kInGameSniper, rifle);
+        world_.store(keys::kGunNum, 0);
+        world_.store(keys::kInGameScope, 1);
+        enter();
+        EXPECT_NE(registeredPicture(picture()), nullptr) << picture();
+        EXPECT_TRUE(picture().ends_with(".1")) << picture();
+        reticles.insert(picture());
+    }
+    EXPECT_EQ(reticles.size(), 9u);
+    // One rifle through each scope: eight lenses of one reticle.
+    std::set<std::string> lenses;
+    for (int scope = 0; scope < 8; ++scope) {
+        world_.store(keys::kInGameSniper, 3);
+        world_.store(keys::kInGameScope, scope);
+        enter();
+        EXPECT_NE(registeredPicture(picture()), nullptr) << picture();
+        lenses.insert(picture().substr(0, picture().rfind('.')));
+        EXPECT_EQ(picture().substr(picture().rfind('.') + 1), std::to_string(scope)) << picture();
+    }
+    EXPECT_EQ(lenses.size(), 1u) << "the same reticle";
+    // A gun of the gun list shows the reticle of the table rifle it is built on, in a lens.
+    world_.store(keys::kGunNum, 3);
+    world_.store(keys::kInGameScope, 1);
+    enter();
+    EXPECT_NE(registeredPicture(picture()), nullptr) << picture();
+}
+
+TEST_F(MissionRig, AScopeOutsideTheEightLeavesThePictureAsTheSceneSetIt) {
+    // No rifle's controller chooses a picture, so every rifle leaves the scene's own.
+    std::set<std::string> pictures;
+    for (int scope : {8, -1}) {
+        for (int rifle : {2, 7}) {
+            world_.store(keys::kInGameScope, scope);
+            world_.store(keys::kInGameSniper, rifle);
+            enter();
+            pictures.insert(world_.component<Image>("Canvas/ScopePanel").sprite);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 1u);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     // Holds an object with this name inside the picker volume until its contact is reported.
     void touchPicker(const std::string& name) {
         Object& thing = world_.harness().scene().createObject(name);
-        thing.add<BoxCollider>().size = glm::vec3(0.2f);
+        thing.add<BoxCollider>().setSize(glm::vec3(0.2f));
         thing.setPosition(world_.object(kPicker).position());
         world_.frames(2);
         world_.harness().scene().destroy(thing);

@@ -187,23 +187,74 @@ TEST_F(Board, TheStartButtonChecksEnergyExperienceAndTheRifleTier) {
     EXPECT_EQ(stored(keys::kInGameSniper), 3);
 }
 
-TEST_F(Board, EnergyExactlyEnoughStartsTheTrainYardThroughItsLoadingScene) {
-    readyToPlay(2);
-    open(1);
+// Energy exactly what the level spends starts it through the region's loading scene: the train
+// yard spends the 2 its label shows, the ship the 1 its label shows; the city spends 1 though
+// its label shows 2.
+TEST_F(Board, EnergyExactlyEnoughStartsTheRegionThroughItsLoadingScene) {
+    struct Case {
+        int region, xpLevel, energy;
+        const char* energyShown;
+        int loadingScene, missionScene;
+    };
+    for (const Case& c :
+         {Case{1, 2, 2, "2", 5, 6}, Case{2, 4, 1, "1", 12, 13}, Case{3, 6, 1, "2", 14, 15}}) {
+        store(keys::kXpLevel, c.xpLevel);
+        store(keys::kEnergy, c.energy);
+        open(c.region);
+        tap("Levels/Level1");
+        EXPECT_EQ(text("Info/EnergyRequiredRow/EnergyRequired"), c.energyShown) << c.region;
+        holdSceneReads();
+        tap("Start");
+        EXPECT_EQ(stored(keys::kEnergy), 0) << c.region;
+        EXPECT_EQ(stored(keys::kLevelNumber), 1) << c.region;
+        EXPECT_EQ(MainMenuFields::leveltoload, c.missionScene) << c.region;
+        EXPECT_EQ(harness.scene().buildIndex(), c.loadingScene) << c.region;
+        reads.releaseAll();
+        harness.frames(2);
+        EXPECT_EQ(harness.scene().buildIndex(), c.missionScene) << c.region;
+    }
+}
+
+// The board's icons are the train yard's marks; on the ship's and the city's boards they show
+// those regions' own locks, and the buttons past a region's last level show locked.
+TEST_F(Board, TheShipAndTheCityIconsShowTheirOwnLocks) {
+    for (int level = 2; level <= 16; ++level) store(keys::trainyardLevel(level), 1);
+    store(keys::shipLevel(2), 1);
+    const auto icon = [this](int level, const char* mark) {
+        return shown("Levels/Level" + std::to_string(level) + "/" + mark);
+    };
+    open(2);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    EXPECT_TRUE(icon(2, "Unlocked"));
+    EXPECT_FALSE(icon(2, "Locked"));
+    for (int level : {3, 10, 11, 15}) {
+        EXPECT_TRUE(icon(level, "Locked")) << level;
+        EXPECT_FALSE(icon(level, "Unlocked")) << level;
+    }
+    tap("Levels/Level2");
+    EXPECT_TRUE(icon(2, "Selected"));
+    EXPECT_FALSE(icon(2, "Unlocked"));
+    tap("NextLevel");
+    EXPECT_TRUE(icon(3, "Locked"));
+    EXPECT_FALSE(icon(3, "Selected")) << "a locked level shows its lock";
+    EXPECT_TRUE(icon(2, "Unlocked"));
+
+    open(3);
+    EXPECT_TRUE(icon(1, "Unlocked"));
+    for (int level : {2, 9, 10}) EXPECT_TRUE(icon(level, "Locked")) << level;
+}
+
+TEST_F(Board, TheShipsFirstLevelShowsTierTwoAndTakesTheTierOneRifle) {
+    store(keys::kXpLevel, 4);
+    store(keys::rifleBought(2), 1);
+    open(2);
     tap("Levels/Level1");
-    holdSceneReads();
-    tap("Start");
-    EXPECT_EQ(stored(keys::kEnergy), 0);
-    EXPECT_EQ(stored(keys::kLevelNumber), 1);
-    EXPECT_EQ(MainMenuFields::leveltoload, 6);
-    EXPECT_EQ(harness.scene().buildIndex(), 5);
-    reads.releaseAll();
-    harness.frames(2);
-    EXPECT_EQ(harness.scene().buildIndex(), 6);
+    EXPECT_EQ(text("Info/WeaponRequired"), "TIER <color=orange>2</color> WEAPON");
+    EXPECT_EQ(stored(keys::kInGameSniper), 1);
 }
 
 TEST_F(Board, RegionsWithoutAMissionSceneSpendNothing) {
-    for (int region : {2, 3, 4, 0}) {
+    for (int region : {4, 0}) {
         readyToPlay();
         store(keys::kInGameSniper, 2);
         LevelsHandler::levelNumber = 1;
@@ -248,6 +299,42 @@ TEST_F(Board, TheDestroyedCityLocksOnceWhenTheSceneStarts) {
     open(3);
     EXPECT_FALSE(shown("Info/Locked"));
     EXPECT_TRUE(find("Canvas/Start").get<Button>()->enabled());
+}
+
+// The ship's and the city's lock rule acts on the start button and the lock picture whenever
+// the selected level changes, by a level button, NEXT or PREVIOUS: a locked level tapped after
+// an open one cannot be started.
+TEST_F(Board, TheShipAndTheCityLockEachLevelAsItIsSelected) {
+    struct Case {
+        int region;
+        std::string (*unlockKey)(std::int32_t);
+    };
+    for (const Case& c : {Case{2, keys::shipLevel}, Case{3, keys::zombieLevel}}) {
+        LevelsHandler::levelNumber = 0;
+        readyToPlay();
+        store(keys::kInGameSniper, 1);
+        store(c.unlockKey(2), 1);
+        open(c.region);
+        const Button& start = *find("Canvas/Start").get<Button>();
+        const auto locked = [&] { return shown("Info/Locked") && !start.enabled(); };
+        const auto open = [&] { return !shown("Info/Locked") && start.enabled(); };
+        tap("Levels/Level1");
+        EXPECT_TRUE(open()) << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(locked()) << c.region;
+        tap("Start");  // a disabled button takes no tap
+        EXPECT_FALSE(shown("ErrorPanel")) << c.region;
+        EXPECT_EQ(stored(keys::kEnergy), 10) << c.region;
+        tap("Previous");
+        EXPECT_TRUE(open()) << "level 2 is unlocked, region " << c.region;
+        tap("NextLevel");
+        EXPECT_TRUE(locked()) << c.region;
+        store(c.unlockKey(3), 1);
+        harness.frames(1);
+        EXPECT_TRUE(locked()) << "not every frame, region " << c.region;
+        tap("Levels/Level3");
+        EXPECT_TRUE(open()) << c.region;
+    }
 }
 
 TEST_F(Board, TheSelectionSurvivesAnotherSceneAndAWonLevelOffersTheNext) {
@@ -327,11 +414,26 @@ TEST_F(Board, ATapOnALevelThatCannotStartSaysWhy) {
         open(1);
         tap("Levels/Level" + std::to_string(c.level));
         EXPECT_EQ(shown("Notice"), *c.said != '\0') << c.why;
-        if (*c.said) EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        if (*c.said) {
+            EXPECT_EQ(text("Notice/Text"), c.said) << c.why;
+        }
         harness.frames(1, 5.0);  // the notice goes
     }
-    // The other regions have nothing to play yet: nothing to say.
-    open(2);
+    // The ship's and the city's levels say so too, by their own keys; a region without a
+    // mission scene has nothing to play yet: nothing to say.
+    store(keys::kXpLevel, 6);
+    for (const int region : {2, 3}) {
+        open(region);
+        tap("Levels/Level3");
+        EXPECT_EQ(text("Notice/Text"), "WIN LEVEL 2 TO OPEN LEVEL 3") << region;
+        harness.frames(1, 5.0);
+    }
+    store(keys::zombieLevel(2), 1);
+    store(keys::zombieLevel(3), 1);
+    open(3);
+    tap("Levels/Level3");
+    EXPECT_FALSE(shown("Notice")) << "the city's level 3 is open";
+    open(4);
     tap("Levels/Level3");
     EXPECT_FALSE(shown("Notice"));
 }

@@ -122,7 +122,7 @@ protected:
         registerCharactersClasses(registry);
         Object& ground = w.world.scene().createObject("Ground");
         ground.setPosition({0.0f, -0.5f, 0.0f});
-        ground.add<BoxCollider>().size = {60.0f, 1.0f, 60.0f};
+        ground.add<BoxCollider>().setSize({60.0f, 1.0f, 60.0f});
     }
 
     ClassRegistry registry;

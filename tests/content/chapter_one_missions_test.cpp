@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_classes.h"
-#include "characters/ai_way_points.h"
 #include "characters/ambient/facing.h"
 #include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/spinners.h"
@@ -25,6 +23,7 @@
 #include "characters/mission4.h"
 #include "characters/mission_completion_script.h"
 #include "characters/on_enable_script.h"
+#include "level_walks.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/animation/animation_player.h"
@@ -34,11 +33,12 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/class_registry.h"
 #include "progress/keys.h"
 
 namespace longshot {
 namespace {
+
+using namespace level_walks;
 
 enum class Rule { None, FailAt, OpenFireAt, Crate };
 
@@ -72,144 +72,18 @@ constexpr std::array<MissionTable, 21> kMissions = {{
     {21, 2, 2, Rule::None, 0, true, 1, true},
 }};
 
-// Farther than this a person on a phone screen is no longer a fair shot.
-constexpr float kLongestShot = 130.0f;
-// The least game time a target needs to reach the end of his walk, so that a careful player
-// has the time to line up his shots.
-constexpr double kLeastTimeToRule = 15.0;
-
 std::string missionName(const ::testing::TestParamInfo<MissionTable>& info) {
     return "Mission" + std::to_string(info.param.number);
 }
 
-bool isUnder(const Object* object, const Object* ancestor) {
-    for (; object; object = object->parent())
-        if (object == ancestor) return true;
-    return false;
-}
-
-// The longest frame the game plays in (the autoplay's); the path mover's steps are widest there.
-constexpr double kLongestFrame = 1.0 / 40.0;
-// Half the width of a person across the arms, and what his path keeps clear of props beyond it.
-constexpr float kBodyHalfWidth = 0.3f;
-constexpr float kPropMargin = 0.2f;
-// From his feet up to the top of his head.
-constexpr float kBodyLowest = 0.05f;
-constexpr float kBodyHeight = 1.9f;
-// A protected person leaves at this distance from his destination; his walk must come this much
-// nearer still, so that a longer frame or a slower machine cannot carry him past.
-constexpr float kSafeDistance = 3.0f;
-constexpr float kSafeMargin = 0.5f;
 // The crate target works at the crate, so his last steps to it may touch it.
 constexpr float kCrateApproach = 2.0f;
-// Part of his walk a target must be in sight of the rooftop for.
-constexpr float kLeastInSight = 0.8f;
-
-// Unarmed targets and protected persons run in the chaos, and riflemen sent to a destination as
-// runners; all of them run along their path.
-bool canRun(const Object& person) {
-    if (person.get<DoNotKillCafcs>()) return true;
-    const CharacterGenericHandler* target = person.get<CharacterGenericHandler>();
-    return target && (target->characterClass == 1 ||
-                      (target->destination && target->soldierType == "runner"));
-}
-
-const std::vector<glm::vec3>* waypointsOf(const Object& person) {
-    const BezierMover* mover = person.get<BezierMover>();
-    const AIWayPoints* points = mover && mover->waypointscontainer
-                                    ? mover->waypointscontainer->get<AIWayPoints>()
-                                    : nullptr;
-    return points && points->waypoints.size() >= 2 ? &points->waypoints : nullptr;
-}
-
-// The speed of his mover when he does what the mission has him do: running if he can, else
-// walking.
-float speedOf(const Object& person, int mission) {
-    if (!canRun(person)) return 1.0f;
-    const CharacterGenericHandler* target = person.get<CharacterGenericHandler>();
-    return target && target->characterClass == 1 && mission == 15 ? 3.0f : 2.0f;
-}
-
-// One loop of a person's path as his own mover walks it in the longest frames: the position after
-// each of the mover's steps, from the path's start until the mover comes round to it again. None
-// without a path. The person is put back where he was.
-std::vector<glm::vec3> walkedLoop(Harness& harness, Object& person, float speed) {
-    std::vector<glm::vec3> steps;
-    BezierMover* mover = person.get<BezierMover>();
-    const std::vector<glm::vec3>* waypoints = waypointsOf(person);
-    if (!waypoints) return steps;
-    harness.frames(1, kLongestFrame);  // the mover's steps take the frame's length
-    const glm::vec3 was = person.position();
-    const float wasTime = mover->time, wasSpeed = mover->speed;
-    mover->time = 0.0f;
-    mover->speed = speed;
-    person.setPosition(mover->Plot(0.0f));
-    float length = 0.0f;
-    for (std::size_t i = 0; i < waypoints->size(); ++i)
-        length += glm::distance((*waypoints)[i], (*waypoints)[(i + 1) % waypoints->size()]);
-    const int mostSteps = static_cast<int>(4.0 * length / (speed * kLongestFrame)) + 100;
-    for (int step = 0; step < mostSteps; ++step) {
-        const float before = mover->time;
-        mover->Move(0.0f);
-        if (mover->time < before) break;  // the mover wraps its position value at the start
-        steps.push_back(person.position());
-    }
-    mover->time = wasTime;
-    mover->speed = wasSpeed;
-    person.setPosition(was);
-    return steps;
-}
-
-float closestApproach(const std::vector<glm::vec3>& path, glm::vec3 point) {
-    float closest = INFINITY;
-    for (glm::vec3 p : path) closest = std::min(closest, glm::distance(p, point));
-    return closest;
-}
-
-// A solid volume people must walk round: an upright cylinder or a box, as its world bounds.
-struct Obstacle {
-    const Object* object;
-    Bounds bounds;
-    bool upright;  // a capsule standing on end: round in plan
-};
-
-// Whether a person standing at `feet` keeps his half-width and the margin clear of it.
-bool keepsClear(glm::vec3 feet, const Obstacle& obstacle) {
-    const Bounds& b = obstacle.bounds;
-    if (feet.y + kBodyHeight < b.min.y || feet.y + kBodyLowest > b.max.y) return true;
-    const float reach = kBodyHalfWidth + kPropMargin;
-    if (obstacle.upright) {
-        const glm::vec2 axis = 0.5f * glm::vec2(b.min.x + b.max.x, b.min.z + b.max.z);
-        return glm::distance(glm::vec2(feet.x, feet.z), axis) > 0.5f * (b.max.x - b.min.x) + reach;
-    }
-    const float dx = std::max({b.min.x - feet.x, 0.0f, feet.x - b.max.x});
-    const float dz = std::max({b.min.z - feet.z, 0.0f, feet.z - b.max.z});
-    return dx * dx + dz * dz > reach * reach;
-}
 
 // The real chapter-one scene, loaded with one mission's number stored.
-class LoadedMission {
+class LoadedMission : public LoadedLevel {
 public:
-    explicit LoadedMission(int number) : number_(number), harness_(options()) {
-        harness_.store().writeInt(keys::kCurrentMission, number);
-        if (!harness_.loadScene(SceneId::byName("chapter_one"))) return;
-        harness_.frames(2);
-        Object* controller = harness_.scene().find("GameController");
-        general_ = controller ? controller->get<General>() : nullptr;
-        if (!general_ || general_->levels.size() < static_cast<std::size_t>(number)) return;
-        root_ = general_->levels[number - 1].get();
-        if (!root_) return;
-        root_->collectInChildren(targets_);
-        root_->collectInChildren(protected_);
-    }
-
-    bool loaded() const { return root_ != nullptr; }
-    Harness& harness() { return harness_; }
-    Scene& scene() { return harness_.scene(); }
-    General& general() { return *general_; }
-    Object& root() { return *root_; }
-    const std::vector<CharacterGenericHandler*>& targets() const { return targets_; }
-    const std::vector<DoNotKillCafcs*>& protectedPersons() const { return protected_; }
+    explicit LoadedMission(int number)
+        : LoadedLevel("chapter_one", keys::kCurrentMission, number) {}
 
     // The targets the completion check waits for, in its field order.
     std::vector<CharacterGenericHandler*> awaitedTargets() {
@@ -217,84 +91,10 @@ public:
         std::vector<CharacterGenericHandler*> awaited;
         if (!check) return awaited;
         for (MissionCompletionScript::TargetField field :
-             MissionCompletionScript::targetsOf(number_))
+             MissionCompletionScript::targetsOf(number()))
             awaited.push_back((check->*field).get());
         return awaited;
     }
-
-    glm::vec3 riflePosition() { return scene().find("Player/Raycaster")->position(); }
-
-    std::vector<glm::vec3> walk(Object& person) {
-        return walkedLoop(harness_, person, speedOf(person, number_));
-    }
-
-    // The solid colliders of the town and of this mission that stand still: not the people's,
-    // nor the car's, which drives; but the car where it parks.
-    std::vector<Obstacle> obstacles() {
-        std::vector<Obstacle> found;
-        for (std::size_t i = 0; i < scene().rootCount(); ++i) {
-            std::vector<Collider*> colliders;
-            scene().root(i)->collectInChildren(colliders);
-            for (const Collider* collider : colliders) {
-                if (!collider->active() || collider->trigger || collider->walkable) continue;
-                bool moves = false;
-                for (const Object* o = &collider->object(); o && !moves; o = o->parent())
-                    moves = o->get<CharacterGenericHandler>() || o->get<DoNotKillCafcs>() ||
-                            o->get<Characters_AI>() || o->get<NavAgent>();
-                if (moves) continue;
-                found.push_back({&collider->object(), boundsOf(collider->worldShape()),
-                                 collider->shapeKind() == ColliderShapeKind::Capsule});
-            }
-        }
-        // The car that brings a passenger stands at its stop once he is out.
-        std::vector<BossCarScript*> cars;
-        root_->collectInChildren(cars);
-        for (const BossCarScript* car : cars) {
-            const Collider* body = car->object().get<Collider>();
-            if (!body || !car->stop1) continue;
-            Bounds parked = boundsOf(body->worldShape());
-            const glm::vec3 shift = car->stop1->position() - car->object().position();
-            parked.min += shift;
-            parked.max += shift;
-            found.push_back({&car->object(), parked, false});
-        }
-        return found;
-    }
-
-    // Everyone of this mission who walks a path: targets and protected persons.
-    std::vector<Object*> walkers() {
-        std::vector<Object*> found;
-        for (CharacterGenericHandler* target : targets_) found.push_back(&target->object());
-        for (DoNotKillCafcs* person : protected_) found.push_back(&person->object());
-        return found;
-    }
-
-    // Whether a ray from the rifle meets the person's own body first.
-    bool seenFromRooftop(const Object& person) {
-        const Object* torso = person.find("Pelvis/Torso");
-        if (!torso) return false;
-        const glm::vec3 to = torso->position() - riflePosition();
-        const auto hit =
-            harness_.physics().rayCast(riflePosition(), glm::normalize(to), glm::length(to) + 1.0f);
-        return hit && isUnder(hit->object, &person);
-    }
-
-private:
-    static HarnessOptions options() {
-        static const bool registered = [] {
-            registerGameClasses(classRegistry());
-            return true;
-        }();
-        (void)registered;
-        return {};
-    }
-
-    int number_;
-    Harness harness_;
-    General* general_ = nullptr;
-    Object* root_ = nullptr;
-    std::vector<CharacterGenericHandler*> targets_;
-    std::vector<DoNotKillCafcs*> protected_;
 };
 
 class ChapterOneMission : public ::testing::TestWithParam<MissionTable> {
@@ -430,80 +230,27 @@ TEST_P(ChapterOneMission, EveryoneWhoRunsInTheChaosHasAPathToRunAlong) {
 // A protected person runs clear in the chaos: his walk takes him to where he leaves before his
 // path turns back to where he started.
 TEST_P(ChapterOneMission, ProtectedPersonsReachSafetyBeforeTheirPathTurnsBack) {
-    for (DoNotKillCafcs* person : game_.protectedPersons()) {
-        Object& body = person->object();
-        ASSERT_TRUE(person->destination) << body.name() << " has nowhere to go";
-        const std::vector<glm::vec3> walk = game_.walk(body);
-        ASSERT_FALSE(walk.empty()) << body.name();
-        EXPECT_LE(closestApproach(walk, person->destination->position()),
-                  kSafeDistance - kSafeMargin)
-            << body.name() << " never comes near his safe point";
-    }
+    expectProtectedPersonsReachSafety(game_);
 }
 
 // Nobody walks through a solid prop (which would also stop the shots meant for him), apart from
 // the crate target's last steps to the crate his rule sends him to.
 TEST_P(ChapterOneMission, PathsKeepClearOfSolidProps) {
-    const std::vector<Obstacle> obstacles = game_.obstacles();
-    ASSERT_FALSE(obstacles.empty());
     std::vector<Mission4*> crates;
     game_.root().collectInChildren(crates);
-    for (Object* person : game_.walkers()) {
-        const Object* crate = nullptr;
-        for (const Mission4* rule : crates)
-            if (rule->character && &rule->character->object() == person) crate = rule->crate.get();
-        std::set<std::string> reported;
-        for (glm::vec3 feet : game_.walk(*person))
-            for (const Obstacle& obstacle : obstacles) {
-                if (obstacle.object == crate &&
-                    glm::distance(feet, crate->position()) < kCrateApproach)
-                    continue;
-                if (!keepsClear(feet, obstacle) && reported.insert(obstacle.object->name()).second)
-                    ADD_FAILURE() << person->name() << " walks into " << obstacle.object->name()
-                                  << " at (" << feet.x << ", " << feet.y << ", " << feet.z << ")";
-            }
-    }
+    expectPathsClearOfProps(
+        game_,
+        [&](const Object& person) -> const Object* {
+            for (const Mission4* rule : crates)
+                if (rule->character && &rule->character->object() == &person)
+                    return rule->crate.get();
+            return nullptr;
+        },
+        kCrateApproach);
 }
 
 TEST_P(ChapterOneMission, EveryTargetIsAFairShotFromTheRooftop) {
-    for (const CharacterGenericHandler* target : game_.targets()) {
-        const Object& person = target->object();
-        if (!person.shown()) continue;  // brought in later, by car
-        EXPECT_TRUE(game_.seenFromRooftop(person)) << person.name() << " where he starts";
-        EXPECT_LT(glm::distance(person.position(), game_.riflePosition()), kLongestShot)
-            << person.name();
-    }
-    // Most of every walk is in the open. Everyone's own steps are switched off, and each man
-    // is stood at each point of his path in turn.
-    for (CharacterGenericHandler* target : game_.targets()) {
-        target->releventState.clear();
-        target->destination = Ref<Object>();
-        if (target->thisMover) target->thisMover->setEnabled(false);
-    }
-    for (CharacterGenericHandler* target : game_.targets()) {
-        Object& person = target->object();
-        // One brought in later is shown for the look at his walk.
-        const bool wasShown = person.shown();
-        person.setShown(true);
-        if (BezierMover* mover = person.get<BezierMover>()) mover->setEnabled(false);
-        const std::vector<glm::vec3> walk = game_.walk(person);
-        const glm::vec3 start = person.position();
-        // About four looks a unit of his walk.
-        int looks = 0, seen = 0;
-        glm::vec3 looked{INFINITY};
-        for (glm::vec3 point : walk) {
-            if (glm::distance(point, looked) < 0.25f) continue;
-            looked = point;
-            person.setPosition(point);
-            game_.harness().frames(1, 0.05);
-            ++looks;
-            if (game_.seenFromRooftop(person)) ++seen;
-            EXPECT_LT(glm::distance(point, game_.riflePosition()), kLongestShot) << person.name();
-        }
-        person.setPosition(start);
-        person.setShown(wasShown);
-        EXPECT_GE(seen, kLeastInSight * looks) << person.name() << " along his walk";
-    }
+    expectTargetsInSight(game_);
 }
 
 // Left alone, the targets reach the ends of their walks and the mission's rule acts, at its own
@@ -557,7 +304,7 @@ TEST(ChapterOneCar, BringsTheSuspiciousAgentToTheRoadBlocks) {
     ASSERT_TRUE(agent.shown()) << "the car never arrived";
     EXPECT_LE(glm::distance(car.object().position(), car.stop1->position()), 3.0f);
     game.harness().frames(2, 0.05);
-    EXPECT_TRUE(game.seenFromRooftop(agent));
+    EXPECT_TRUE(game.seenFromRifle(agent));
 }
 
 TEST(ChapterOneEvents, LeakingSmokeIsAScriptedEventOfItsMissions) {

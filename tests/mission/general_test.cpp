@@ -1,5 +1,6 @@
 // The level controller: which content a mission shows, return fire and death, the end flags it
-// keeps from the mission's events, pause adverts, and both end flags at once.
+// keeps from the mission's events, pause adverts, both end flags at once, and what the headshot
+// banner says the level pays.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/render/display_settings.h"
 #include "process_fields/main_menu_fields.h"
+#include "progress/campaign_rules.h"
 
 namespace longshot::testing {
 namespace {
@@ -25,6 +27,22 @@ TEST(LevelController, ShowsTheContentOfTheStoredMissionOnly) {
     outside.play(22);
     for (int element = 1; element <= 21; ++element)
         EXPECT_FALSE(outside.shown("Levels/Mission" + std::to_string(element)));
+}
+
+TEST(LevelController, TheHeadshotBannerSaysOnlyTheBonusTheLevelPays) {
+    struct Case {
+        int cash, gold;
+        const char* said;
+    };
+    for (const Case& c : {Case{100, 10, "+100 CASH  +10 GOLD"}, Case{0, 0, ""},
+                          Case{250, 0, "+250 CASH"}, Case{0, 5, "+5 GOLD"}}) {
+        LevelPay pay;
+        pay.cash = 900;  // the level's own pay is not the headshot's
+        pay.gold = 9;
+        pay.headshotCash = c.cash;
+        pay.headshotGold = c.gold;
+        EXPECT_EQ(headshotBonusText(pay), c.said);
+    }
 }
 
 // Fires into the sky and records the health after each hit of return fire, with the game time

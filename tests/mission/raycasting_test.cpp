@@ -8,6 +8,7 @@
 #include "characters/do_not_kill_cafcs.h"
 #include "mission/action_bullet.h"
 #include "mission_fixture.h"
+#include "platform/ui/label.h"
 
 namespace longshot::testing {
 namespace {
@@ -30,8 +31,10 @@ TEST(ShotResolution, KillsAtOnceWhileTwoOrMoreLiveAndLaunchesTheBulletForTheLast
     EXPECT_EQ(Raycasting::numberOfTargets, 2);
     EXPECT_EQ(mission.countNamed("BulletRig"), 0u);
     EXPECT_EQ(mission.countNamed("Ragdoll"), 1u);
-    // The headshot banner for 2 s, and the mission now pays the bonus.
+    // The headshot banner for 2 s, saying what the mission pays for it, and the mission now
+    // pays the bonus.
     EXPECT_TRUE(mission.shown("Canvas/HeadShot"));
+    EXPECT_EQ(mission.object("Canvas/HeadShot/Bonus").get<Label>()->text, "+100 CASH  +10 GOLD");
     EXPECT_TRUE(mission.general().bonus);
     mission.gameSeconds(2.1);
     EXPECT_FALSE(mission.shown("Canvas/HeadShot"));

@@ -1,12 +1,15 @@
 // Every campaign row's numbers against the game's own tables: chapter one's targets, return
 // fire, destination rules, pay and unlocks; the region boards' rewards, requirements and shown
-// requirement texts; the train yard's mission rules; and the level a scene plays.
+// requirement texts; the regions' mission rules; and the level a scene plays.
 #include "progress/campaign_rules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/core/world.h"
 #include "progress/keys.h"
@@ -100,6 +103,34 @@ void expectBoard(Region region, std::span<const BoardRow> want, const char* titl
     }
 }
 
+// What every region level's row shares: won once every target of its content is dead, nothing
+// done on arrival, 15 experience and no headshot bonus; those in `shootingBack` hit for 15.
+// Each win opens the level after it up to `lastUnlock` (past the last level: the next region)
+// and offers the next level, the last one itself.
+void expectRegionMissions(Region region, std::span<const int> targets,
+                          std::initializer_list<int> shootingBack, int lastUnlock) {
+    const Campaign& campaign = campaignOf(region);
+    const int levels = static_cast<int>(campaign.levels.size());
+    ASSERT_EQ(targets.size(), campaign.levels.size()) << campaign.title;
+    for (int level = 1; level <= levels; ++level) {
+        const LevelRules& row = *levelRules(region, level);
+        const bool shootsBack =
+            std::find(shootingBack.begin(), shootingBack.end(), level) != shootingBack.end();
+        EXPECT_EQ(row.startingTargets, targets[level - 1]) << level;
+        EXPECT_FLOAT_EQ(row.returnFireDamage, shootsBack ? 15.0f : 0.0f) << level;
+        EXPECT_EQ(row.arrival.what, Arrival::kNothing) << level;
+        EXPECT_EQ(row.win, WinRule::kEveryTargetInContent) << level;
+        EXPECT_EQ(row.pay.xp, 15) << level;
+        EXPECT_EQ(row.pay.headshotCash + row.pay.headshotGold, 0) << level;
+        EXPECT_EQ(row.unlocks[0], level < lastUnlock ? level + 1 : 0) << level;
+        EXPECT_EQ(row.unlocks[1], 0) << level;
+        EXPECT_EQ(row.nextLevel, std::min(level + 1, levels)) << level;
+        EXPECT_FALSE(row.tutorial || row.crateTargetRuns) << level;
+    }
+    EXPECT_EQ(campaign.next, NextLevelOffer::kItsBoardOffersIt);
+    EXPECT_EQ(campaign.levelKey, keys::kLevelNumber);
+}
+
 TEST(CampaignRules, TheTrainYardBoardAndMissions) {
     constexpr std::array<BoardRow, 15> kBoard = {{
         {1000, 100, "2", 2, "1", 1, 1},
@@ -119,23 +150,10 @@ TEST(CampaignRules, TheTrainYardBoardAndMissions) {
         {3800, 450, "2", 2, "2", 2, 3},
     }};
     expectBoard(Region::kTrainYard, kBoard, "TRAIN YARD");
-    // The levels with two or three targets, and those that shoot back.
+    // The levels with two or three targets, and those that shoot back; the last opens the ship.
     constexpr std::array<int, 15> kTargets = {0, 2, 2, 0, 0, 0, 0, 3, 3, 0, 0, 0, 2, 2, 0};
-    for (int level = 1; level <= 15; ++level) {
-        const LevelRules& row = *levelRules(Region::kTrainYard, level);
-        const bool shootsBack = level == 2 || level == 3 || level == 9 || level == 14;
-        EXPECT_EQ(row.startingTargets, kTargets[level - 1]) << level;
-        EXPECT_FLOAT_EQ(row.returnFireDamage, shootsBack ? 15.0f : 0.0f) << level;
-        EXPECT_EQ(row.arrival.what, Arrival::kNothing) << level;
-        EXPECT_EQ(row.win, WinRule::kEveryTargetInContent) << level;
-        EXPECT_EQ(row.pay.xp, 15) << level;
-        EXPECT_EQ(row.pay.headshotCash + row.pay.headshotGold, 0) << level;
-        EXPECT_EQ(row.unlocks[0], level < 15 ? level + 1 : 0) << level;
-        EXPECT_EQ(row.nextLevel, std::min(level + 1, 15)) << level;
-        EXPECT_FALSE(row.tutorial || row.crateTargetRuns) << level;
-    }
+    expectRegionMissions(Region::kTrainYard, kTargets, {2, 3, 9, 14}, 16);
     const Campaign& yard = campaignOf(Region::kTrainYard);
-    EXPECT_EQ(yard.next, NextLevelOffer::kItsBoardOffersIt);
     EXPECT_EQ(yard.unlockPrefix, keys::kTrainyardLevelPrefix);
     EXPECT_EQ(yard.missionScene, 6);
     EXPECT_EQ(yard.loadingScene, 5);
@@ -169,12 +187,80 @@ TEST(CampaignRules, TheShipAndTheDestroyedCityBoards) {
         {4800, 5, "2", 1, "7", 7, 3},
     }};
     expectBoard(Region::kDestroyedCity, kCity, "PATGONIAN CAMP");
-    for (Region region : {Region::kShip, Region::kDestroyedCity})
-        EXPECT_EQ(campaignOf(region).missionScene, 0) << "no mission scene yet";
     EXPECT_EQ(campaignOf(Region::kShip).unlockPrefix, keys::kShipLevelPrefix);
     EXPECT_EQ(campaignOf(Region::kDestroyedCity).unlockPrefix, keys::kZombieLevelPrefix);
     EXPECT_EQ(campaignOf(Region::kAbandonedCity).title, "ABANDONED CITY");
     EXPECT_TRUE(campaignOf(Region::kAbandonedCity).levels.empty());
+}
+
+TEST(CampaignRules, TheShipsMissions) {
+    // The targets the ray caster counts, where two or more: the bullet takes the captain and
+    // the sniper on the crane, who alone shoots back. The last level opens the destroyed city.
+    constexpr std::array<int, 10> kTargets = {2, 0, 6, 3, 0, 4, 3, 2, 2, 3};
+    expectRegionMissions(Region::kShip, kTargets, {5}, 11);
+    const Campaign& ship = campaignOf(Region::kShip);
+    EXPECT_EQ(ship.sceneMarker, "ship");
+    EXPECT_EQ(ship.missionScene, 13);
+    EXPECT_EQ(ship.loadingScene, 12);
+}
+
+TEST(CampaignRules, TheDestroyedCitysMissions) {
+    // The zombies of a level, and its fuel barrels, where there are several to count: the
+    // bullet takes the lone zombie of level 2 and the boss. Nobody shoots back, and the last
+    // level opens nothing.
+    constexpr std::array<int, 9> kTargets = {3, 0, 3, 2, 6, 4, 4, 8, 0};
+    expectRegionMissions(Region::kDestroyedCity, kTargets, {}, 9);
+    const Campaign& city = campaignOf(Region::kDestroyedCity);
+    EXPECT_EQ(city.sceneMarker, "destroyedcity");
+    EXPECT_EQ(city.missionScene, 15);
+    EXPECT_EQ(city.loadingScene, 14);
+}
+
+TEST(CampaignRules, EachRegionOpensWithTheCampaignBeforeItWon) {
+    struct Case {
+        Region region;
+        std::string key;  // empty: always open
+    };
+    const Case cases[] = {{Region::kTrainYard, keys::missionSlot(16)},
+                          {Region::kShip, keys::trainyardLevel(16)},
+                          {Region::kDestroyedCity, keys::shipLevel(11)},
+                          {Region::kAbandonedCity, ""}};
+    for (const Case& c : cases) {
+        ProgressStore store;
+        EXPECT_EQ(regionOpen(store, c.region), c.key.empty()) << c.key;
+        if (c.key.empty()) continue;
+        store.writeInt(c.key, 2);
+        EXPECT_FALSE(regionOpen(store, c.region)) << c.key << " must be 1";
+        store.writeInt(c.key, 1);
+        EXPECT_TRUE(regionOpen(store, c.region)) << c.key;
+    }
+    // Winning a campaign's last level writes the key that opens the next region.
+    for (const auto& [won, opened] : {std::pair{Region::kTrainYard, Region::kShip},
+                                      std::pair{Region::kShip, Region::kDestroyedCity}}) {
+        ProgressStore store;
+        const Campaign& campaign = campaignOf(won);
+        recordWin(store, campaign, campaign.levels.back());
+        EXPECT_TRUE(regionOpen(store, opened)) << campaign.title;
+    }
+}
+
+// A region's win writes its own unlock keys and nothing of chapter one or another region.
+TEST(CampaignRules, ARegionsWinWritesOnlyItsOwnKeys) {
+    for (Region region : {Region::kTrainYard, Region::kShip, Region::kDestroyedCity}) {
+        const Campaign& campaign = campaignOf(region);
+        ProgressStore store;
+        for (const LevelRules& row : campaign.levels) recordWin(store, campaign, row);
+        for (std::string_view key :
+             {keys::kNextMission, keys::kCurrentMission, keys::kContinueButton})
+            EXPECT_FALSE(store.hasKey(key)) << campaign.title << " " << key;
+        for (std::string_view prefix : {keys::kMissionSlotPrefix, keys::kTrainyardLevelPrefix,
+                                        keys::kShipLevelPrefix, keys::kZombieLevelPrefix}) {
+            if (prefix == campaign.unlockPrefix) continue;
+            for (int number = 1; number <= 22; ++number)
+                EXPECT_FALSE(store.hasKey(keys::numberedKey(prefix, number)))
+                    << campaign.title << " wrote " << prefix << number;
+        }
+    }
 }
 
 TEST(CampaignRules, TheBoardShowsRegionsOneToFourOnly) {
@@ -200,6 +286,8 @@ TEST(CampaignRules, ASceneMarkedForACampaignPlaysItsStoredLevel) {
         {nullptr, 3, 2, Region::kChapterOne, 3, 3, 1},
         {"trainyard", 3, 2, Region::kTrainYard, 2, 2, 2},
         {"trainyard", 3, 16, Region::kTrainYard, 16, 0, 2},  // beyond the last level
+        {"destroyedcity", 3, 5, Region::kDestroyedCity, 5, 6, 1},
+        {"destroyedcity", 3, 10, Region::kDestroyedCity, 10, 0, 1},
         {"no such campaign", 22, 2, Region::kChapterOne, 22, 0, 1},
         {"", 8, 2, Region::kChapterOne, 8, 3, 1},
     };

@@ -146,7 +146,7 @@ TEST_F(RewardsSceneWithTestPurchases, BuyingAProductPaysItsAmount) {
     EXPECT_EQ(stored(keys::kCash), amount);
     EXPECT_TRUE(find(std::string(kShop) + "/Paid").shown()) << "the purchase is confirmed";
     EXPECT_EQ(find(std::string(kShop) + "/Paid/Text").get<Label>()->text,
-              "+" + std::to_string(amount) + " CASH");
+              std::string("+").append(std::to_string(amount)).append(" CASH"));
 }
 
 TEST_F(RewardsScene, ARewardedAdvertShowsTheHouseCardUntilItIsClosed) {

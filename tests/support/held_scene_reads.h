@@ -29,7 +29,7 @@ public:
     SceneFileReader reader() {
         return [this](SceneFileRead read) {
             auto& [held, parsed] =
-                waiting_.emplace_back(std::move(read), std::promise<nlohmann::json>());
+                waiting_.emplace_back(std::move(read), std::promise<ParsedFile>());
             return parsed.get_future();
         };
     }
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    std::list<std::pair<SceneFileRead, std::promise<nlohmann::json>>> waiting_;
+    std::list<std::pair<SceneFileRead, std::promise<ParsedFile>>> waiting_;
 };
 
 }  // namespace longshot

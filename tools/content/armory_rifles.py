@@ -25,35 +25,36 @@ def along_z(name, length, radius, start_z, y, colour, x=0.0, shape="cylinder"):
 
 
 # Each rifle: barrel length and radius, stock kind, scope (length, radius, objective radius),
-# magazine (height, depth, forward position, tilt), muzzle brake kind, bipod, colours.
+# magazine (height, depth, forward position, tilt), muzzle brake kind, bipod, colours, and the
+# reticle its scope shows in the mission (the mission's scope pictures name them).
 RIFLES = {
     1: dict(name="XM-109", barrel=0.62, radius=0.018, stock="skeleton", scope=(0.32, 0.024, 0.034),
             magazine=(0.1, 0.09, 0.13, 0), brake="box", bipod=True,
-            body="#3B4032", furniture="#2A2D24"),
+            body="#3B4032", furniture="#2A2D24", reticle="duplex"),
     2: dict(name="TAC-330", barrel=0.55, radius=0.013, stock="thumbhole", scope=(0.36, 0.02, 0.03),
             magazine=(0.07, 0.06, 0.12, 0), brake="cylinder", bipod=False,
-            body="#2A2A2A", furniture="#B8A070"),
+            body="#2A2A2A", furniture="#B8A070", reticle="mildot"),
     3: dict(name="XM-200", barrel=0.7, radius=0.016, stock="solid", scope=(0.4, 0.024, 0.042),
             magazine=(0.09, 0.07, 0.14, 0), brake="slotted", bipod=True,
-            body="#1C1C1E", furniture="#1C1C1E"),
+            body="#1C1C1E", furniture="#1C1C1E", reticle="chevron"),
     4: dict(name="AMR-2", barrel=0.82, radius=0.022, stock="skeleton", scope=(0.3, 0.026, 0.036),
             magazine=(0.12, 0.1, 0.16, 0), brake="box", bipod=True,
-            body="#6A6E72", furniture="#3A3C3E"),
+            body="#6A6E72", furniture="#3A3C3E", reticle="german"),
     5: dict(name="DMR-25", barrel=0.46, radius=0.012, stock="solid", scope=(0.22, 0.018, 0.026),
             magazine=(0.16, 0.06, 0.12, 18), brake="slotted", bipod=False,
-            body="#2E3A2A", furniture="#4A5A3A"),
+            body="#2E3A2A", furniture="#4A5A3A", reticle="circledot"),
     6: dict(name="M-25", barrel=0.52, radius=0.012, stock="wood", scope=(0.26, 0.018, 0.024),
             magazine=(0.08, 0.06, 0.1, 0), brake="none", bipod=False,
-            body="#2A2A2A", furniture="#7A4A24"),
+            body="#2A2A2A", furniture="#7A4A24", reticle="ladder"),
     7: dict(name="DSR-50", barrel=0.58, radius=0.017, stock="bullpup", scope=(0.3, 0.022, 0.032),
             magazine=(0.1, 0.08, -0.12, 0), brake="box", bipod=True,
-            body="#202428", furniture="#202428"),
+            body="#202428", furniture="#202428", reticle="tree"),
     8: dict(name="SAKO-TRG", barrel=0.64, radius=0.014, stock="skeleton", scope=(0.38, 0.022, 0.03),
             magazine=(0.08, 0.07, 0.12, 0), brake="cylinder", bipod=False,
-            body="#3C4A30", furniture="#1E1E1E"),
+            body="#3C4A30", furniture="#1E1E1E", reticle="milhash"),
     9: dict(name="DRAGONOV", barrel=0.68, radius=0.011, stock="thumbhole", scope=(0.2, 0.018, 0.022),
             magazine=(0.14, 0.06, 0.12, 14), brake="slotted", bipod=False,
-            body="#303030", furniture="#8A4A20"),
+            body="#303030", furniture="#8A4A20", reticle="pso"),
 }
 
 

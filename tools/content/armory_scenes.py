@@ -1,11 +1,19 @@
 """The armory's three scenes: the rifle shop ("armory"), the gun list ("Gunselection") and the
 showroom with its upgrade screen ("barracks"). Each carries the top bar (top_bar.py) at
 Canvas/TopBar, whose back button is the screen's own, with its pop-ups, its energy display and a
-notice at Canvas/Notice that confirms purchases."""
+notice at Canvas/Notice that confirms purchases.
+
+Each room is lit like a studio: a warm key light from the front left (the one that casts the
+shadows), a cool fill from the front right and a rim light from behind that draws the rifles'
+outlines out of the room. Every rifle rests on its stand, its lowest point on the stand's
+top. The showroom's polished floor shows the shown rifle and its plinth mirrored under it,
+through the floor's own slight transparency: geometry, not a second drawing of the room.
+"""
 import json
 import os
 
 import armory_rifles
+import model_bounds
 import top_bar
 from scene_json import box, component, obj, ref
 from ui import (BUTTON_COLOUR, PANEL_COLOUR, button, call, full_rect, icon_button, image, label,
@@ -23,10 +31,78 @@ def camera(position, rotation, clear="#20262E", **fields):
                position=position, rotation=rotation, tag="MainCamera")
 
 
-def light(rotation=(40, 30, 0), intensity=1.1, ambient="#6A7080"):
-    return obj("Light", [component("DirectionalLight", intensity=intensity, shadows=True),
-                         component("RenderSettings", ambientColor=ambient, fog=False)],
-               rotation=rotation)
+def lights(key=(38, 32, 0), fill=(12, -48, 0), rim=(40, 170, 0), ambient="#38404C",
+           key_intensity=1.2, fill_intensity=0.45, rim_intensity=1.0):
+    """The key, fill and rim lights of a room (directional lights shine along their forward:
+    the key and fill from the camera's side, the rim from behind the rifle)."""
+    return [obj("KeyLight", [component("DirectionalLight", color="#FFE6C6",
+                                       intensity=key_intensity, shadows=True),
+                             component("RenderSettings", ambientColor=ambient, fog=False)],
+                rotation=key),
+            obj("FillLight", [component("DirectionalLight", color="#A6BCE6",
+                                        intensity=fill_intensity, shadows=False)], rotation=fill),
+            obj("RimLight", [component("DirectionalLight", color="#F4F6FF",
+                                       intensity=rim_intensity, shadows=False)], rotation=rim)]
+
+
+REFLECTION = "Reflection"  # the child that holds a model's mirror image in the floor
+
+
+def seat(model, top, middle=(0, 0)):
+    """Moves `model` so that it rests on a top at height `top`, the middle of its footprint over
+    `middle` (x, z); both in the space of its holder, which is not turned."""
+    model["position"] = [0, 0, 0]
+    low, high = model_bounds.bounds(model, skip=(REFLECTION,))
+    model["position"] = [round(middle[0] - (low[0] + high[0]) / 2, 5), round(top - low[1], 5),
+                         round(middle[1] - (low[2] + high[2]) / 2, 5)]
+    return model
+
+
+def reflect(model, floor, holder=(0, 0, 0)):
+    """Gives `model` (held at `holder`) its mirror image in the floor at height `floor`."""
+    images = model_bounds.mirrored(model, floor, model_bounds.translation(holder))
+    model.setdefault("children", []).append(obj(REFLECTION, children=images))
+    return model
+
+
+FLOOR_SEE_THROUGH = 0xDC  # the polished patch's opacity
+
+
+def polished_floor(name, centre, size, patch, colour, under):
+    """A floor `size` about `centre` with a polished patch (x, z, width, depth) that lets a
+    little of the mirror images under it show through. Only the patch is drawn blended (the
+    costly part for a software rasteriser); the rest is opaque in the colour the patch shows
+    over the camera's clear colour `under`, so that the two meet unseen. A flat floor takes
+    the same light everywhere, so it is drawn in its own colours, unlit, which keeps the two
+    the same under any light."""
+    (cx, y, cz), (sx, sy, sz) = centre, size
+    px, pz, pw, pd = patch
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    r0, g0, b0 = (int(under[i:i + 2], 16) for i in (1, 3, 5))
+    a = FLOOR_SEE_THROUGH / 255
+    seen = "#" + "".join(f"{round(c * a + c0 * (1 - a)):02X}" for c, c0 in ((r, r0), (g, g0), (b, b0)))
+
+    def part(part_name, x0, x1, z0, z1, transparent=False):
+        return obj(part_name, [component(
+            "MeshRenderer", primitive="box", size=[round(x1 - x0, 5), sy, round(z1 - z0, 5)],
+            color=colour + f"{FLOOR_SEE_THROUGH:02X}" if transparent else seen,
+            transparent=transparent or None, unlit=True, castShadows=False)],
+            position=(round((x0 + x1) / 2, 5), y, round((z0 + z1) / 2, 5)))
+    left, right, near, far = cx - sx / 2, cx + sx / 2, cz - sz / 2, cz + sz / 2
+    x0, x1, z0, z1 = px - pw / 2, px + pw / 2, pz - pd / 2, pz + pd / 2
+    return obj(name, children=[
+        part("Polished", x0, x1, z0, z1, transparent=True),
+        part("Left", left, x0, near, far), part("Right", x1, right, near, far),
+        part("Near", x0, x1, near, z0), part("Far", x0, x1, z1, far)])
+
+
+def contact_shadow(name, size, top):
+    """The dark patch a rifle leaves on its stand, where the quality level draws no shadows."""
+    return obj(name, [component("MeshRenderer", primitive="cylinder",
+                                size=[size[0], 0.004, size[1]], color="#00000060",
+                                transparent=True, unlit=True,
+                                castShadows=False, shadowStandIn=True)],
+               position=(0, top + 0.003, 0))
 
 
 def canvas(children):
@@ -237,22 +313,46 @@ def shop_script(panel, buy):
         **pictures)
 
 
-def display_room(models, holder=()):
-    """A lit stand for the shown rifle: floor, back wall, pedestal and a lamp; `holder` are the
-    components of the object that holds the rifle models."""
+# The display stand of the shop and the gun list, and the floor it stands on.
+FLOOR_TOP = -0.45
+PEDESTAL_TOP = -0.25
+
+
+def fit(model, longest):
+    """Scales `model` down, if need be, so that it is no longer than `longest` along x."""
+    low, high = model_bounds.bounds(model, skip=(REFLECTION,))
+    scale = model.get("scale", [1, 1, 1])[0]
+    if high[0] - low[0] > longest:
+        scale *= longest / (high[0] - low[0])
+        model["scale"] = [round(scale, 5)] * 3
+    return model
+
+
+def display_room(models, holder=(), pedestal=(0.0, 0.6), width=1.6):
+    """A lit stand for the shown rifle: floor, back wall, a pedestal `width` long with its
+    middle at `pedestal` (x, z), and a lamp. The rifles lie on the pedestal; `holder` are the
+    components of the object that holds them, which stands over the pedestal's middle (a
+    turntable turns them in place)."""
+    at = (pedestal[0], 0, pedestal[1])
+    for model in models:
+        seat(model, PEDESTAL_TOP)
+    pedestal_object = obj("Pedestal", position=at, children=[
+        box("Base", (0, -0.4, 0), (width + 0.1, 0.1, 0.5), "#3E454E", solid=False),
+        box("Top", (0, -0.3, 0), (width, 0.1, 0.42), "#59616C", solid=False),
+        contact_shadow("Shadow", (width * 0.8, 0.14), PEDESTAL_TOP)])
     return obj("Display", children=[
-        box("Floor", (0, -0.5, 2), (12, 0.1, 10), "#2A3038", solid=False),
-        box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#343C46", solid=False),
-        box("Pedestal", (0, -0.35, 0.6), (1.6, 0.2, 0.5), "#4A525C", solid=False),
+        box("Floor", (0, FLOOR_TOP - 0.05, 2), (12, 0.1, 10), "#262B33", solid=False),
+        box("BackWall", (0, 1.5, 5), (12, 6, 0.2), "#47505C", solid=False),
+        pedestal_object,
         obj("Lamp", [component("MeshRenderer", primitive="box", size=[2.4, 0.05, 0.3],
                                color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
-            position=(0, 1.4, 0.6)),
-        obj("Rifles", holder, children=models)])
+            position=(at[0], 1.4, at[2])),
+        obj("Rifles", holder, position=at, children=models)])
 
 
 def rifle_shop_scene():
-    rifles = [armory_rifles.rifle_model(n, shown=n == 1, position=(-0.35, 0.05, 0),
-                                        rotation=(0, 90, 0), scale=1.05) for n in range(1, 10)]
+    rifles = [armory_rifles.rifle_model(n, shown=n == 1, rotation=(0, 90, 0), scale=1.05)
+              for n in range(1, 10)]
     shop_ui, panel, buy = shop_canvas()
     return {"objects": [
         obj(SHOP, [shop_script(panel, buy),
@@ -261,7 +361,7 @@ def rifle_shop_scene():
                                                      ref(buy + "/Card/Close", "Button")])]),
         top_bar.energy_display(BAR),
         camera((0, 0.45, -2.3), (8, 0, 0)),
-        light(),
+        *lights(),
         # The rifle on show turns under a finger dragged across the screen.
         display_room(rifles, [component("Torvale_RotateCorn")]),
         shop_ui]}
@@ -270,15 +370,18 @@ def rifle_shop_scene():
 # --- The gun list ---------------------------------------------------------------------------
 
 GUN_SCREEN = "Canvas/GunScreen"
+GUN_LIST_LONGEST = 0.9
 
 
 def gun_list_scene(sources):
     entries = armory_rifles.GUN_LIST
-    placement = dict(position=(-0.05, 0.2, 0), rotation=(0, 90, 0))
+    # Each gun as large as the gap between the list and the stat bars takes on a 4:3 screen.
+    placement = dict(rotation=(0, 90, 0))
     models = [standard_rifle(sources, "Gun0", shown=False, **placement)]
     models += [armory_rifles.gun_list_model(entry, shown=False, scale=0.9, **placement)
                for entry in range(1, len(entries))]
     models[0]["scale"] = [0.9, 0.9, 0.9]
+    models = [fit(model, GUN_LIST_LONGEST) for model in models]
     stats = [{"GunName": name, "Damage": damage, "Stability": stability, "Magazine": magazine,
               "Range": reach, "GunModel": ref(f"Display/Rifles/Gun{entry}"), "GunPrice": price}
              for entry, (name, damage, stability, magazine, reach, _, price) in enumerate(entries)]
@@ -332,8 +435,9 @@ def gun_list_scene(sources):
                     [call(ref("Canvas/NotEnoughCoins", "PopUp"), "Hide")])])
     return {"objects": [
         camera((0.3, 0.45, -2.3), (8, 0, 0)),
-        light(),
-        display_room(models),
+        *lights(),
+        # Between the list on the left and the stat bars on the right.
+        display_room(models, pedestal=(0.27, 0.6), width=1.0),
         top_bar.energy_display(BAR),
         canvas([screen, screen_bar([call(script, "BackSound"), call(script, "Backbttn")]),
                 not_enough, *bar_pop_ups()])]}
@@ -347,8 +451,11 @@ SHOWROOM_SCRIPT = ref(SHOWROOM, "WeaponSelectionSceneNew")
 SHOWROOM_GUNS = [("Xm109_Unselected", 1), ("Tac330_Unselected", 2), ("Xm500_Unselected", 3),
                  ("Cheyatam200_Unselected", 4), ("Dmr25_Unselected", 5), ("Dsr50_Unselected", 6)]
 PIVOT = "CameraPivot"
+SHOWROOM_CLEAR = "#181A1C"
 DISPLAY_SPOT = (0, 1.0, 0)  # what the inspection camera turns about
-DISPLAY_MOUNT = (-0.4, 1.3, 0)  # the shown gun's grip, so that the gun stands over the pedestal
+PLINTH_TOP = 1.08
+# The holder of the shown guns on the plinth's top, where the picker volume touches them.
+DISPLAY_MOUNT = (0, PLINTH_TOP, 0.2)
 PICKER = ref("Picker", "WeaponColliderCheck")
 BOARD = "GunsAndAmbiance/UpgradeBoard"
 UPGRADE_PICKER = ref(BOARD + "/Picker", "UpgradeColliderCheck")
@@ -356,10 +463,13 @@ TRACKS = [("Damage", "DamageUpgradeUnselected", "DAMAGE"),
           ("Range", "rangeUpgradeUnselected", "RANGE"),
           ("Stability", "StabilityUpgradeUnselected", "STABILITY"),
           ("Zoom", "ZoomUpgradeUnselected", "ZOOM")]
-# The upgrade board's tracks stand side by side, this far apart in world units: the selection box
-# stops within one unit of a track, so the tracks are set well apart.
-TRACK_SPACING = 4.0
-BOARD_HEIGHT = 4.6  # of the tracks' centres
+# The upgrade board hangs on the back wall in the band between the title and the rack, left of
+# the upgrade panel at every width from 4:3 to 21:9, so neither it nor the selection box goes
+# under a control. Its tracks stand this far apart in world units: the selection box stops
+# within one unit of a track, so they are more than two apart.
+TRACK_SPACING = 2.2
+FIRST_TRACK_X = -7.9
+BOARD_HEIGHT = 3.1  # of the tracks' centres
 
 
 def showroom_tap(*operations):
@@ -367,36 +477,53 @@ def showroom_tap(*operations):
 
 
 def showroom_model(name, number):
-    """Gun `number` on the display stand, with the piece the picker volume touches."""
-    touch = obj(name, [component("BoxCollider", size=[0.3, 0.3, 0.3])])
-    return armory_rifles.rifle_model(number, name=f"Gun{number}", shown=False, scale=1.5,
-                                     rotation=(0, 90, 0), extra=[touch])
+    """Gun `number` lying on the plinth's top, with the piece the picker volume touches at the
+    holder's origin, where the picker is, and its image in the floor."""
+    model = seat(armory_rifles.rifle_model(number, name=f"Gun{number}", shown=False, scale=1.5,
+                                           rotation=(0, 90, 0)), 0)
+    frame = model_bounds.local_matrix(model)
+    touch_at = model_bounds.place(model_bounds.inverse_rigid(frame), (0, 0, 0))
+    model["children"].append(obj(name, [component("BoxCollider", size=[0.3, 0.3, 0.3])],
+                                 position=[round(c, 5) for c in touch_at]))
+    return reflect(model, 0.0, DISPLAY_MOUNT)
 
 
 RACK_X = [-6.0, -4.2, -2.4, 2.4, 4.2, 6.0]  # clear of the display gun in the camera's view
+RACK_Z = 8
+STAND_TOP = 0.1
 
 
 def rack(number):
-    """Gun `number` standing in the rack, with the glow that marks the selected one."""
-    return obj(f"Rack{number}", position=(RACK_X[number - 1], 0.9, 8), children=[
-        armory_rifles.rifle_model(number, name="Rifle", rotation=(-90, 0, 0), scale=1.5),
-        obj(f"Highlight{number}", [component("MeshRenderer", primitive="box", size=[1.1, 2.2, 0.05],
+    """Gun `number` standing on its stand in the rack, with the glow that marks the selected
+    one behind it."""
+    rifle = seat(armory_rifles.rifle_model(number, name="Rifle", rotation=(-90, 0, 0), scale=1.5),
+                 STAND_TOP)
+    return obj(f"Rack{number}", position=(RACK_X[number - 1], 0, RACK_Z), children=[
+        rifle,
+        obj(f"Highlight{number}", [component("MeshRenderer", primitive="box", size=[1.1, 2.3, 0.05],
                                              color="#FFD060", emissive="#FFC040", unlit=True)],
-            position=(0, 0.1, 0.4), shown=number == 1),
-        box("Stand", (0, -0.85, 0), (0.8, 0.1, 0.6), "#50545A", solid=False)])
+            position=(0, 1.2, 0.4), shown=number == 1),
+        box("Stand", (0, STAND_TOP / 2, 0), (0.8, STAND_TOP, 0.6), "#5A5F66", solid=False)])
 
 
 def room():
     lamps = [obj(f"Lamp{i}", [component("MeshRenderer", primitive="box", size=[3, 0.1, 0.8],
                                         color="#FFF4D0", emissive="#FFF0C0", unlit=True)],
                  position=(x, 9.9, z)) for i, (x, z) in enumerate([(-6, 2), (6, 2), (0, 8)])]
-    return [box("Floor", (0, -0.05, 4), (30, 0.1, 20), "#2C2E30", solid=False),
-            box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#3A3F44", solid=False),
-            box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
-            box("RightWall", (15, 5, 4), (0.2, 10, 20), "#34383C", solid=False),
-            box("Ceiling", (0, 10, 4), (30, 0.1, 20), "#26282A", solid=False),
-            box("Rug", (0, 0.01, 0), (3, 0.02, 3), "#5A2A22", solid=False),
-            box("Pedestal", (0, 0.55, 0.2), (0.5, 1.1, 0.5), "#4A4E54", solid=False),
+    plinth = obj("Plinth", position=(DISPLAY_MOUNT[0], 0, DISPLAY_MOUNT[2]), children=[
+        box("Column", (0, 0.5, 0), (0.5, 1.0, 0.5), "#454B53", solid=False),
+        box("Top", (0, PLINTH_TOP - 0.04, 0), (2.1, 0.08, 0.62), "#666E78", solid=False),
+        contact_shadow("Shadow", (1.9, 0.22), PLINTH_TOP)])
+    # Polished where the camera at rest sees the plinth's mirror image: under it and before it.
+    floor = polished_floor("Floor", (0, -0.05, 4), (30, 0.1, 20),
+                           (DISPLAY_MOUNT[0], DISPLAY_MOUNT[2] - 0.9, 2.8, 2.8), "#24272C",
+                           SHOWROOM_CLEAR)
+    return [floor,
+            box("BackWall", (0, 5, 12.5), (30, 10, 0.2), "#4C525A", solid=False),
+            box("LeftWall", (-15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
+            box("RightWall", (15, 5, 4), (0.2, 10, 20), "#43484F", solid=False),
+            box("Ceiling", (0, 10, 4), (30, 0.1, 20), "#2C2E31", solid=False),
+            reflect(plinth, 0.0),
             *lamps]
 
 
@@ -406,28 +533,28 @@ def upgrade_board():
     track."""
     columns = []
     for i, (track, trigger_name, caption) in enumerate(TRACKS):
-        x = -10.5 + TRACK_SPACING * i
+        x = FIRST_TRACK_X + TRACK_SPACING * i
         steps = [obj(f"Step{s}", [component("MeshRenderer", primitive="box",
-                                             size=[2.2, 0.55, 0.1], color=GOLD_COLOUR,
+                                             size=[1.5, 0.36, 0.1], color=GOLD_COLOUR,
                                              emissive="#604010")],
-                     position=(0, -1.6 + 0.8 * s, -0.1)) for s in range(5)]
+                     position=(0, -1.0 + 0.5 * s, -0.1)) for s in range(5)]
         # Dim slots behind the steps, so that the five places show before any step is taken.
-        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[2.2, 0.55, 0.06],
+        slots = [obj(f"Slot{s}", [component("MeshRenderer", primitive="box", size=[1.5, 0.36, 0.06],
                                              color="#151A20")],
-                     position=(0, -1.6 + 0.8 * s, -0.07)) for s in range(5)]
+                     position=(0, -1.0 + 0.5 * s, -0.07)) for s in range(5)]
         columns.append(obj(track, position=(x, BOARD_HEIGHT, 0), children=[
-            obj(trigger_name, [component("MeshRenderer", primitive="box", size=[3.4, 5, 0.1],
+            obj(trigger_name, [component("MeshRenderer", primitive="box", size=[2.0, 2.9, 0.1],
                                          color="#2A3440"),
-                               component("BoxCollider", size=[3.4, 5, 0.1])]),
-            obj("Marker", [component("MeshRenderer", primitive="box", size=[3.4, 0.3, 0.12],
+                               component("BoxCollider", size=[2.0, 2.9, 0.1])]),
+            obj("Marker", [component("MeshRenderer", primitive="box", size=[2.0, 0.2, 0.12],
                                      color="#40C060", emissive="#206030", unlit=True)],
-                position=(0, -2.9, -0.05), shown=i == 0),
+                position=(0, -1.4, -0.05), shown=i == 0),
             obj("Point", position=(0, 0, -0.3)),
             obj("Slots", children=slots),
             obj("Steps", children=steps)]))
-    frame = [("Top", [3.9, 0.12, 0.12], (0, 2.75, 0)), ("Bottom", [3.9, 0.12, 0.12], (0, -2.75, 0)),
-             ("Left", [0.12, 5.6, 0.12], (-1.95, 0, 0)), ("Right", [0.12, 5.6, 0.12], (1.95, 0, 0))]
-    box_frame = obj("SelectionBox", position=(-10.5, BOARD_HEIGHT, -0.3), children=[
+    frame = [("Top", [2.3, 0.08, 0.08], (0, 1.6, 0)), ("Bottom", [2.3, 0.08, 0.08], (0, -1.6, 0)),
+             ("Left", [0.08, 3.28, 0.08], (-1.15, 0, 0)), ("Right", [0.08, 3.28, 0.08], (1.15, 0, 0))]
+    box_frame = obj("SelectionBox", position=(FIRST_TRACK_X, BOARD_HEIGHT, -0.3), children=[
         obj(side, [component("MeshRenderer", primitive="box", size=size, color="#FFFFFF",
                              emissive="#FFFFFF", unlit=True)], position=offset)
         for side, size, offset in frame])
@@ -435,7 +562,7 @@ def upgrade_board():
                             component("UpgradeColliderCheck",
                                       upgradeScript=ref(BOARD, "WeaponsUpgrasHandler"),
                                       thisCollider=ref(BOARD + "/Picker", "BoxCollider"))],
-                 position=(-10.5, BOARD_HEIGHT, 0))
+                 position=(FIRST_TRACK_X, BOARD_HEIGHT, 0))
     board = BOARD
     handler = component(
         "WeaponsUpgrasHandler",
@@ -586,7 +713,7 @@ def showroom_scene():
     rest = (0, 0.5, -4.2)  # the camera at rest, from the display spot
     pivot = obj(PIVOT, [component("WeaponSelectionCameraRotate")], position=DISPLAY_SPOT, children=[
         obj("Camera", [component("Camera", fieldOfView=50, nearClip=0.05, farClip=100,
-                                 clearColor="#181A1C")], position=rest, rotation=(3, 0, 0),
+                                 clearColor=SHOWROOM_CLEAR)], position=rest, rotation=(3, 0, 0),
             tag="MainCamera"),
         obj("RestPoint", position=rest),
         obj("FocusedCamera", position=(0, 0.2, -1.7), shown=False)])
@@ -603,7 +730,8 @@ def showroom_scene():
                            ref("Canvas/AnimationCloseButton", "Button"),
                            ref(SHOWROOM_BAR + "/Back", "Button"),
                            ref(upgrade + "/Back", "Button"), ref("Canvas/BuyPanel/Card/Close", "Button")])]),
-        light(rotation=(55, -20, 0), intensity=0.9, ambient="#505560"),
+        *lights(key=(34, 28, 0), fill=(10, -52, 0), rim=(40, 176, 0), key_intensity=1.3,
+                fill_intensity=0.5, rim_intensity=1.1, ambient="#3A414E"),
         obj("GunsAndAmbiance", children=[
             *room(),
             obj("Display", position=DISPLAY_MOUNT, children=models),

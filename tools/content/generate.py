@@ -22,14 +22,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import armory_scenes  # noqa: E402
 import ambient  # noqa: E402
 import chapter_one  # noqa: E402
+import destroyed_city  # noqa: E402
 import field_check  # noqa: E402
 import missions  # noqa: E402
 import main_menu  # noqa: E402
 import portrait_card  # noqa: E402
+import region_loading  # noqa: E402
 import rewards_panels  # noqa: E402
+import ship  # noqa: E402
 import station_board  # noqa: E402
 import templates  # noqa: E402
 import train_yard  # noqa: E402
+import zombies  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CONTENT = os.path.join(REPOSITORY, "content")
@@ -39,7 +43,8 @@ GENERATED_FOLDERS = ("scenes/generated", "templates/generated")
 def generated_files(sources, wanderers):
     """Path under the content folder -> JSON value, for every generated file. `sources` is the
     content folder the models are read from. A new generator module adds its files here."""
-    made = {**templates.all_templates(sources), **ambient.puff_templates()}
+    made = {**templates.all_templates(sources), **ambient.puff_templates(),
+            **zombies.city_templates(templates.person_model(sources))}
     files = {f"templates/generated/{name}.json": description for name, description in made.items()}
     files["templates/generated/turn_device.json"] = portrait_card.turn_device_card()
     files["scenes/generated/chapter_one.json"] = chapter_one.chapter_one_scene(sources, wanderers)
@@ -52,6 +57,10 @@ def generated_files(sources, wanderers):
     files.update(rewards_panels.all_files(sources))
     files["scenes/generated/station.json"] = station_board.station_scene()
     files["scenes/generated/trainyard.json"] = train_yard.train_yard_scene(sources)
+    files["scenes/generated/destroyedcity.json"] = destroyed_city.destroyed_city_scene(sources)
+    files["scenes/generated/ship.json"] = ship.ship_scene(sources)
+    for name, scene in region_loading.all_scenes().items():
+        files[f"scenes/generated/{name}.json"] = scene
     return files
 
 

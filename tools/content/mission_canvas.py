@@ -177,13 +177,14 @@ def objective_chip():
 
 
 def headshot_banner():
-    """Stamped on: it lands from twice its size."""
+    """Stamped on: it lands from twice its size. Its bonus line is what the level pays for a
+    headshot, written as it shows."""
     return widget("HeadShot", [rect((0.5, 0.3), size=(460, 120)),
                                skin_image("#B3261ED8", "#FFE08A", 18, 5, 16, blocksTouches=False),
                                component("PopUp", duration=0.18, hiddenScale=2.0)],
                   shown=False, children=[
                       text("Text", "HEADSHOT", (0.5, 0.4), (420, 70), 62, "#FFFFFF"),
-                      text("Bonus", "+100 CASH  +10 GOLD", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
+                      text("Bonus", "", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
 
 
 def canvas():
@@ -191,8 +192,9 @@ def canvas():
     return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
                              image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+        # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
-                              image(sprite="scopemask", blocksTouches=False, color="#000000")],
+                              image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
                shown=False),
         widget("Overlays", [full_rect()], children=[
             widget("NoScopePanel", [full_rect(), image(sprite="gradient", blocksTouches=False,

@@ -1,6 +1,7 @@
 """The region picker of the main menu: a REGIONS button beside chapter one's PLAY, and a panel
-with the four regions after chapter one, each with its title and backdrop. The train yard shows
-a lock until chapter-one mission 15 is won; the others say they are coming soon."""
+with the four regions after chapter one, each with its title and backdrop. Each region but the
+last shows a lock and what opens it until the campaign before it is won, and then how many
+levels it has; the abandoned city says it is coming soon."""
 import station_board
 from scene_json import component, obj, ref
 from ui import (ACCENT, INK, PANEL_FILL, VEIL, call, full_rect, image, label, rect,
@@ -9,12 +10,16 @@ from ui import (ACCENT, INK, PANEL_FILL, VEIL, call, full_rect, image, label, re
 PICKER = "Regions"
 PANEL = "Canvas/RegionPicker"
 CARD_SIZE = (270, 170)
-# Operation, card name, title (as the region board shows it), place from the panel's middle.
+# Operation, card name, title (as the region board shows it), place from the panel's middle,
+# and for a region that opens with a win: what opens it and what it offers once open.
 REGIONS = [
-    ("TrainYard", "TrainYard", "TRAIN YARD", (-145, -85)),
-    ("Ship", "Ship", "VODIV UVOZUDU", (145, -85)),
-    ("DestroyedCity", "DestroyedCity", "PATGONIAN CAMP", (-145, 95)),
-    ("AbandonedCity", "AbandonedCity", "ABANDONED CITY", (145, 95)),
+    ("TrainYard", "TrainYard", "TRAIN YARD", (-145, -85),
+     ("WIN CHAPTER ONE'S MISSION 15", "15 LEVELS")),
+    ("Ship", "Ship", "VODIV UVOZUDU", (145, -85),
+     ("WIN LEVEL 15 OF THE TRAIN YARD", "10 LEVELS")),
+    ("DestroyedCity", "DestroyedCity", "PATGONIAN CAMP", (-145, 95),
+     ("WIN LEVEL 10 OF VODIV UVOZUDU", "9 LEVELS")),
+    ("AbandonedCity", "AbandonedCity", "ABANDONED CITY", (145, 95), None),
 ]
 
 
@@ -39,16 +44,16 @@ def picture(name):
                           image(color=ground, blocksTouches=False)]), *blocks])
 
 
-def region_card(operation, name, title, position):
+def region_card(operation, name, title, position, opening):
     status = [caption("ComingSoon", "COMING SOON", (0.5, 0.42), (240, 36), 22, ACCENT)]
-    if name == "TrainYard":
+    if opening:
+        why, offer = opening
         status = [
             widget("Locked", [rect((0.5, 0.36), size=(56, 56)),
                               image(sprite="lock", color=INK, blocksTouches=False)],
                    shown=False, children=[
-                       caption("Why", "WIN CHAPTER ONE'S MISSION 15", (0.5, 1.3), (240, 24),
-                               15, INK)]),
-            caption("Open", "15 LEVELS", (0.5, 0.42), (240, 36), 22, ACCENT)]
+                       caption("Why", why, (0.5, 1.3), (240, 24), 15, INK)]),
+            caption("Open", offer, (0.5, 0.42), (240, 36), 22, ACCENT)]
     return widget(name, [rect((0.5, 0.5), size=CARD_SIZE, position=position),
                          skin_image(PANEL_FILL), component("Button", onTap=[picker_call(operation)])],
                   children=[picture(name),
@@ -71,8 +76,10 @@ def picker_panel():
 
 
 def picker_object():
-    cards = PANEL
+    # The marks of the regions that open with a win, in region order: they come first.
+    opening = [name for _, name, _, _, opens in REGIONS if opens]
     return obj(PICKER, [component(
-        "RegionPicker", panel=ref(PANEL), trainYardLock=ref(cards + "/TrainYard/Locked"),
-        trainYardOpen=ref(cards + "/TrainYard/Open"), loadingPanel=ref("Canvas/Loading"),
-        notice=ref("Canvas/Notice", "Notice"))])
+        "RegionPicker", panel=ref(PANEL),
+        lockedMarks=[ref(f"{PANEL}/{name}/Locked") for name in opening],
+        openMarks=[ref(f"{PANEL}/{name}/Open") for name in opening],
+        loadingPanel=ref("Canvas/Loading"), notice=ref("Canvas/Notice", "Notice"))])

@@ -35,9 +35,10 @@ def face(cap=None):
         face_detail("Mouth", "box", [0.07, 0.012, 0.01], (0, 0.075, 0.118), "#7A3A30")]
 
 
-def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None):
+def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None, dressing=None):
     """One part of the person model as an object. Parts with a collider in the model get it,
-    tagged as the model says or with `collider_tag`. The head gets a face (and `cap`)."""
+    tagged as the model says or with `collider_tag`. `dressing` maps a part's name to what it
+    wears besides its shape; without it the head gets a face (and `cap`)."""
     described = obj(part["name"], position=part.get("position", [0, 0, 0]),
                     rotation=part.get("rotation") or None)
     shape = part.get("shape") or "none"
@@ -56,9 +57,11 @@ def person_part(part, collider_tag=None, clothes=None, colliders=True, cap=None)
                 components.append(component("BoxCollider", size=part["size"], center=offset))
     if components:
         described["components"] = components
-    children = [person_part(child, collider_tag, clothes, colliders, cap)
+    children = [person_part(child, collider_tag, clothes, colliders, cap, dressing)
                 for child in part.get("children", [])]
-    if part["name"] == "Head":
+    if dressing is not None:
+        children += dressing.get(part["name"], [])
+    elif part["name"] == "Head":
         children += face(cap)
     if children:
         described["children"] = children
@@ -74,26 +77,40 @@ def blob_shadow(size):
 
 
 def muzzle_flash(name, size, position):
-    """A star of flame at a muzzle, `size` across: a white-hot core in a soft glow, a tongue
-    forward along the barrel and six points around it. Hidden until a shot shows it."""
+    """A flash at a muzzle, `size` across: a white-hot core in a faint glow, a short tongue
+    forward along the barrel and four thin spikes round it. Hidden until a shot shows it."""
     def flame(part, primitive, extent, colour, transparent=False, **placed):
         return obj(part, [component("MeshRenderer", primitive=primitive, size=extent,
                                     color=colour, unlit=True, transparent=transparent,
                                     castShadows=False, center=placed.pop("center", None))],
                    **placed)
     s = size
-    points = [flame(f"Point{i}", "box", [0.12 * s, 1.1 * s, 0.04 * s], "#FFC44A",
-                    center=[0, 0.55 * s, 0], rotation=(0, 0, i * 60 + 30)) for i in range(6)]
+    # Cones along their own y, apex out, turned to stand round the barrel (which runs along z).
+    spikes = [flame(f"Spike{i}", "cone", [0.09 * s, 0.6 * s, 0.09 * s], "#FFC64E",
+                    center=[0, 0.3 * s, 0], rotation=(0, 0, i * 90 + 45)) for i in range(4)]
     return obj(name, position=position, shown=False, children=[
-        flame("Glow", "sphere", [1.7 * s] * 3, "#FFB03058", transparent=True),
-        flame("Core", "sphere", [0.5 * s, 0.5 * s, 0.8 * s], "#FFF6D0"),
-        flame("Tongue", "cone", [0.4 * s, 1.7 * s, 0.4 * s], "#FFD770",
-              position=(0, 0, 0.85 * s), rotation=(90, 0, 0)),
-        *points])
+        flame("Glow", "sphere", [1.0 * s] * 3, "#FFB84048", transparent=True),
+        flame("Core", "sphere", [0.34 * s, 0.34 * s, 0.5 * s], "#FFF6D8"),
+        flame("Tongue", "cone", [0.26 * s, 1.0 * s, 0.26 * s], "#FFD878",
+              position=(0, 0, 0.5 * s), rotation=(90, 0, 0)),
+        *spikes])
+
+
+def muzzle_smoke(name, flash, position):
+    """The puff a shot leaves at the muzzle: grey puffs drifting forward and up from it after
+    the flash at `flash` (`MuzzleSmoke` hides them until then)."""
+    puffs = [((0.0, 0.02, 0.16), 0.12), ((0.03, 0.05, 0.3), 0.17), ((-0.03, 0.08, 0.42), 0.21),
+             ((0.02, 0.13, 0.24), 0.16), ((-0.02, 0.16, 0.5), 0.26)]
+    return obj(name, [component("MuzzleSmoke", flash=flash)], position=position, children=[
+        obj(f"Puff{i}", [component("MeshRenderer", primitive="sphere", size=[size] * 3,
+                                   color="#C2C0BAA0", transparent=True, castShadows=False)],
+            position=place, shown=False)
+        for i, (place, size) in enumerate(puffs)])
 
 
 def carried_rifle():
-    flash = muzzle_flash("MuzzleFlash", 0.3, (0, 0, 0.55))
+    # Large enough to be seen from the player's rooftop.
+    flash = muzzle_flash("MuzzleFlash", 0.5, (0, 0, 0.55))
     return obj("Rifle", position=(0.25, 1.25, 0.25), children=[
         obj("Gun", [component("MeshRenderer", size=[0.06, 0.08, 0.9], color="#202020")]), flash])
 
@@ -148,16 +165,28 @@ def car():
 
 
 def bullet():
-    # The tinted body with a pointed metal nose, both along the flight (the cone's apex ahead).
-    nose = obj("Nose", [component("MeshRenderer", primitive="cone", size=[0.026, 0.036, 0.026],
-                                  color="#D8CFB8")], position=(0, 0.045, 0))
-    mesh = obj("Mesh", [component("MeshRenderer", primitive="cylinder", size=[0.026, 0.054, 0.026])],
-               rotation=(90, 0, 0), children=[nose])
+    # A cartridge along the flight (+z), seen large by the chase camera: a brass case with its
+    # rim, shoulder and neck, a copper tip, and at its back the tracer's glow, which the colour
+    # pairs tint. The holder "Mesh" is not turned, so the spin about its forward is a spin about
+    # the flight, not a tumble; its pieces are turned from the primitives' own y.
+    def piece(name, primitive, diameter, length, front, colour, **fields):
+        return obj(name, [component("MeshRenderer", primitive=primitive,
+                                    size=[diameter, length, diameter], color=colour,
+                                    castShadows=False, **fields)],
+                   position=(0, 0, front - length / 2), rotation=(90, 0, 0))
+    brass, dark_brass, copper = "#BE9A42", "#86682C", "#B4643A"
+    mesh = obj("Mesh", children=[
+        piece("Tracer", "cylinder", 0.014, 0.004, -0.05, "#FF8C00", unlit=True),
+        piece("Rim", "cylinder", 0.025, 0.005, -0.046, dark_brass),
+        piece("Case", "cylinder", 0.024, 0.056, 0.01, brass, emissive="#1A1406"),
+        piece("Shoulder", "cone", 0.024, 0.02, 0.03, brass, emissive="#1A1406"),
+        piece("Neck", "cylinder", 0.016, 0.016, 0.026, brass, emissive="#1A1406"),
+        piece("Tip", "cone", 0.016, 0.034, 0.06, copper, emissive="#1C0C04")])
     # A thin streak that tapers to nothing behind the bullet (the cone's apex turned back),
     # ending ahead of the chase camera so that it never sweeps past the lens.
-    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.01, 0.75, 0.01],
+    trail = obj("Trail", [component("MeshRenderer", primitive="cone", size=[0.005, 0.75, 0.005],
                                     transparent=True, unlit=True, castShadows=False)],
-                position=(0, 0, -0.375), rotation=(-90, 0, 0))
+                position=(0, 0, -0.05 - 0.375), rotation=(-90, 0, 0))
     flight_camera = obj("FlightCamera", [component("Camera", fieldOfView=40, depth=1, nearClip=0.05),
                                          component("BulletChaseCamera")],
                         position=(0.18, 0.07, -0.9))
@@ -166,7 +195,7 @@ def bullet():
         component("RigidBody", kinematic=True, useGravity=False),
         component("AudioSource", clip="bullet_flight", playOnShow=True, loop=True),
         component("Action_Bullet", bulletMesh="@./Bullet/Mesh", effectCam="@./ImpactCamera:Camera",
-                  impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh:MeshRenderer",
+                  impactEffect="impact", bloodeffect="blood", bulletBack="@./Bullet/Mesh/Tracer:MeshRenderer",
                   trailColor="@./Bullet/Trail:MeshRenderer")],
         children=[mesh, trail, flight_camera])
     impact_camera = obj("ImpactCamera", [component("Camera", fieldOfView=40, depth=2, nearClip=0.05,
@@ -181,10 +210,15 @@ def particle_effect(name, preset):
     return obj(name, [component("ParticleEmitter", preset=preset)])
 
 
+def person_model(content_dir):
+    """The person model every kind of person is built on."""
+    with open(os.path.join(content_dir, "models", "person.json")) as f:
+        return json.load(f)
+
+
 def all_templates(content_dir):
     """Template file name -> description."""
-    with open(os.path.join(content_dir, "models", "person.json")) as f:
-        model = json.load(f)
+    model = person_model(content_dir)
     return {
         "person": target_person(model, "Person", 1, armed=False),
         "rifleman": target_person(model, "Rifleman", 2, armed=True),

@@ -158,11 +158,14 @@ def rifle_part(part):
 def player_rig(content_dir):
     with open(os.path.join(content_dir, "models", "rifle.json")) as f:
         rifle_model = json.load(f)
-    muzzle = templates.muzzle_flash("Muzzle", 0.16, (0, 0.03, 0.92))
+    # Small, so that through the scope it is a flicker at the edge of the field, not a wall.
+    muzzle_at = (0, 0.03, 0.92)
+    muzzle = templates.muzzle_flash("Muzzle", 0.07, muzzle_at)
+    smoke = templates.muzzle_smoke("MuzzleSmoke", ref("Player/View/Rifle/Muzzle"), muzzle_at)
     rifle = obj("Rifle", [component("AnimationPlayer", clipSet="rifle", playOnShow=False),
                           component("AudioSource")],
                 children=[armory_rig.rifle_frame(rifle_model, rifle_part, "Player/View/Rifle"),
-                          muzzle],
+                          muzzle, smoke],
                 position=(0.18, -0.16, 0.35))
     camera = obj("GPCamera", [component("Camera", fieldOfView=57, nearClip=0.05, farClip=600)],
                  tag="GPCamera")
@@ -201,7 +204,8 @@ def game_controller(completion_fields):
         pauseUi=ref(canvas + "/PausePanel"), settingsUi=ref(canvas + "/SettingsPanel"),
         failedUi=ref(canvas + "/FailedPanel"), completePanel=ref(panel),
         failedReason=ref(canvas + "/FailedPanel/Reason", "Label"),
-        headShot=ref(canvas + "/HeadShot"), bloodUi=ref(canvas + "/Blood"),
+        headShot=ref(canvas + "/HeadShot"),
+        headShotBonus=ref(canvas + "/HeadShot/Bonus", "Label"), bloodUi=ref(canvas + "/Blood"),
         heathFg=ref(canvas + "/Health", "Image"), zoomer=ref(canvas + "/Controls/Zoom", "Slider"),
         zoomX=ref(canvas + "/ZoomLabel", "Label"),
         volumeBar=ref(canvas + "/SettingsPanel/Volume", "Slider"),

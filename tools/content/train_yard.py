@@ -10,10 +10,10 @@ flat roof beyond it, and the road comes down from the north-east to the locomoti
 """
 from dataclasses import dataclass
 
-import mission_canvas
-import missions
+import region_levels
 import town
-from missions import Marker, Mission, Person, RootBuilder, civilian, rifleman, target
+from missions import Marker, Mission, civilian, rifleman, target
+from region_levels import Arrival, Barrel, Tough, armed_at
 from scene_json import box, component, obj, ref
 
 LEVELS = 15
@@ -42,38 +42,9 @@ class Truck:
 
 
 @dataclass
-class Barrel:
-    """A red explosive barrel standing at `at`; the `nearby` targets die in its blast."""
-    name: str
-    at: tuple
-    nearby: list
-
-
-@dataclass
 class Drones:
     """Drones flying their own closed paths over the yard."""
     paths: list
-
-
-@dataclass
-class Arrival:
-    """The level is lost when `who` comes within `radius` of `at`."""
-    who: str
-    at: tuple
-    radius: float = 1.2
-
-
-@dataclass
-class Tough:
-    """`who` takes `hits` hits to kill."""
-    who: str
-    hits: int
-
-
-def armed_at(name, at, yaw, state="idle", looking=None):
-    person = rifleman(name, state, at=at, yaw=yaw)
-    person.looking = looking
-    return person
 
 
 LEVEL_CONTENT = {
@@ -295,42 +266,8 @@ def yard():
 
 # --- The levels -------------------------------------------------------------------------------
 
-class LevelBuilder(RootBuilder):
+class LevelBuilder(region_levels.LevelBuilder):
     """Builds a level's root under Levels, with the train yard's own pieces."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.root = f"Levels/Level{number}"
-
-    def handler_of(self, name):
-        return ref(self.path_of(name), "CharacterGenericHandler")
-
-    def armed(self, person):
-        self.person(person)
-        looking = getattr(person, "looking", None)
-        if looking:
-            fields = self.children[-1]["components"][0]["fields"]
-            fields["lookingDirection"] = ref(self.path_of(looking))
-
-    def target_thing(self, name, at, parts, collider, parent=None):
-        """A shootable thing: a target of no class whose remains are the explosion."""
-        shape = obj("Body", [component("MeshRenderer", **parts),
-                             component(collider[0], **collider[1])], tag="body")
-        return obj(name, [component("CharacterGenericHandler", characterClass=0,
-                                    releventState="", thisRagdoll="explosion")],
-                   position=at, children=[shape])
-
-    def barrel_object(self, name, at):
-        return self.target_thing(name, at, dict(primitive="cylinder", size=[0.9, 1.2, 0.9],
-                                                center=[0, 0.6, 0], color="#C02020"),
-                                 ("CapsuleCollider", dict(radius=0.45, height=1.2,
-                                                          center=[0, 0.6, 0])))
-
-    def barrel(self, barrel):
-        path = self.add(self.barrel_object(barrel.name, barrel.at))
-        self.add(obj(barrel.name + "Blast", [component(
-            "ExplosiveBarrel", barrel=ref(path, "CharacterGenericHandler"),
-            nearby=[self.handler_of(n) for n in barrel.nearby])]))
 
     def truck(self, truck):
         path = ref(self.waypoints("Truck", truck.path))
@@ -351,7 +288,8 @@ class LevelBuilder(RootBuilder):
             vehicle=ref(truck_path, "BezierMover"))]))
         self.add(obj("TruckArrival", [component(
             "ArrivalFailure", traveller=ref(truck_path), destination=ref(goal), radius=2.0,
-            stopper=ref(truck_path + "/Barrel", "CharacterGenericHandler"))]))
+            stopper=ref(truck_path + "/Barrel", "CharacterGenericHandler"),
+            reason="BOMB EXPLODED")]))
 
     def drones(self, drones):
         for i, points in enumerate(drones.paths):
@@ -377,90 +315,17 @@ class LevelBuilder(RootBuilder):
                           rotors=[ref(f"{drone_path}/Frame/Rotor{j + 1}") for j in range(4)])],
                 position=points[0], children=[body]))
 
-    def arrival(self, arrival):
-        name = arrival.who + "Goal"
-        # A person's own destination is already there, at the same place.
-        placed = [c for c in self.children if c["name"] == name]
-        goal = self.path_of(name) if placed else self.add(obj(name, position=arrival.at))
-        self.add(obj(arrival.who + "Arrival", [component(
-            "ArrivalFailure", traveller=ref(self.path_of(arrival.who)), destination=ref(goal),
-            radius=arrival.radius, stopper=self.handler_of(arrival.who))]))
-
-    def tough(self, tough):
-        for child in self.children:
-            if child["name"] == tough.who:
-                child["components"].append(component("ToughTarget", hits=tough.hits))
+    def builders(self):
+        return {**super().builders(), Truck: self.truck, Drones: self.drones}
 
 
 def level_root(number):
     builder = LevelBuilder(number)
-    for piece in LEVEL_CONTENT[number].pieces:
-        if isinstance(piece, Person):
-            builder.armed(piece)
-        elif isinstance(piece, Marker):
-            builder.marker(piece)
-        elif isinstance(piece, Truck):
-            builder.truck(piece)
-        elif isinstance(piece, Barrel):
-            builder.barrel(piece)
-        elif isinstance(piece, Drones):
-            builder.drones(piece)
-        elif isinstance(piece, Arrival):
-            builder.arrival(piece)
-        elif isinstance(piece, Tough):
-            builder.tough(piece)
+    builder.build(LEVEL_CONTENT[number].pieces)
     return obj(f"Level{number}", children=builder.children, shown=False)
 
 
-def game_controller():
-    """The level controller and completion check, set to play the train yard's levels."""
-    controller = town.game_controller({})
-    levels = [ref(f"Levels/Level{n}") for n in range(1, LEVELS + 1)]
-    for described in controller["components"]:
-        if described["class"] == "General":
-            described["fields"]["levels"] = levels
-        if described["class"] == "MissionCompletionScript":
-            described["fields"] = {"levels": levels}
-    controller["components"].append(component("MissionCampaign", campaign="trainyard"))
-    return controller
-
-
-def without_tutorial(value):
-    """The value with every call to chapter one's tutorial left out: the yard has none."""
-    if isinstance(value, dict):
-        return {key: without_tutorial(item) for key, item in value.items()}
-    if isinstance(value, list):
-        return [without_tutorial(item) for item in value
-                if not (isinstance(item, dict) and item.get("target") == mission_canvas.TUTORIAL)]
-    return value
-
-
-def board_return_canvas():
-    """The mission canvas, whose failed panel offers the board instead of the main menu."""
-    canvas = without_tutorial(mission_canvas.canvas())
-    failed = next(c for c in canvas["children"] if c["name"] == "FailedPanel")
-    for child in failed["children"]:
-        if child["name"] == "MainMenu":
-            child["name"] = "Board"
-            for described in child["components"]:
-                if described["class"] == "Button":
-                    described["fields"]["onTap"] = [
-                        {"target": ref("GameController", "BoardReturn"), "call": "BackToBoard"}]
-            for grandchild in child["children"]:
-                for described in grandchild.get("components", []):
-                    if described["class"] == "Label":
-                        described["fields"]["text"] = "BOARD"
-    return canvas
-
-
 def train_yard_scene(sources):
-    controller = game_controller()
-    controller["components"].append(component("BoardReturn"))
-    return {"objects": [
-        town.environment(),
-        controller,
-        town.player_rig(sources),
-        *town.fixed_markers(),
-        yard(),
-        obj("Levels", children=[level_root(n) for n in range(1, LEVELS + 1)]),
-        board_return_canvas()]}
+    return region_levels.region_scene(sources, region_levels.RegionScene(
+        campaign="trainyard", scenery=[yard()],
+        levels=[level_root(n) for n in range(1, LEVELS + 1)]))

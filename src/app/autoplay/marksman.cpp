@@ -9,6 +9,7 @@
 #include "app/autoplay/mission_content.h"
 #include "characters/character_generic_handler.h"
 #include "characters/do_not_kill_cafcs.h"
+#include "characters/zombie.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "platform/physics/collider.h"
@@ -83,7 +84,7 @@ std::vector<Ref<Collider>> partsTagged(const Object& person,
     std::vector<Ref<Collider>> parts;
     for (Collider* collider : colliders)
         for (const char* tag : tags)
-            if (collider->object().tag == tag && !collider->trigger) parts.emplace_back(collider);
+            if (collider->object().tag == tag && !collider->trigger()) parts.emplace_back(collider);
     return parts;
 }
 
@@ -113,9 +114,11 @@ Marksman::Marksman(ScriptedGame& game, const MissionWatch& watch, int mission)
     zoomSlider_ = general->zoomer;
     zoomPath_ = zoomSlider_->object().path();
     firePath_ = fireButton->object().path();
+    // The briefings send the player for a zombie's head.
     for (CharacterGenericHandler* target : peopleIn<CharacterGenericHandler>(*content))
-        targets_.push_back(
-            {&target->object(), target, nullptr, partsTagged(target->object(), {"head", "body"})});
+        targets_.push_back({&target->object(), target, nullptr,
+                            partsTagged(target->object(), {"head", "body"}),
+                            target->object().get<Zombie>() != nullptr});
     for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
         protectedPersons_.push_back(
             {&person->object(), nullptr, person, partsTagged(person->object(), {"pedestrian"})});
@@ -166,11 +169,11 @@ const Collider* Marksman::partInSight(const Person& person, glm::vec3 velocity) 
     for (const Ref<Collider>& part : person.parts)
         if (part && part->active()) parts.push_back(part.get());
     // Standing still: the head, for the headshot. Moving: the largest part, the torso.
-    const bool standing = glm::length(velocity) < kStandingSpeed;
-    std::stable_sort(parts.begin(), parts.end(), [standing](const Collider* a, const Collider* b) {
+    const bool headFirst = person.headFirst || glm::length(velocity) < kStandingSpeed;
+    std::stable_sort(parts.begin(), parts.end(), [headFirst](const Collider* a, const Collider* b) {
         const bool aHead = a->object().tag == "head";
         const bool bHead = b->object().tag == "head";
-        if (aHead != bHead) return standing ? aHead : bHead;
+        if (aHead != bHead) return headFirst ? aHead : bHead;
         return volumeOf(*a) > volumeOf(*b);
     });
     for (const Collider* part : parts)
@@ -197,12 +200,15 @@ const Marksman::Person* Marksman::chooseTarget(const std::vector<Person>& people
     float chosenTurn = std::numeric_limits<float>::max();
     for (const Person& person : people) {
         if (!alive(person) || !partInSight(person, glm::vec3(0.0f))) continue;
-        // Whoever is nearest his destination goes first: he is the one about to get away.
+        // Whoever is nearest his destination goes first: he is the one about to get away, or
+        // the zombie about to get what it came for.
         float urgency = std::numeric_limits<float>::max();
         if (byUrgency && person.target) {
             const Ref<Object>& heading = person.target->destination2 ? person.target->destination2
                                                                      : person.target->destination;
             if (heading) urgency = glm::distance(person.object->position(), heading->position());
+            if (const Zombie* zombie = person.object->get<Zombie>())
+                urgency = zombie->distanceLeft();
         }
         const float turn = glm::length(turnTowards(person.object->position()));
         if (urgency < chosenUrgency || (urgency == chosenUrgency && turn < chosenTurn)) {

@@ -53,6 +53,7 @@ private:
         Ref<CharacterGenericHandler> target;  // null for a protected person
         Ref<DoNotKillCafcs> protectedPerson;  // null for a target
         std::vector<Ref<Collider>> parts;
+        bool headFirst = false;  // shot in the head even on the move: a zombie
     };
     // Where a person stood when last seen, to tell how he moves.
     struct Sighting {
@@ -68,7 +69,7 @@ private:
     void playShooting(const std::vector<Person>& people, bool chooseByUrgency);
 
     // The part of the person to shoot at that the line of sight reaches, head first on a
-    // person standing still; none while he is out of sight.
+    // person standing still or a zombie; none while he is out of sight.
     const Collider* partInSight(const Person& person, glm::vec3 velocity) const;
     bool inSight(const Person& person, glm::vec3 point) const;
     static bool alive(const Person& person);

@@ -19,6 +19,7 @@ enum class MissionOutcome { Won, Lost, Undecided, Skipped };
 inline constexpr const char* kTargetReachedGoal = "target reached his goal";
 inline constexpr const char* kReturnFire = "return fire";
 inline constexpr const char* kProtectedPersonShot = "protected person shot";
+inline constexpr const char* kProtectedPersonCaught = "protected person caught";  // by a zombie
 inline constexpr const char* kBomb = "bomb";
 
 struct MissionReport {

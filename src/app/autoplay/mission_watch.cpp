@@ -6,6 +6,7 @@
 #include "app/autoplay/mission_content.h"
 #include "characters/do_not_kill_cafcs.h"
 #include "characters/mission4.h"
+#include "characters/zombie.h"
 #include "mission/general.h"
 #include "mission/raycasting.h"
 #include "mission_events/mission_events.h"
@@ -25,9 +26,11 @@ constexpr std::string_view kTriggerPressedLine = "Shoot1";
 MissionWatch::MissionWatch(World& world) : world_(world), store_(world.service<ProgressStore>()) {
     general_ = levelController(world.scene());
     if (Object* content =
-            general_ ? missionContent(world.scene(), rulesOf(world.scene()).number) : nullptr)
+            general_ ? missionContent(world.scene(), rulesOf(world.scene()).number) : nullptr) {
         for (DoNotKillCafcs* person : peopleIn<DoNotKillCafcs>(*content))
             protectedPersons_.emplace_back(person);
+        for (Zombie* zombie : peopleIn<Zombie>(*content)) zombies_.emplace_back(zombie);
+    }
     startTime_ = world.clock().gameTime;
     if (store_) {
         startCash_ = store_->readInt(keys::kCash);
@@ -61,8 +64,13 @@ bool MissionWatch::ending() const {
 std::string MissionWatch::lossRule() const {
     if (Mission4::explode) return kBomb;
     // A protected person who dies is replaced by his ragdoll; one who leaves is only hidden.
-    for (const Ref<DoNotKillCafcs>& person : protectedPersons_)
-        if (!person || person->dead) return kProtectedPersonShot;
+    // He was shot unless a zombie got to him.
+    for (const Ref<DoNotKillCafcs>& person : protectedPersons_) {
+        if (person && !person->dead) continue;
+        for (const Ref<Zombie>& zombie : zombies_)
+            if (zombie && zombie->reached) return kProtectedPersonCaught;
+        return kProtectedPersonShot;
+    }
     if (general_ && general_->health <= 0.0f) return kReturnFire;
     return kTargetReachedGoal;
 }

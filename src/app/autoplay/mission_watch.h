@@ -16,6 +16,7 @@
 namespace longshot {
 
 class DoNotKillCafcs;
+class Zombie;
 class General;
 class ProgressStore;
 
@@ -50,6 +51,7 @@ private:
     ProgressStore* store_;
     Ref<General> general_;
     std::vector<Ref<DoNotKillCafcs>> protectedPersons_;
+    std::vector<Ref<Zombie>> zombies_;
     LogSink previousSink_;
     Trackable listening_;  // while it lives, the watch hears the mission's events
     double startTime_ = 0.0;

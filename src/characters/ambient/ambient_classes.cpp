@@ -6,6 +6,7 @@
 #include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
+#include "characters/ambient/swell.h"
 #include "characters/ambient/variation.h"
 #include "platform/runtime/classes.h"
 
@@ -19,6 +20,7 @@ void registerAmbientClasses(ClassRegistry& registry) {
     registry.add<Effect_AutoDestruct>("Effect_AutoDestruct");
     registry.add<Red_destroyThisTimed>("Red_destroyThisTimed");
     registry.add<IntervalSpawner>("IntervalSpawner");
+    registry.add<Swell>("Swell");
     registry.add<BillBoard>("BillBoard");
     registry.add<CharacterRotating>("CharacterRotating");
     registry.add<Torvale_RotateCorn>("Torvale_RotateCorn");

@@ -13,8 +13,12 @@ World& Component::world() const {
 }
 
 void Component::setEnabled(bool on) {
-    if (on != enabled_ && object_) object_->scene().noteChange();
+    if (on != enabled_) noteChange();
     enabled_ = on;
+}
+
+void Component::noteChange() {
+    if (object_) object_->scene().noteChange();
 }
 
 }  // namespace longshot

@@ -31,10 +31,20 @@ public:
     virtual void onAttach() {}
     virtual void onDetach() {}
     virtual void onShownChanged() {}
+    // Called when its object's world transform changes, for components that said so with
+    // `hearsMoves` before they were added: at every move of the object itself, and at the
+    // first move of a parent after the object's transform was last read. A system that
+    // mirrors where objects are learns which moved instead of looking at them all.
+    virtual void onMoved() {}
+    virtual bool hearsMoves() const { return false; }
 
     // The registered class name, set by whoever made the component (scene files).
     const std::string& className() const { return className_; }
     void setClassName(std::string name) { className_ = std::move(name); }
+
+protected:
+    // Something its scene shows changed (Scene::changeCount); nothing before it is added.
+    void noteChange();
 
 private:
     friend class Object;

@@ -55,10 +55,10 @@ void Object::setLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Object::moved() {
+    if (movesHeard_ > 0)
+        for (const auto& c : components_) c->onMoved();
     if (worldStale_) return;
     worldStale_ = true;
-    ++transformChanges_;
-    scene_->noteChange();
     for (const auto& c : children_) c->moved();
 }
 
@@ -162,6 +162,7 @@ void Object::setParent(Object* newParent, bool keepWorldTransform) {
     from.erase(it);
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     parent_ = newParent;
+    scene_->noteChange();
     moved();
 
     if (keepWorldTransform) {
@@ -204,8 +205,10 @@ bool Object::isDescendantOf(const Object* ancestor) const {
 Component& Object::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
+    if (added.hearsMoves()) ++movesHeard_;
     components_.push_back(std::move(component));
     found_.clear();
+    scene_->noteChange();
     scene_->registerComponent(added);
     return added;
 }
@@ -214,11 +217,13 @@ void Object::removeComponent(Component& component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == &component; });
     if (it == components_.end()) return;
+    if (component.hearsMoves()) --movesHeard_;
     scene_->unregisterComponent(component);
     // Freed at the end of the frame, like destroyed objects, so callers up the stack are safe.
     scene_->removedComponents_.push_back(std::move(*it));
     components_.erase(it);
     found_.clear();
+    scene_->noteChange();
 }
 
 Component* Object::componentByClassName(std::string_view className) const {

@@ -1,7 +1,6 @@
 // Objects: the nodes of a scene's tree, with a name, tag, shown flag, transform and components.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,11 +74,6 @@ public:
     // The product of the local scales from the root down to this object.
     glm::vec3 worldScale() const;
 
-    // Grows when the world transform (of this object or a parent) changes after it was last
-    // read, so a system that reads the transform and then this count knows, by the count
-    // alone, whether it has to read the transform again.
-    std::uint64_t transformChanges() const { return transformChanges_; }
-
     // Turns so that forward points at `target`.
     void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
     // Turns by Euler degrees about the object's own axes.
@@ -140,7 +134,8 @@ private:
 
     void refreshShown(bool parentShown);
     // The local transform changed: the world transforms of this object and its descendants
-    // are worked out again when next read. A stale object's descendants are all stale.
+    // are worked out again when next read, and components that hear moves are told. A stale
+    // object's descendants are all stale, and were told when they became so.
     void moved();
     void refreshWorld() const;
     glm::quat parentRotation() const;
@@ -164,7 +159,7 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable bool worldStale_ = true;
-    std::uint64_t transformChanges_ = 0;
+    int movesHeard_ = 0;  // components on it that hear moves
     bool shownSelf_ = true;
     bool shownInHierarchy_ = true;
     bool destroyPending_ = false;

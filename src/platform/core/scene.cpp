@@ -23,6 +23,7 @@ Scene::~Scene() {
 }
 
 Object& Scene::createObject(std::string name, Object* parent) {
+    noteChange();
     auto object = std::make_unique<Object>(*this, std::move(name));
     Object& created = *object;
     if (parent) {
@@ -146,6 +147,7 @@ void Scene::destroyPending() {
                                [object](const auto& p) { return p.get() == object; });
         std::unique_ptr<Object> doomed = std::move(*it);
         siblings.erase(it);
+        noteChange();
     }
     removedComponents_.clear();
     if (behavioursRemoved_) {
@@ -165,12 +167,23 @@ void collectTagged(const Object& object, std::string_view tag, std::vector<Objec
 }  // namespace
 
 Object* Scene::findWithTag(std::string_view tag) const {
+    auto known = std::find_if(tagsFound_.begin(), tagsFound_.end(),
+                              [&](const TagFound& found) { return found.tag == tag; });
+    if (known != tagsFound_.end() && known->atChange == changeCount_) {
+        Object* object = known->object.get();
+        if (!object || (object->tag == tag && object->shown())) return object;
+    }
     std::vector<Object*> found;
     for (const auto& root : roots_) {
         collectTagged(*root, tag, found, true);
-        if (!found.empty()) return found.front();
+        if (!found.empty()) break;
     }
-    return nullptr;
+    Object* first = found.empty() ? nullptr : found.front();
+    if (known == tagsFound_.end())
+        known = tagsFound_.insert(tagsFound_.end(), TagFound{std::string(tag), nullptr, 0});
+    known->object = first;
+    known->atChange = changeCount_;
+    return first;
 }
 
 std::vector<Object*> Scene::findAllWithTag(std::string_view tag) const {

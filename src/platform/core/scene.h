@@ -57,16 +57,19 @@ public:
     void destroy(Object& object);
     void destroy(Object& object, double delaySeconds);
 
-    // Look-ups. Tags find shown objects only; paths find hidden ones too.
+    // Look-ups. Tags find shown objects only; paths find hidden ones too. Tags are given as
+    // objects are made: the first shown object with a tag is remembered until the scene notes a
+    // change (or it loses the tag), so that asking every frame costs no walk over the scene.
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     Object* find(std::string_view path) const;
     std::size_t rootCount() const { return roots_.size(); }
     Object* root(std::size_t index) const { return roots_[index].get(); }
 
-    // Grows with every change that can alter what the systems mirror of the scene: a world
-    // transform changed after it was last read, an object shown or hidden, a component
-    // switched on or off. Equal counts mean nothing of that kind happened in between.
+    // Grows with every change to what the scene holds and shows: an object created,
+    // destroyed, put under another parent, shown or hidden, a component added, removed or
+    // switched, and whatever else a component notes (a widget moved or resized). Equal counts
+    // mean none of that happened in between; transforms are heard through Component::onMoved.
     std::uint64_t changeCount() const { return changeCount_; }
     void noteChange() { ++changeCount_; }
 
@@ -114,10 +117,16 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
-    std::uint64_t changeCount_ = 0;
     bool begun_ = false;
     bool tearingDown_ = false;
     int silentDepth_ = 0;
+    std::uint64_t changeCount_ = 0;
+    struct TagFound {
+        std::string tag;
+        Ref<Object> object;  // null: no shown object had the tag
+        std::uint64_t atChange = 0;
+    };
+    mutable std::vector<TagFound> tagsFound_;
     bool behavioursRemoved_ = false;
     std::vector<std::unique_ptr<Component>> removedComponents_;
 };

@@ -19,6 +19,7 @@ World::~World() {
 
 void World::removeSystem(FrameSystem& system) {
     std::erase(systems_, &system);
+    systemsFound_.clear();
 }
 
 double World::evenlyPacedFrame(double frameSeconds, double timeScale) {

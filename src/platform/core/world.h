@@ -3,8 +3,7 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -113,25 +112,44 @@ public:
     void loadScene(const SceneId& id);
     std::shared_ptr<const AsyncSceneLoad> loadSceneAsync(const SceneId& id);
 
-    void addSystem(FrameSystem& system) { systems_.push_back(&system); }
+    void addSystem(FrameSystem& system) {
+        systems_.push_back(&system);
+        systemsFound_.clear();
+    }
     void removeSystem(FrameSystem& system);
+    // The first system of kind T. Behaviours ask on every frame: each kind is looked for once
+    // until systems come or go.
     template <class T>
     T* system() const {
+        const std::type_info* kind = &typeid(T);
+        for (const Found& found : systemsFound_)
+            if (found.kind == kind) return static_cast<T*>(found.item);
+        T* first = nullptr;
         for (FrameSystem* s : systems_)
-            if (auto* found = dynamic_cast<T*>(s)) return found;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(s))) break;
+        systemsFound_.push_back({kind, first});
+        return first;
     }
 
     // Process-wide services that behaviours reach through their world (the progress store,
-    // the device clock, the advertising service): provided by whoever builds the world.
+    // the device clock, the advertising service): provided by whoever builds the world. A few
+    // of them, asked for on every frame: a short list is looked through, nothing hashed.
     template <class T>
     void provide(T& service) {
-        services_[std::type_index(typeid(T))] = &service;
+        const std::type_info* kind = &typeid(T);
+        for (Found& found : services_)
+            if (found.kind == kind) {
+                found.item = &service;
+                return;
+            }
+        services_.push_back({kind, &service});
     }
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::type_info* kind = &typeid(T);
+        for (const Found& found : services_)
+            if (found.kind == kind) return static_cast<T*>(found.item);
+        return nullptr;
     }
 
     void requestQuit() { quitRequested_ = true; }
@@ -143,8 +161,14 @@ private:
     SceneLibrary* library_;
     FrameClock clock_;
     std::unique_ptr<Scene> scene_;
+    // A system or service of one kind, kept as void so that any kind fits.
+    struct Found {
+        const std::type_info* kind;
+        void* item;
+    };
     std::vector<FrameSystem*> systems_;
-    std::unordered_map<std::type_index, void*> services_;
+    mutable std::vector<Found> systemsFound_;
+    std::vector<Found> services_;
     double timeScale_ = 1.0;
     double frameTime_ = 0.0;
     double realFrameTime_ = 0.0;

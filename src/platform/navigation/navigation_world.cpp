@@ -41,7 +41,7 @@ void collectBoxes(const Object& object, std::vector<NavBox>& boxes) {
             if (surface->walkable || surface->obstacle)
                 boxes.push_back({surface->worldCorners(), surface->obstacle});
         } else if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-            if (!collider->trigger && (collider->walkable || collider->navObstacle))
+            if (!collider->trigger() && (collider->walkable || collider->navObstacle))
                 boxes.push_back({cornersOf(collider->worldShape()), collider->navObstacle});
         }
     }

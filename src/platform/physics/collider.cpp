@@ -40,7 +40,7 @@ WorldShape Collider::shapeInObject() const {
     const glm::vec3 scale = glm::abs(object().worldScale());
     WorldShape shape;
     shape.kind = shapeKind();
-    shape.center = center * scale;
+    shape.center = center_ * scale;
     shape.rotation = axisTurn();
     shape.halfExtents = halfExtentsAt(scale);
     return shape;
@@ -58,6 +58,33 @@ bool Collider::active() const {
     return enabled() && object().shown();
 }
 
+void Collider::changed() {
+    if (physics_) physics_->noteChanged(*this);
+}
+
+void Collider::setCenter(glm::vec3 center) {
+    center_ = center;
+    changed();
+}
+
+void Collider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    changed();
+}
+
+void Collider::setEnabled(bool on) {
+    Component::setEnabled(on);
+    changed();
+}
+
+void Collider::onShownChanged() {
+    changed();
+}
+
+void Collider::onMoved() {
+    changed();
+}
+
 void Collider::onAttach() {
     if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->attach(*this);
 }
@@ -68,39 +95,64 @@ void Collider::onDetach() {
 
 template <class T>
 void Collider::describeCommon(ClassTable<T>& t) {
-    t.field("center", &Collider::center);
-    t.field("trigger", &Collider::trigger);
+    t.property("center", &Collider::center, &Collider::setCenter);
+    t.property("trigger", &Collider::trigger, &Collider::setTrigger);
     t.field("walkable", &Collider::walkable);
     t.field("navObstacle", &Collider::navObstacle);
 }
 
+void BoxCollider::setSize(glm::vec3 size) {
+    size_ = size;
+    changed();
+}
+
 glm::vec3 BoxCollider::halfExtentsAt(glm::vec3 worldScale) const {
-    return glm::abs(size) * worldScale * 0.5f;
+    return glm::abs(size_) * worldScale * 0.5f;
 }
 
 void BoxCollider::describe(ClassTable<BoxCollider>& t) {
     describeCommon(t);
-    t.field("size", &BoxCollider::size);
+    t.property("size", &BoxCollider::size, &BoxCollider::setSize);
+}
+
+void SphereCollider::setRadius(float radius) {
+    radius_ = radius;
+    changed();
 }
 
 glm::vec3 SphereCollider::halfExtentsAt(glm::vec3 worldScale) const {
-    return glm::vec3(std::abs(radius) * largest(worldScale));
+    return glm::vec3(std::abs(radius_) * largest(worldScale));
 }
 
 void SphereCollider::describe(ClassTable<SphereCollider>& t) {
     describeCommon(t);
-    t.field("radius", &SphereCollider::radius);
+    t.property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
+}
+
+void CapsuleCollider::setRadius(float radius) {
+    radius_ = radius;
+    changed();
+}
+
+void CapsuleCollider::setHeight(float height) {
+    height_ = height;
+    changed();
+}
+
+void CapsuleCollider::setDirection(int direction) {
+    direction_ = direction;
+    changed();
 }
 
 int CapsuleCollider::axisIndex() const {
-    return direction == 0 || direction == 2 ? direction : 1;
+    return direction_ == 0 || direction_ == 2 ? direction_ : 1;
 }
 
 glm::vec3 CapsuleCollider::halfExtentsAt(glm::vec3 worldScale) const {
     const int axis = axisIndex();
     const float across = std::max(worldScale[(axis + 1) % 3], worldScale[(axis + 2) % 3]);
-    const float worldRadius = std::abs(radius) * across;
-    const float halfLength = std::max(std::abs(height) * worldScale[axis] * 0.5f, worldRadius);
+    const float worldRadius = std::abs(radius_) * across;
+    const float halfLength = std::max(std::abs(height_) * worldScale[axis] * 0.5f, worldRadius);
     return {worldRadius, halfLength, worldRadius};
 }
 
@@ -111,17 +163,17 @@ glm::quat CapsuleCollider::axisTurn() const {
 }
 
 void CapsuleCollider::onAttach() {
-    if (direction < 0 || direction > 2)
+    if (direction_ < 0 || direction_ > 2)
         logWarning("CapsuleCollider on " + object().path() + ": direction " +
-                   std::to_string(direction) + " is not 0, 1 or 2; it lies along Y");
+                   std::to_string(direction_) + " is not 0, 1 or 2; it lies along Y");
     Collider::onAttach();
 }
 
 void CapsuleCollider::describe(ClassTable<CapsuleCollider>& t) {
     describeCommon(t);
-    t.field("radius", &CapsuleCollider::radius);
-    t.field("height", &CapsuleCollider::height);
-    t.field("direction", &CapsuleCollider::direction);
+    t.property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
+    t.property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
+    t.property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
 }
 
 }  // namespace longshot

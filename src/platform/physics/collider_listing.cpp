@@ -14,7 +14,7 @@ std::vector<PlacedCollider> listColliders(const Scene& scene) {
         entry.object = &collider->object();
         entry.shape = collider->worldShape();
         entry.bounds = boundsOf(entry.shape);
-        entry.trigger = collider->trigger;
+        entry.trigger = collider->trigger();
         entry.walkable = collider->walkable;
         entry.navObstacle = collider->navObstacle;
         placed.push_back(entry);

@@ -38,6 +38,7 @@ struct ShapeKey {
 };
 
 struct BodySlot;
+struct RigWatch;
 
 struct ColliderSlot {
     Collider* collider = nullptr;
@@ -50,11 +51,8 @@ struct ColliderSlot {
     Pose alonePose;  // world pose given to `alone`
     BodySlot* body = nullptr;
     Pose partPose;  // pose in the body's object frame
-    // The object's transform changes as counted when `alonePose` was read from it.
-    std::uint64_t seenTransformChanges = ~std::uint64_t{0};
-    // The rigid body on the collider's object, looked up again only when bodies come or go.
-    RigidBody* bodyOnObject = nullptr;
-    std::uint64_t bodiesSeen = 0;
+    // Waiting in the physics world's list of colliders to look at again.
+    bool changed = false;
     // Trigger volumes: the colliders touched at the last step, and the pose of that step.
     std::vector<std::uint64_t> touching;
     std::optional<btTransform> lastStepPose;
@@ -70,6 +68,31 @@ struct BodySlot {
     bool inWorld = false;
     bool partsChanged = true;
     bool settingsChanged = false;
+    // A part of a ragdoll come to rest: out of the simulation, its colliders standing still
+    // where it lay, until the game pushes it or something moving reaches it.
+    bool frozen = false;
+    RigWatch* rig = nullptr;  // the watch of the ragdoll it is a part of, if any
+};
+
+// A ray cast before, with its answer, kept while nothing changes where it passes: the line of
+// sight asks the same question on every fixed step while the view stands still.
+struct KeptRay {
+    btVector3 from, to;  // the ray as Bullet casts it
+    std::uint32_t layerMask = 0;
+    std::optional<RayHit> hit;
+    // Where a change can alter the answer: from the origin to the hit, or the whole ray.
+    btVector3 reachedTo;
+};
+
+// A ragdoll watched until it has come to rest, then frozen.
+struct RigWatch {
+    Ref<RagdollRig> rig;
+    std::vector<BodySlot*> parts;    // found once its parts are in the simulation
+    std::vector<btTransform> still;  // where each part was when it last moved visibly
+    double stillFor = 0.0;           // game seconds since then
+    bool frozen = false;
+    // While frozen: the boxes of the colliders where the parts lie, found at the first look.
+    std::vector<std::pair<btVector3, btVector3>> lying;
 };
 
 struct JointSlot {
@@ -78,6 +101,15 @@ struct JointSlot {
     BodySlot* own = nullptr;
     BodySlot* connected = nullptr;
 };
+
+// Marks the colliders on the body's object to be looked at again: they are its parts or stand
+// alone, as the body takes part or not.
+void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body);
+
+// Lets go of the kept rays that pass through the object's box: called just before and just
+// after the object comes, goes or moves in the simulation. Trigger volumes, which rays pass
+// through, change no answer.
+void forgetRaysThrough(PhysicsWorld::Impl& w, const btCollisionObject& object);
 
 // The collider behind a collision object; `childIndex` picks a part of a body (-1: unknown).
 ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex);
@@ -91,6 +123,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     static physics_detail::BodySlot* slotOf(const RigidBody& body);
+    static physics_detail::ColliderSlot* slotOf(const Collider& collider);
     // Gives a body entering the simulation what was asked of it while it was out.
     static void handOverPending(RigidBody& body, btRigidBody& rigid);
     // Ties the joint's two bodies together once both are in the simulation.
@@ -105,15 +138,18 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::ColliderSlot>> colliders;
     std::vector<std::unique_ptr<physics_detail::BodySlot>> bodies;
     std::vector<std::unique_ptr<physics_detail::JointSlot>> joints;
+    std::vector<std::unique_ptr<physics_detail::RigWatch>> rigs;
     std::vector<Ref<RagdollRig>> rigsToStart;
     std::uint64_t nextColliderId = 1;
-    // Grows whenever a rigid body joins or leaves, so colliders know to look for theirs again.
-    std::uint64_t bodyChanges = 1;
-    // The scene's change count at the last sync, and whether colliders, bodies or joints came
-    // or went since: when neither, the simulation is still in line with the scene.
-    const Scene* syncedScene = nullptr;
-    std::uint64_t syncedChanges = 0;
+    // What changed since the last sync: colliders to look at again, whether a body's object
+    // moved, and whether colliders, bodies or joints came or went. When none, the simulation
+    // is still in line with the scene.
+    std::vector<physics_detail::ColliderSlot*> changed;
+    bool bodiesMoved = false;
     bool membersChanged = true;
+    // The trigger volumes in the world, in the order they joined: each step tests them.
+    std::vector<physics_detail::ColliderSlot*> triggers;
+    std::vector<physics_detail::KeptRay> keptRays;  // the most recent first
 };
 
 }  // namespace longshot

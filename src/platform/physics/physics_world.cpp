@@ -72,6 +72,10 @@ BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
     return body.slot_;
 }
 
+ColliderSlot* PhysicsWorld::Impl::slotOf(const Collider& collider) {
+    return collider.slot_;
+}
+
 void PhysicsWorld::Impl::handOverPending(RigidBody& body, btRigidBody& rigid) {
     if (body.pendingVelocity_) rigid.setLinearVelocity(toBullet(*body.pendingVelocity_));
     if (body.pendingAngularVelocity_)
@@ -104,19 +108,41 @@ void eraseSlot(std::vector<std::unique_ptr<Slot>>& slots, const Slot* slot) {
     std::erase_if(slots, [slot](const auto& s) { return s.get() == slot; });
 }
 
+// Switched on, shown, and not frozen at rest.
 bool bodyActive(const RigidBody& body) {
-    return body.enabled() && body.object().shown();
+    const BodySlot* slot = PhysicsWorld::Impl::slotOf(body);
+    return body.enabled() && body.object().shown() && !(slot && slot->frozen);
 }
 
 // The body whose part the solid collider is, when that body is taking part.
-BodySlot* activeBodyOf(PhysicsWorld::Impl& w, ColliderSlot& slot) {
-    if (slot.bodiesSeen != w.bodyChanges) {
-        slot.bodyOnObject = slot.collider->object().get<RigidBody>();
-        slot.bodiesSeen = w.bodyChanges;
-    }
-    RigidBody* body = slot.bodyOnObject;
+BodySlot* activeBodyOf(const ColliderSlot& slot) {
+    RigidBody* body = slot.collider->object().get<RigidBody>();
     return body && bodyActive(*body) ? PhysicsWorld::Impl::slotOf(*body) : nullptr;
 }
+
+bool joinedEarlier(const ColliderSlot* a, const ColliderSlot* b) {
+    return a->id < b->id;
+}
+
+void markChanged(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+    if (slot.changed) return;
+    slot.changed = true;
+    w.changed.push_back(&slot);
+}
+
+}  // namespace
+
+namespace physics_detail {
+
+void markCollidersOf(PhysicsWorld::Impl& w, const RigidBody& body) {
+    for (const auto& component : body.object().components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()))
+            if (ColliderSlot* slot = PhysicsWorld::Impl::slotOf(*collider)) markChanged(w, *slot);
+}
+
+}  // namespace physics_detail
+
+namespace {
 
 std::unique_ptr<btConvexShape> makeShape(const WorldShape& shape) {
     // Degenerate sizes would break Bullet's shape maths; a hair of thickness is kept.
@@ -158,12 +184,15 @@ void dropJointsOf(PhysicsWorld::Impl& w, const BodySlot& body) {
 void leaveWorld(PhysicsWorld::Impl& w, BodySlot& body) {
     if (!body.inWorld) return;
     dropJointsOf(w, body);
+    forgetRaysThrough(w, *body.rigid);
     w.dynamics.removeRigidBody(body.rigid.get());
     body.inWorld = false;
 }
 
 void unplace(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     if (slot.alone) {
+        if (slot.key.trigger) std::erase(w.triggers, &slot);
+        forgetRaysThrough(w, *slot.alone);
         w.dynamics.removeCollisionObject(slot.alone.get());
         slot.alone.reset();
     }
@@ -187,10 +216,14 @@ void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& sha
     object.setActivationState(ISLAND_SLEEPING);
     slot.alonePose = {shape.center, shape.rotation};
     object.setWorldTransform(toTransform(slot.alonePose));
-    if (slot.key.trigger)
+    if (slot.key.trigger) {
         w.dynamics.addCollisionObject(&object, kTriggerGroup, 0);
-    else
+        w.triggers.insert(
+            std::upper_bound(w.triggers.begin(), w.triggers.end(), &slot, joinedEarlier), &slot);
+    } else {
         w.dynamics.addCollisionObject(&object, kStaticGroup, kStaticMask);
+        forgetRaysThrough(w, object);
+    }
 }
 
 void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
@@ -201,9 +234,9 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         slot.lastStepPose.reset();
         return;
     }
-    BodySlot* wantedBody = collider.trigger ? nullptr : activeBodyOf(w, slot);
+    BodySlot* wantedBody = collider.trigger() ? nullptr : activeBodyOf(slot);
     const WorldShape local = collider.shapeInObject();
-    const ShapeKey key{local.kind, local.halfExtents, collider.trigger};
+    const ShapeKey key{local.kind, local.halfExtents, collider.trigger()};
     const bool rightPlace = wantedBody ? slot.body == wantedBody : slot.alone != nullptr;
     if (!rightPlace || !(key == slot.key) || !slot.shape) {
         unplace(w, slot);
@@ -217,7 +250,6 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
             wantedBody->partsChanged = true;
         } else {
             placeAlone(w, slot, collider.worldShape());
-            slot.seenTransformChanges = collider.object().transformChanges();
         }
         return;
     }
@@ -229,15 +261,14 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         }
         return;
     }
-    // Unmoved since its pose was last read: it still stands where it was placed.
-    if (slot.seenTransformChanges == collider.object().transformChanges()) return;
     const WorldShape placed = collider.worldShape();
-    slot.seenTransformChanges = collider.object().transformChanges();
     const Pose pose{placed.center, placed.rotation};
     if (pose == slot.alonePose) return;
     slot.alonePose = pose;
+    forgetRaysThrough(w, *slot.alone);
     slot.alone->setWorldTransform(toTransform(pose));
     w.dynamics.updateSingleAabb(slot.alone.get());
+    forgetRaysThrough(w, *slot.alone);
 }
 
 // Rebuilds the body's shape from its parts, its centre of mass at their volumes' middle.
@@ -295,6 +326,7 @@ void enterWorld(PhysicsWorld::Impl& w, BodySlot& slot) {
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     w.dynamics.addRigidBody(&rigid, kBodyGroup, kBodyMask);
+    forgetRaysThrough(w, rigid);
     // Adding hands the world's gravity to every body; ours may not want it.
     rigid.setGravity(slot.body->useGravity() ? w.dynamics.getGravity() : btVector3(0, 0, 0));
     slot.inWorld = true;
@@ -327,12 +359,23 @@ void syncBody(PhysicsWorld::Impl& w, BodySlot& slot) {
     slot.followed = now;
     btRigidBody& rigid = *slot.rigid;
     const btTransform pose = toTransform(now) * slot.centerOfMass;
+    forgetRaysThrough(w, rigid);
     rigid.setWorldTransform(pose);
     if (!slot.body->kinematic()) {
         rigid.setInterpolationWorldTransform(pose);
         rigid.activate(true);
     }
     w.dynamics.updateSingleAabb(&rigid);
+    forgetRaysThrough(w, rigid);
+}
+
+// The simulation may move every dynamic body (a sleeping one when something wakes it), and
+// has moved the ones awake after it; kinematic bodies move only with their objects.
+void forgetRaysThroughSimulatedBodies(PhysicsWorld::Impl& w, bool awakeOnly) {
+    if (w.keptRays.empty()) return;
+    for (const auto& body : w.bodies)
+        if (body->inWorld && !body->body->kinematic() && (!awakeOnly || body->rigid->isActive()))
+            forgetRaysThrough(w, *body->rigid);
 }
 
 }  // namespace
@@ -390,12 +433,14 @@ void PhysicsWorld::attach(Collider& collider) {
     slot->id = impl_->nextColliderId++;
     collider.physics_ = this;
     collider.slot_ = slot.get();
+    markChanged(*impl_, *slot);
     impl_->colliders.push_back(std::move(slot));
     impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(Collider& collider) {
     ColliderSlot* slot = collider.slot_;
+    if (slot->changed) std::erase(impl_->changed, slot);
     unplace(*impl_, *slot);
     eraseSlot(impl_->colliders, slot);
     impl_->membersChanged = true;
@@ -410,19 +455,23 @@ void PhysicsWorld::attach(RigidBody& body) {
     body.physics_ = this;
     body.slot_ = slot.get();
     impl_->bodies.push_back(std::move(slot));
-    ++impl_->bodyChanges;
+    // Its object's solid colliders become its parts.
+    markCollidersOf(*impl_, body);
     impl_->membersChanged = true;
 }
 
 void PhysicsWorld::detach(RigidBody& body) {
     BodySlot* slot = body.slot_;
+    forget(*slot);
     leaveWorld(*impl_, *slot);
     // Its parts stand alone from the next look at the world on.
-    for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) unplace(*impl_, *part);
+    for (ColliderSlot* part : std::vector<ColliderSlot*>(slot->parts)) {
+        unplace(*impl_, *part);
+        markChanged(*impl_, *part);
+    }
     for (auto& joint : impl_->joints)
         if (joint->own == slot || joint->connected == slot) joint->own = joint->connected = nullptr;
     eraseSlot(impl_->bodies, slot);
-    ++impl_->bodyChanges;
     impl_->membersChanged = true;
     body.physics_ = nullptr;
     body.slot_ = nullptr;
@@ -449,25 +498,46 @@ void PhysicsWorld::detach(RagdollJoint& joint) {
 
 void PhysicsWorld::startLater(RagdollRig& rig) {
     impl_->rigsToStart.emplace_back(&rig);
+    watch(rig);
+}
+
+void PhysicsWorld::noteChanged(Collider& collider) {
+    if (collider.slot_) markChanged(*impl_, *collider.slot_);
+}
+
+void PhysicsWorld::noteChanged(RigidBody& body) {
+    markCollidersOf(*impl_, body);
+    impl_->bodiesMoved = true;
+}
+
+void PhysicsWorld::noteBodyMoved() {
+    impl_->bodiesMoved = true;
 }
 
 void PhysicsWorld::sync() {
     Impl& w = *impl_;
-    for (auto& slot : w.colliders) syncCollider(w, *slot);
+    // In the order they joined, as a pass over all of them would meet them: Bullet is handed
+    // the same changes in the same order whichever moved first, and simulates the same.
+    std::vector<ColliderSlot*> changed;
+    changed.swap(w.changed);
+    std::sort(changed.begin(), changed.end(), joinedEarlier);
+    for (ColliderSlot* slot : changed) {
+        slot->changed = false;
+        syncCollider(w, *slot);
+    }
+    // The list keeps its room for the next time.
+    changed.clear();
+    if (w.changed.empty()) w.changed.swap(changed);
     for (auto& slot : w.bodies) syncBody(w, *slot);
     for (auto& slot : w.joints)
         if (!slot->constraint) Impl::buildJoint(w, *slot);
-    const Scene& scene = world_.scene();
-    w.syncedScene = &scene;
-    w.syncedChanges = scene.changeCount();
+    w.bodiesMoved = false;
     w.membersChanged = false;
 }
 
 void PhysicsWorld::syncIfChanged() {
     const Impl& w = *impl_;
-    const Scene& scene = world_.scene();
-    if (w.membersChanged || w.syncedScene != &scene || w.syncedChanges != scene.changeCount())
-        sync();
+    if (w.membersChanged || w.bodiesMoved || !w.changed.empty()) sync();
 }
 
 void PhysicsWorld::startRigs() {
@@ -499,11 +569,16 @@ void PhysicsWorld::writeBackBodies() {
 
 void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     sync();
+    wakeRigsReached();
+    syncIfChanged();
     startRigs();
+    forgetRaysThroughSimulatedBodies(*impl_, false);
     impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
+    settleRigs(stepSeconds);
     syncIfChanged();
     impl_->dynamics.updateAabbs();
+    forgetRaysThroughSimulatedBodies(*impl_, true);
     reportContacts();
 }
 

@@ -17,6 +17,10 @@ class Collider;
 class RigidBody;
 class RagdollJoint;
 class RagdollRig;
+namespace physics_detail {
+struct BodySlot;
+struct RigWatch;
+}  // namespace physics_detail
 
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
@@ -48,8 +52,8 @@ public:
 
     // The closest solid, shown, switched-on collider that the ray from `origin` along
     // `direction` meets within `maxDistance`, on a layer in `layerMask` (bit 1 << layer).
-    // Trigger volumes let rays through. Colliders are where their objects are now; a change
-    // of a collider's own size or centre is taken up at the next fixed step.
+    // Trigger volumes let rays through. Colliders are where their objects are now, at the
+    // sizes they have now.
     std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask = kAllLayers);
 
@@ -63,15 +67,32 @@ private:
 
     void attach(Collider& collider);
     void detach(Collider& collider);
+    // The collider moved, was shown or hidden, switched, or changed its size: it is looked at
+    // again at the next sync.
+    void noteChanged(Collider& collider);
+    // Whether a body takes part changed: the colliders of its object are looked at again.
+    void noteChanged(RigidBody& body);
+    // A body's object moved (by the game, or by the simulation's write-back).
+    void noteBodyMoved();
     void attach(RigidBody& body);
     void detach(RigidBody& body);
     void attach(RagdollJoint& joint);
     void detach(RagdollJoint& joint);
     void startLater(RagdollRig& rig);
 
-    // Brings the simulation in line with the scene: who is in, shapes, poses. The second
-    // form does nothing when nothing was moved, shown, hidden, switched, added or removed
-    // since the last time.
+    // Ragdolls at rest (ragdoll_rest.cpp): watched until every part sleeps or has stayed put
+    // for a while, then frozen out of the simulation, their colliders standing where they lie;
+    // woken when the game pushes a part or a moving body reaches one.
+    void watch(RagdollRig& rig);
+    void settleRigs(double stepSeconds);
+    void wakeRigsReached();
+    void wake(RigidBody& body);
+    void freeze(physics_detail::RigWatch& watch, bool frozen);
+    void forget(physics_detail::BodySlot& part);
+
+    // Brings the simulation in line with the scene: who is in, shapes, poses, for the
+    // colliders that changed and every body. The second form does nothing when nothing was
+    // moved, shown, hidden, switched, resized, added or removed since the last time.
     void sync();
     void syncIfChanged();
     void startRigs();

@@ -15,21 +15,21 @@ void addCollider(Object& part, const RagdollPartDescription& description) {
     switch (description.shape) {
         case ColliderShapeKind::Box: {
             auto& box = part.add<BoxCollider>();
-            box.center = description.center;
-            box.size = description.size;
+            box.setCenter(description.center);
+            box.setSize(description.size);
             break;
         }
         case ColliderShapeKind::Sphere: {
             auto& sphere = part.add<SphereCollider>();
-            sphere.center = description.center;
-            sphere.radius = description.size.x;
+            sphere.setCenter(description.center);
+            sphere.setRadius(description.size.x);
             break;
         }
         case ColliderShapeKind::Capsule: {
             auto& capsule = part.add<CapsuleCollider>();
-            capsule.center = description.center;
-            capsule.radius = description.size.x;
-            capsule.height = description.size.y;
+            capsule.setCenter(description.center);
+            capsule.setRadius(description.size.x);
+            capsule.setHeight(description.size.y);
             break;
         }
     }

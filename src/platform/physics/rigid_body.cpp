@@ -15,37 +15,47 @@ btRigidBody* simulated(physics_detail::BodySlot* slot) {
 }
 }  // namespace
 
+void RigidBody::wakeIfFrozen() {
+    if (physics_) physics_->wake(*this);
+}
+
 void RigidBody::setMass(float mass) {
     if (!(mass > 0.0f)) {
         logWarning("RigidBody on " + object().path() + ": mass " + std::to_string(mass) +
                    " refused, it must be above 0; it stays " + std::to_string(mass_));
         return;
     }
+    wakeIfFrozen();
     mass_ = mass;
     if (slot_) slot_->settingsChanged = true;
 }
 
 void RigidBody::setKinematic(bool kinematic) {
+    wakeIfFrozen();
     kinematic_ = kinematic;
     if (slot_) slot_->settingsChanged = true;
 }
 
 void RigidBody::setUseGravity(bool useGravity) {
+    wakeIfFrozen();
     useGravity_ = useGravity;
     if (slot_) slot_->settingsChanged = true;
 }
 
 void RigidBody::setDrag(float drag) {
+    wakeIfFrozen();
     drag_ = drag;
     if (slot_) slot_->settingsChanged = true;
 }
 
 void RigidBody::setAngularDrag(float angularDrag) {
+    wakeIfFrozen();
     angularDrag_ = angularDrag;
     if (slot_) slot_->settingsChanged = true;
 }
 
 void RigidBody::setRollingFriction(float friction) {
+    wakeIfFrozen();
     rollingFriction_ = friction;
     if (slot_) slot_->settingsChanged = true;
 }
@@ -56,6 +66,7 @@ glm::vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(glm::vec3 velocity) {
+    wakeIfFrozen();
     btRigidBody* rigid = simulated(slot_);
     if (!rigid) {
         pendingVelocity_ = velocity;
@@ -71,6 +82,7 @@ glm::vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(glm::vec3 velocity) {
+    wakeIfFrozen();
     btRigidBody* rigid = simulated(slot_);
     if (!rigid) {
         pendingAngularVelocity_ = velocity;
@@ -81,6 +93,7 @@ void RigidBody::setAngularVelocity(glm::vec3 velocity) {
 }
 
 void RigidBody::addImpulse(glm::vec3 impulse) {
+    wakeIfFrozen();
     btRigidBody* rigid = simulated(slot_);
     if (!rigid) {
         pendingImpulse_ += impulse;
@@ -91,8 +104,18 @@ void RigidBody::addImpulse(glm::vec3 impulse) {
 }
 
 bool RigidBody::sleeping() const {
+    if (slot_ && slot_->frozen) return true;
     btRigidBody* rigid = simulated(slot_);
     return rigid && !kinematic_ && !rigid->isActive();
+}
+
+void RigidBody::setEnabled(bool on) {
+    Component::setEnabled(on);
+    if (physics_) physics_->noteChanged(*this);
+}
+
+void RigidBody::onMoved() {
+    if (physics_) physics_->noteBodyMoved();
 }
 
 void RigidBody::onAttach() {

@@ -44,15 +44,21 @@ public:
     // An impulse changes the velocity at once.
     void addImpulse(glm::vec3 impulse);
 
-    // The simulation has put the body to rest (it wakes when touched or pushed).
+    // The simulation has put the body to rest (it wakes when touched or pushed), or the ragdoll
+    // it is a part of lies frozen at rest (the same; see PhysicsWorld).
     bool sleeping() const;
 
+    void setEnabled(bool on) override;
     void onAttach() override;
     void onDetach() override;
+    void onMoved() override;
+    bool hearsMoves() const override { return true; }
     static void describe(ClassTable<RigidBody>& t);
 
 private:
     friend class PhysicsWorld;
+    // A push or a change of settings brings a frozen ragdoll back into the simulation first.
+    void wakeIfFrozen();
 
     float mass_ = 1.0f;
     bool kinematic_ = false;

@@ -115,9 +115,8 @@ void PhysicsWorld::reportContacts() {
         Ref<Collider> other;
     };
     std::vector<Began> began;
-    for (auto& slot : impl_->colliders) {
+    for (ColliderSlot* slot : impl_->triggers) {
         ColliderSlot& trigger = *slot;
-        if (!trigger.alone || !trigger.key.trigger) continue;
         std::vector<std::uint64_t> touching;
         for (const Touch& touch : touchesOf(impl_->dynamics, trigger)) {
             touching.push_back(touch.collider->id);
@@ -137,7 +136,7 @@ void PhysicsWorld::reportContacts() {
         Collider& other = *contact.other;
         tell(trigger.object(), Contact{&other.object(), &other});
         // A solid collider hears of the volume too; two triggers each report their own.
-        if (!other.trigger && stillIn(contact.trigger.get()) && stillIn(contact.other.get()))
+        if (!other.trigger() && stillIn(contact.trigger.get()) && stillIn(contact.other.get()))
             tell(other.object(), Contact{&trigger.object(), &trigger});
     }
 }

@@ -63,12 +63,15 @@ struct Gatherer {
         out.meshes.push_back(item);
     }
 
+    // The first shown is the sun; the next ones fill, without shadows; further ones are left.
     void addLight(const DirectionalLight& light) {
-        if (out.light.present) return;  // one sun: the first one shown
-        out.light.present = true;
-        out.light.direction = light.object().forward();
-        out.light.color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
-        out.light.shadows = light.shadows;
+        SceneLight* slot = &out.light;
+        for (std::size_t i = 0; slot->present && i < out.fills.size(); ++i) slot = &out.fills[i];
+        if (slot->present) return;
+        slot->present = true;
+        slot->direction = light.object().forward();
+        slot->color = glm::vec3(light.color.toVec4()) * glm::max(light.intensity, 0.0f);
+        slot->shadows = slot == &out.light && light.shadows;
     }
 
     void addSettings(const RenderSettings& settings) {
@@ -131,6 +134,7 @@ void FrameScene::clear() {
     meshes.clear();
     particles.clear();
     light = {};
+    fills = {};
     environment = {};
     cameras.clear();
 }

@@ -1,9 +1,10 @@
 // What one frame draws, gathered from the scene without touching the graphics device: every
-// shown mesh and particle, the light, ambient light and fog, and the drawing cameras in depth
+// shown mesh and particle, the lights, ambient light and fog, and the drawing cameras in depth
 // order with the meshes each one sees (its layers, inside its view). The GL renderer draws it;
 // the null renderer keeps it for headless runs and tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -71,10 +72,14 @@ struct CameraPass {
     std::vector<std::uint32_t> particles;    // into FrameScene::particles
 };
 
+// The lights after the first: a room's fill and rim lights, which cast no shadows.
+inline constexpr int kFillLights = 2;
+
 struct FrameScene {
     std::vector<MeshItem> meshes;
     std::vector<ParticleItem> particles;
-    SceneLight light;
+    SceneLight light;                             // the first light shown: the sun
+    std::array<SceneLight, kFillLights> fills{};  // the next ones shown, in scene order
     SceneEnvironment environment;
     std::vector<CameraPass> cameras;  // lowest depth first
 

@@ -473,6 +473,15 @@ void GlRenderer::setMeshUniforms(GLuint program, const CameraPass& pass,
     glUniform3fv(uniform(program, "uLightDirection"), 1, glm::value_ptr(toLight));
     const glm::vec3 lightColor = frame_.light.present ? frame_.light.color : glm::vec3(0.0f);
     glUniform3fv(uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glm::vec3 fillToLight[kFillLights], fillColor[kFillLights];
+    for (int i = 0; i < kFillLights; ++i) {
+        const SceneLight& fill = frame_.fills[i];
+        fillToLight[i] =
+            fill.present ? -glm::normalize(fill.direction) : glm::vec3(0.0f, 1.0f, 0.0f);
+        fillColor[i] = fill.present ? fill.color : glm::vec3(0.0f);
+    }
+    glUniform3fv(uniform(program, "uFillToLight"), kFillLights, glm::value_ptr(fillToLight[0]));
+    glUniform3fv(uniform(program, "uFillColor"), kFillLights, glm::value_ptr(fillColor[0]));
     glUniform3fv(uniform(program, "uAmbient"), 1, glm::value_ptr(env.ambient));
     glUniform3fv(uniform(program, "uCameraPosition"), 1, glm::value_ptr(pass.position));
     glUniform3fv(uniform(program, "uFogColor"), 1, glm::value_ptr(env.fogColor));

@@ -22,6 +22,8 @@ layout(location = 10) in vec4 iEmissive;  // rgb: own light; a: 1 unlit, 2 facad
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;  // moves the shadow look-up off the surface (no acne)
+uniform vec3 uFillToLight[2];
+uniform vec3 uFillColor[2];
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
@@ -39,7 +41,13 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
-    vEmissive = iEmissive;
+    // The fill lights, worked out once a corner (they cast no shadows to look up) and added to
+    // the shape's own light, so that they cost a software rasteriser nothing per pixel.
+    vec3 n = normalize(vNormal);
+    vec3 fill = uFillColor[0] * max(dot(n, uFillToLight[0]), 0.0) +
+                uFillColor[1] * max(dot(n, uFillToLight[1]), 0.0);
+    bool lit = iEmissive.a < 0.5 || iEmissive.a > 1.5;
+    vEmissive = vec4(iEmissive.rgb + (lit ? iColor.rgb * fill : vec3(0.0)), iEmissive.a);
     vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
@@ -220,10 +228,10 @@ void main() {
 }
 )";
 
-// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask, 6 gradient,
-// 7 icon mask, 8 glyph, 9 panel, 10 vignette (clear
-// in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2 from the bottom, 3
-// clockwise from twelve o'clock.
+// Shapes: 0 rectangle, 1 rounded, 2 circle, 3 ring, 4 crosshair, 5 scope mask (with a shade),
+// 6 gradient, 7 icon mask, 8 glyph, 9 panel (also a drawn picture's boxes and rings), 10
+// vignette (clear in the middle, the colour at the edges). Fills: 0 none, 1 from the left, 2
+// from the bottom, 3 clockwise from twelve o'clock.
 constexpr std::string_view kUiFragment = R"(
 in vec2 vLocal;
 in vec2 vUv;
@@ -287,7 +295,12 @@ float coverage(int shape) {
         float centreDot = edge(length(p) - thickness);
         return max(lines, centreDot);
     }
-    if (shape == 5) return 1.0 - edge(length(p) - shortSide * 0.5);
+    if (shape == 5) {
+        // Outside the round window; its shade (style: width, strength) creeps in from the edge.
+        float d = length(p) - shortSide * 0.5;
+        float shade = vStyle.y * smoothstep(-max(vStyle.x, 1e-4), 0.0, d);
+        return max(1.0 - edge(d), shade);
+    }
     if (shape == 6) return vLocal.y;
     if (shape == 10) return smoothstep(0.45, 1.3, length((vLocal - 0.5) * 2.0));
     if (shape >= 7) return texture(uAtlas, vUv).r;

@@ -1,5 +1,6 @@
-// Scene light: one directional light (sun) shining along its object's forward, and the
-// scene's ambient light and distance fog.
+// Scene light: directional lights shining along their objects' forward (the first shown is
+// the sun, which alone casts shadows; the next two, a room's fill and rim lights, light
+// without), and the scene's ambient light and distance fog.
 #pragma once
 
 #include "platform/core/color.h"
@@ -12,7 +13,7 @@ class DirectionalLight : public Component {
 public:
     Color color{255, 244, 230, 255};
     float intensity = 1.0f;
-    bool shadows = true;  // cast at the quality levels that draw shadows
+    bool shadows = true;  // cast at the quality levels that draw shadows (the sun only)
 
     static void describe(ClassTable<DirectionalLight>& t);
 };

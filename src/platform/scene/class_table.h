@@ -86,9 +86,10 @@ public:
     }
 
     // A value kept behind a getter and a setter (a widget's fill, a source's volume).
-    template <class Value>
-    ClassTable& property(const std::string& name, Value (T::*getter)() const,
-                         void (T::*setter)(Value)) {
+    template <class Value, class Owner>
+    ClassTable& property(const std::string& name, Value (Owner::*getter)() const,
+                         void (Owner::*setter)(Value)) {
+        static_assert(std::is_base_of_v<Owner, T>);
         info_.fields[name] =
             FieldInfo{FieldCodec<Value>::typeName(),
                       [setter](Component& c, const Json& value, LoadContext& context) {

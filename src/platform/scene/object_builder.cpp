@@ -10,12 +10,78 @@ namespace longshot {
 
 namespace {
 
-bool isKnownObjectKey(const std::string& key) {
-    static const char* const kKeys[] = {"name",     "tag",   "shown",      "layer",    "position",
-                                        "rotation", "scale", "components", "children", "template"};
-    for (const char* known : kKeys)
-        if (key == known) return true;
-    return false;
+// The members an object description may have, in one pass over them: a description is read
+// many times (a template for every copy), so each member is looked up once.
+struct ObjectMembers {
+    const Json* name = nullptr;
+    const Json* tag = nullptr;
+    const Json* shown = nullptr;
+    const Json* layer = nullptr;
+    const Json* position = nullptr;
+    const Json* rotation = nullptr;
+    const Json* scale = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    const Json* placedTemplate = nullptr;
+    const std::string* unknown = nullptr;  // the first key that is none of these
+};
+
+ObjectMembers objectMembers(const Json& description) {
+    ObjectMembers m;
+    for (auto it = description.begin(); it != description.end(); ++it) {
+        const std::string& key = it.key();
+        const Json* value = &*it;
+        if (key == "name")
+            m.name = value;
+        else if (key == "tag")
+            m.tag = value;
+        else if (key == "shown")
+            m.shown = value;
+        else if (key == "layer")
+            m.layer = value;
+        else if (key == "position")
+            m.position = value;
+        else if (key == "rotation")
+            m.rotation = value;
+        else if (key == "scale")
+            m.scale = value;
+        else if (key == "components")
+            m.components = value;
+        else if (key == "children")
+            m.children = value;
+        else if (key == "template")
+            m.placedTemplate = value;
+        else if (!m.unknown)
+            m.unknown = &key;
+    }
+    return m;
+}
+
+struct ComponentMembers {
+    const Json* className = nullptr;
+    const Json* fields = nullptr;
+    const Json* enabled = nullptr;
+    const Json* path = nullptr;
+    const std::string* unknown = nullptr;
+};
+
+ComponentMembers componentMembers(const Json& description) {
+    ComponentMembers m;
+    for (auto it = description.begin(); it != description.end(); ++it) {
+        const std::string& key = it.key();
+        const Json* value = &*it;
+        if (key == "class")
+            m.className = value;
+        else if (key == "fields")
+            m.fields = value;
+        else if (key == "enabled")
+            m.enabled = value;
+        else if (key == "path")
+            m.path = value;
+        else if (!m.unknown)
+            m.unknown = &key;
+    }
+    return m;
 }
 
 glm::vec3 readVector3(const Json& value) {
@@ -30,15 +96,28 @@ glm::vec3 readVector3(const Json& value) {
 
 }  // namespace
 
+std::string ObjectBuilder::JsonPath::text() const {
+    std::string up = parent ? parent->text() : std::string();
+    if (!parent) return std::string(name);
+    up += '/';
+    up += name;
+    if (listed) up += '/' + std::to_string(index);
+    return up;
+}
+
 ObjectBuilder::ObjectBuilder(Scene& scene, const ClassRegistry& registry,
                              TemplateLibrary& templates, std::string file)
     : scene_(scene), registry_(registry), templates_(templates), file_(std::move(file)) {}
 
-void ObjectBuilder::fail(const std::string& jsonPath, const std::string& message) const {
-    throw SceneError(file_, jsonPath, message);
+void ObjectBuilder::fail(const JsonPath& jsonPath, const std::string& message) const {
+    throw SceneError(file_, jsonPath.text(), message);
 }
 
 Object& ObjectBuilder::build(const Json& description, Object* parent, const std::string& jsonPath) {
+    return build(description, parent, JsonPath{nullptr, jsonPath});
+}
+
+Object& ObjectBuilder::build(const Json& description, Object* parent, const JsonPath& jsonPath) {
     if (!description.is_object()) fail(jsonPath, "an object description is a JSON object");
     // Deep nesting is a broken file, not a scene: refused before it can exhaust the stack.
     if (depth_ >= kMaxObjectDepth)
@@ -46,17 +125,18 @@ Object& ObjectBuilder::build(const Json& description, Object* parent, const std:
     ++depth_;
 
     Object* object = nullptr;
-    if (description.contains("template")) {
-        const Json& nameValue = description["template"];
-        if (!nameValue.is_string()) fail(jsonPath + "/template", "expected a template name");
-        const std::string name = nameValue.get<std::string>();
+    const auto placed = description.find("template");
+    if (placed != description.end()) {
+        const JsonPath at{&jsonPath, "template"};
+        if (!placed->is_string()) fail(at, "expected a template name");
+        const std::string& name = placed->get_ref<const std::string&>();
         for (const std::string& outer : placing_)
-            if (outer == name) fail(jsonPath + "/template", placingCycle(name));
+            if (outer == name) fail(at, placingCycle(name));
         std::shared_ptr<const JsonTemplate> source;
         try {
             source = templates_.find(name);
         } catch (const SceneError& error) {
-            fail(jsonPath + "/template", error.what());
+            fail(at, error.what());
         }
         placing_.push_back(name);
         object = &buildTemplateRoot(source->description(), parent, source->file());
@@ -77,123 +157,118 @@ std::string ObjectBuilder::placingCycle(const std::string& name) const {
 
 Object& ObjectBuilder::buildTemplateRoot(const Json& description, Object* parent,
                                          const std::string& file) {
-    if (description.contains("template")) fail("", "a template's root cannot be a template");
+    if (description.contains("template"))
+        fail(JsonPath{}, "a template's root cannot be a template");
     Object* const outerRoot = templateRoot_;
     std::string outerFile = std::move(file_);
     file_ = file;
     // The root exists before its components read their fields, so "@./" works inside it.
     Object& root = scene_.createObject("", parent);
     templateRoot_ = &root;
-    applyObjectFields(description, root, "");
+    applyObjectFields(description, root, JsonPath{});
     templateRoot_ = outerRoot;
     file_ = std::move(outerFile);
     return root;
 }
 
 void ObjectBuilder::applyObjectFields(const Json& description, Object& object,
-                                      const std::string& jsonPath) {
+                                      const JsonPath& jsonPath) {
     if (!description.is_object()) fail(jsonPath, "an object description is a JSON object");
-    for (const auto& [key, value] : description.items())
-        if (!isKnownObjectKey(key))
-            fail(jsonPath + "/" + key, "unknown object key \"" + key + "\"");
+    const ObjectMembers m = objectMembers(description);
+    if (m.unknown)
+        fail(JsonPath{&jsonPath, *m.unknown}, "unknown object key \"" + *m.unknown + "\"");
 
-    const bool placed = description.contains("template");
+    const bool placed = m.placedTemplate != nullptr;
     try {
-        if (const Json* name = findMember(description, "name")) object.setName(readText(*name));
-        if (const Json* tag = findMember(description, "tag")) object.tag = readText(*tag);
+        if (m.name) object.setName(readText(*m.name));
+        if (m.tag) object.tag = readText(*m.tag);
         // A layer is a bit of a 32-bit mask.
-        if (const Json* layer = findMember(description, "layer"))
-            object.layer = readInt(*layer, 0, 31);
-        if (const Json* shown = findMember(description, "shown")) object.setShown(readBool(*shown));
+        if (m.layer) object.layer = readInt(*m.layer, 0, 31);
+        if (m.shown) object.setShown(readBool(*m.shown));
     } catch (const FieldError& error) {
         fail(jsonPath, std::string("bad name, tag, layer or shown: ") + error.what());
     }
     try {
-        if (description.contains("position"))
-            object.setLocalPosition(readVector3(description["position"]));
-        if (description.contains("rotation"))
-            object.setLocalEulerAngles(readVector3(description["rotation"]));
-        if (description.contains("scale")) object.setLocalScale(readVector3(description["scale"]));
+        if (m.position) object.setLocalPosition(readVector3(*m.position));
+        if (m.rotation) object.setLocalEulerAngles(readVector3(*m.rotation));
+        if (m.scale) object.setLocalScale(readVector3(*m.scale));
     } catch (const FieldError& error) {
         fail(jsonPath, std::string("transform: ") + error.what());
     }
     if (object.name().empty()) fail(jsonPath, "an object needs a name");
 
-    if (description.contains("components")) {
-        const Json& components = description["components"];
-        if (!components.is_array()) fail(jsonPath + "/components", "expected a list");
-        for (std::size_t i = 0; i < components.size(); ++i)
-            applyComponent(components[i], object, jsonPath + "/components/" + std::to_string(i),
-                           placed);
+    if (m.components) {
+        if (!m.components->is_array()) fail({&jsonPath, "components"}, "expected a list");
+        for (std::size_t i = 0; i < m.components->size(); ++i)
+            applyComponent((*m.components)[i], object, {&jsonPath, "components", i, true}, placed);
     }
-    if (description.contains("children")) {
-        const Json& children = description["children"];
-        if (!children.is_array()) fail(jsonPath + "/children", "expected a list");
-        for (std::size_t i = 0; i < children.size(); ++i)
-            build(children[i], &object, jsonPath + "/children/" + std::to_string(i));
+    if (m.children) {
+        if (!m.children->is_array()) fail({&jsonPath, "children"}, "expected a list");
+        for (std::size_t i = 0; i < m.children->size(); ++i)
+            build((*m.children)[i], &object, JsonPath{&jsonPath, "children", i, true});
     }
 }
 
 void ObjectBuilder::applyComponent(const Json& description, Object& object,
-                                   const std::string& jsonPath, bool overriding) {
-    if (!description.is_object() || !description.contains("class") ||
-        !description["class"].is_string())
-        fail(jsonPath, "a component needs a \"class\"");
-    for (const auto& [key, value] : description.items())
-        if (key != "class" && key != "fields" && key != "enabled" && key != "path")
-            fail(jsonPath + "/" + key, "unknown component key \"" + key + "\"");
+                                   const JsonPath& jsonPath, bool overriding) {
+    if (!description.is_object()) fail(jsonPath, "a component needs a \"class\"");
+    const ComponentMembers m = componentMembers(description);
+    if (!m.className || !m.className->is_string()) fail(jsonPath, "a component needs a \"class\"");
+    if (m.unknown) fail({&jsonPath, *m.unknown}, "unknown component key \"" + *m.unknown + "\"");
 
-    const std::string className = description["class"].get<std::string>();
+    const std::string& className = m.className->get_ref<const std::string&>();
     const ClassInfo* info = registry_.find(className);
-    if (!info) fail(jsonPath + "/class", "unknown class \"" + className + "\"");
+    if (!info) fail({&jsonPath, "class"}, "unknown class \"" + className + "\"");
 
     Object* target = &object;
-    if (description.contains("path")) {
-        if (!overriding) fail(jsonPath + "/path", "\"path\" is for overrides of a placed template");
-        if (!description["path"].is_string()) fail(jsonPath + "/path", "expected a path text");
-        target = object.find(description["path"].get<std::string>());
-        if (!target) fail(jsonPath + "/path", "the template has no object at this path");
+    if (m.path) {
+        const JsonPath at{&jsonPath, "path"};
+        if (!overriding) fail(at, "\"path\" is for overrides of a placed template");
+        if (!m.path->is_string()) fail(at, "expected a path text");
+        target = object.find(m.path->get_ref<const std::string&>());
+        if (!target) fail(at, "the template has no object at this path");
     }
-    static const Json kNoFields = Json::object();
-    const Json* given = findMember(description, "fields");
-    const Json& fields = given ? *given : kNoFields;
     std::optional<bool> enabled;
-    if (description.contains("enabled")) {
-        if (!description["enabled"].is_boolean())
-            fail(jsonPath + "/enabled", "expected true or false");
-        enabled = description["enabled"].get<bool>();
+    if (m.enabled) {
+        if (!m.enabled->is_boolean()) fail({&jsonPath, "enabled"}, "expected true or false");
+        enabled = m.enabled->get<bool>();
     }
 
+    const JsonPath fieldsAt{&jsonPath, "fields"};
     // Overrides change the template's component of that class when it has one.
     if (overriding) {
         if (Component* existing = target->componentByClassName(className)) {
-            readFields(*info, fields, *existing, jsonPath + "/fields");
+            readFields(*info, m.fields, *existing, fieldsAt);
             if (enabled) existing->setEnabled(*enabled);
             return;
         }
     }
-    std::unique_ptr<Component> component = registry_.make(className);
-    readFields(*info, fields, *component, jsonPath + "/fields");
+    std::unique_ptr<Component> component = info->make();
+    component->setClassName(info->name);
+    readFields(*info, m.fields, *component, fieldsAt);
     // Switched before it joins its object, so that a component that starts switched off never
     // runs its hooks as if it were on.
     if (enabled) component->setEnabled(*enabled);
     target->addComponent(std::move(component));
 }
 
-void ObjectBuilder::readFields(const ClassInfo& info, const Json& fields, Component& component,
-                               const std::string& jsonPath) {
-    if (!fields.is_object()) fail(jsonPath, "expected an object of field values");
-    for (const auto& [name, value] : fields.items()) {
+void ObjectBuilder::readFields(const ClassInfo& info, const Json* fields, Component& component,
+                               const JsonPath& jsonPath) {
+    if (!fields) return;
+    if (!fields->is_object()) fail(jsonPath, "expected an object of field values");
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const std::string& name = it.key();
+        const JsonPath at{&jsonPath, name};
         auto field = info.fields.find(name);
         if (field == info.fields.end())
-            fail(jsonPath + "/" + name, "class " + info.name + " has no field \"" + name + "\"");
-        currentPath_ = jsonPath + "/" + name;
+            fail(at, "class " + info.name + " has no field \"" + name + "\"");
+        currentPath_ = &at;
         try {
-            field->second.read(component, value, *this);
+            field->second.read(component, *it, *this);
         } catch (const FieldError& error) {
-            fail(currentPath_,
-                 "field \"" + name + "\" (" + field->second.type + "): " + error.what());
+            fail(at, "field \"" + name + "\" (" + field->second.type + "): " + error.what());
         }
+        currentPath_ = nullptr;
     }
 }
 
@@ -204,7 +279,7 @@ void ObjectBuilder::deferObject(const std::string& path, std::function<void(Obje
     if (!relative && ignoreSceneReferences_) return;
     pending_.push_back({relative ? (path == "." ? "" : path.substr(2)) : path,
                         relative ? templateRoot_ : nullptr, std::move(assign), file_,
-                        currentPath_});
+                        currentPath_ ? currentPath_->text() : std::string()});
 }
 
 std::shared_ptr<const Template> ObjectBuilder::findTemplate(const std::string& name) {

@@ -12,8 +12,10 @@
 // root of the template being built.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/class_registry.h"
@@ -43,12 +45,23 @@ public:
     const ClassRegistry* registry() const override { return &registry_; }
 
 private:
-    [[noreturn]] void fail(const std::string& jsonPath, const std::string& message) const;
-    void applyObjectFields(const Json& description, Object& object, const std::string& jsonPath);
-    void applyComponent(const Json& description, Object& object, const std::string& jsonPath,
+    // Where a description stands in its file: put into words only for a message, since most
+    // descriptions build without one.
+    struct JsonPath {
+        const JsonPath* parent = nullptr;
+        std::string_view name;  // a member's name, or the path the chain starts with
+        std::size_t index = 0;  // the item of that member's list, when `listed`
+        bool listed = false;
+        std::string text() const;
+    };
+
+    [[noreturn]] void fail(const JsonPath& jsonPath, const std::string& message) const;
+    Object& build(const Json& description, Object* parent, const JsonPath& jsonPath);
+    void applyObjectFields(const Json& description, Object& object, const JsonPath& jsonPath);
+    void applyComponent(const Json& description, Object& object, const JsonPath& jsonPath,
                         bool overriding);
-    void readFields(const ClassInfo& info, const Json& fields, Component& component,
-                    const std::string& jsonPath);
+    void readFields(const ClassInfo& info, const Json* fields, Component& component,
+                    const JsonPath& jsonPath);
 
     // The chain of templates being placed, for the message of one that places itself.
     std::string placingCycle(const std::string& name) const;
@@ -67,7 +80,7 @@ private:
     const ClassRegistry& registry_;
     TemplateLibrary& templates_;
     std::string file_;
-    std::string currentPath_;
+    const JsonPath* currentPath_ = nullptr;  // of the field being read
     Object* templateRoot_ = nullptr;
     std::vector<PendingReference> pending_;
     bool ignoreSceneReferences_ = false;

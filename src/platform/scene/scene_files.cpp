@@ -26,18 +26,19 @@ const nlohmann::json& objectList(const nlohmann::json& file, const std::string& 
 // The read of one scene file, wherever the reader runs it: it shares this with the load, so a
 // read that ends after its load was dropped (another scene came first) touches nothing gone.
 struct Reading {
-    Reading(std::string file, std::string folder)
-        : file(std::move(file)), folder(std::move(folder)) {}
+    Reading(std::string file, std::string folder, std::shared_ptr<ParsedFiles> parsed)
+        : file(std::move(file)), folder(std::move(folder)), parsed(std::move(parsed)) {}
 
     // Reads and parses the file, telling how far it has got.
-    nlohmann::json readAndParse() {
+    ParsedFile readAndParse() {
         const std::string text = readTextFile(file, folder);
         textSize.store(std::max<std::size_t>(1, text.size()), std::memory_order_release);
-        return parseJson(text, file, &bytesParsed);
+        return parsed->parse(file, text, &bytesParsed);
     }
 
     const std::string file;
     const std::string folder;  // the content folder the file must stay in
+    const std::shared_ptr<ParsedFiles> parsed;
     std::atomic<std::size_t> textSize{0};
     std::atomic<std::size_t> bytesParsed{0};
 };
@@ -48,14 +49,15 @@ class SceneFileLoad : public SceneLoadJob {
 public:
     SceneFileLoad(World& world, SceneEntry entry, std::string file, std::string folder,
                   const ClassRegistry& registry, TemplateLibrary& templates,
-                  const SceneFileReader& reader, SceneBuildPace pace)
+                  std::shared_ptr<ParsedFiles> parsed, const SceneFileReader& reader,
+                  SceneBuildPace pace)
         : world_(world),
           entry_(std::move(entry)),
           file_(std::move(file)),
           registry_(registry),
           templates_(templates),
           pace_(pace),
-          reading_(std::make_shared<Reading>(file_, std::move(folder))),
+          reading_(std::make_shared<Reading>(file_, std::move(folder), std::move(parsed))),
           parsed_(reader([reading = reading_] { return reading->readAndParse(); })) {}
 
     std::unique_ptr<Scene> step() override {
@@ -87,7 +89,7 @@ private:
             if (parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 return nullptr;
             json_ = parsed_.get();
-            objects_ = &objectList(json_, file_);
+            objects_ = &objectList(*json_, file_);
             scene_ = std::make_unique<Scene>(world_, entry_.name, entry_.index);
             builder_ = std::make_unique<ObjectBuilder>(*scene_, registry_, templates_, file_);
             progress_ = kParsedShare;
@@ -122,8 +124,8 @@ private:
     TemplateLibrary& templates_;
     SceneBuildPace pace_;
     std::shared_ptr<Reading> reading_;
-    std::future<nlohmann::json> parsed_;
-    nlohmann::json json_;
+    std::future<ParsedFile> parsed_;
+    ParsedFile json_;
     const nlohmann::json* objects_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<ObjectBuilder> builder_;
@@ -134,12 +136,12 @@ private:
 
 }  // namespace
 
-std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read) {
+std::future<ParsedFile> readOnWorkerThread(SceneFileRead read) {
     return std::async(std::launch::async, std::move(read));
 }
 
-std::future<nlohmann::json> readAtOnce(SceneFileRead read) {
-    std::promise<nlohmann::json> parsed;
+std::future<ParsedFile> readAtOnce(SceneFileRead read) {
+    std::promise<ParsedFile> parsed;
     try {
         parsed.set_value(read());
     } catch (...) {
@@ -179,7 +181,8 @@ std::optional<SceneEntry> SceneFiles::entryFor(const SceneId& id) const {
 std::unique_ptr<Scene> SceneFiles::buildFile(World& world, const std::string& file,
                                              const std::string& name, int buildIndex) {
     auto scene = std::make_unique<Scene>(world, name, buildIndex);
-    buildSceneObjects(*scene, readJsonFile(file, folder_), file, registry_, templates_);
+    const ParsedFile parsed = parsed_->parse(file, readTextFile(file, folder_));
+    buildSceneObjects(*scene, *parsed, file, registry_, templates_);
     return scene;
 }
 
@@ -198,7 +201,7 @@ std::unique_ptr<SceneLoadJob> SceneFiles::beginLoad(World& world, const SceneId&
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;
     return std::make_unique<SceneFileLoad>(world, *entry, sceneFile(*entry), folder_, registry_,
-                                           templates_, reader_, pace_);
+                                           templates_, parsed_, reader_, pace_);
 }
 
 }  // namespace longshot

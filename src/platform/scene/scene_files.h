@@ -15,23 +15,25 @@
 
 #include "platform/core/world.h"
 #include "platform/scene/class_registry.h"
+#include "platform/scene/parsed_files.h"
 #include "platform/scene/scene_table.h"
 #include "platform/scene/template_library.h"
 
 namespace longshot {
 
-// A background load's read of its scene file: reads and parses it, telling the load how far it
-// has got, and gives the parsed file or throws its SceneError.
-using SceneFileRead = std::function<nlohmann::json()>;
+// A background load's read of its scene file: reads and parses it (or takes the parse of the
+// same text kept from before), telling the load how far it has got, and gives the parsed file
+// or throws its SceneError.
+using SceneFileRead = std::function<ParsedFile()>;
 // How a background load reads its scene file: it runs the read where it chooses and hands back
 // what will be the parsed file (or its SceneError). The game reads on a thread of its own, in a
 // browser at once.
-using SceneFileReader = std::function<std::future<nlohmann::json>(SceneFileRead read)>;
+using SceneFileReader = std::function<std::future<ParsedFile>(SceneFileRead read)>;
 
 // A read on a thread of its own: the game's.
-std::future<nlohmann::json> readOnWorkerThread(SceneFileRead read);
+std::future<ParsedFile> readOnWorkerThread(SceneFileRead read);
 // A read done before the call returns, for runs that must play the same way on any machine.
-std::future<nlohmann::json> readAtOnce(SceneFileRead read);
+std::future<ParsedFile> readAtOnce(SceneFileRead read);
 
 // How much of a parsed scene a background load builds on each step: what fits in a few
 // milliseconds, so that the loading screen's frames go on (the game's), or the whole scene, so
@@ -67,6 +69,8 @@ private:
     const ClassRegistry& registry_;
     SceneTable table_;
     TemplateLibrary templates_;
+    // Shared with the reads, which may end after a load was dropped.
+    std::shared_ptr<ParsedFiles> parsed_ = std::make_shared<ParsedFiles>();
 #ifdef __EMSCRIPTEN__
     // The browser build has no worker threads: the file is read as the load begins, and its
     // objects are then built a slice per frame as everywhere.

@@ -1,5 +1,7 @@
 // Images: a sprite drawn in a colour, whole or partly filled (bars, timers, radial fills).
-// The sprites are procedural shapes and icons the renderer draws by name (`spriteNames`).
+// The sprites are procedural shapes and icons the renderer draws by name (`spriteNames`), or
+// pictures the game registered (platform/ui/drawn_pictures.h), drawn in their own colours
+// times the image's.
 #pragma once
 
 #include <span>

@@ -32,6 +32,7 @@ void PopUp::hide() {
 
 void PopUp::step(double realSeconds) {
     if (!inTransition()) return;
+    noteChange();
     const float change = duration > 0.0f ? static_cast<float>(realSeconds) / duration : 1.0f;
     if (phase_ == Phase::Opening) {
         progress_ = std::min(1.0f, progress_ + change);

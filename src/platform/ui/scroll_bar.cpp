@@ -18,6 +18,7 @@ void ScrollBar::setValue(float value) {
     value = clampPosition(value);
     if (value == value_) return;
     value_ = value;
+    noteChange();
     if (notifying_) return;
     notifying_ = true;
     invokeAll(onChange, value_);
@@ -50,10 +51,12 @@ float ScrollStrip::value() const {
 
 void ScrollStrip::setValue(float value) {
     value = clampPosition(value);
-    if (scrollBar)
+    if (scrollBar) {
         scrollBar->setValue(value);
-    else
+    } else if (value != value_) {
         value_ = value;
+        noteChange();
+    }
 }
 
 void ScrollStrip::touchBegan(const TouchContext&) {

@@ -20,6 +20,7 @@ void Slider::setValue(float value) {
     // the range.
     value_ = value;
     const float after = this->value();
+    if (after != before) noteChange();
     // A bound operation that sets the value again does not call itself round and round.
     if (after == before || notifying_) return;
     notifying_ = true;

@@ -31,6 +31,7 @@ void TextField::typeText(std::string_view typed) {
         if (characterLimit > 0 && characterCount(text) >= static_cast<std::size_t>(characterLimit))
             return;
         text.append(typed.substr(at, end - at));
+        noteChange();
         at = end;
     }
 }
@@ -38,6 +39,7 @@ void TextField::typeText(std::string_view typed) {
 void TextField::erase() {
     while (!text.empty() && continuationByte(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
+    noteChange();
 }
 
 void TextField::touchEnded(const TouchContext& touch) {

@@ -74,6 +74,7 @@ void UiSystem::removeDragControl(DragControl& control) {
 void UiSystem::layout() {
     views_.clear();
     laidOutScene_ = &world_.scene();
+    sceneLoaded_ = false;
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : canvases_)
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
@@ -81,8 +82,21 @@ void UiSystem::layout() {
             drawn.push_back(canvas);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    const float textScale = textScaleFor(world_);
-    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_, textScale);
+    laidOutTextScale_ = textScaleFor(world_);
+    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_, laidOutTextScale_);
+    laidOutChanges_ = laidOutScene_->changeCount();
+    laidOutSize_ = screenSize_;
+}
+
+bool UiSystem::layoutStale() const {
+    // A held touch can press a button or drag a slider on any frame.
+    return sceneLoaded_ || sceneReplaced() || touched_ || !captures_.empty() ||
+           world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_ ||
+           textScaleFor(world_) != laidOutTextScale_;
+}
+
+void UiSystem::onSceneLoaded(World&, Scene&) {
+    sceneLoaded_ = true;
 }
 
 std::optional<ScreenRect> UiSystem::screenRectOf(const Object& object) {
@@ -218,7 +232,8 @@ void UiSystem::onInput(World& world) {
     placePortraitCard();
     // Touches are matched against the widgets as they stand now; without touches the layout
     // at the end of the frame is the only one needed.
-    if (!input.touches().empty()) layout();
+    touched_ = !input.touches().empty();
+    if (touched_) layout();
     for (DragControl* control : dragControls_) control->clearMovement();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began) {
@@ -271,7 +286,11 @@ void UiSystem::onEndOfFrame(World& world) {
     }
     // Also in a scene that began this frame.
     placePortraitCard();
-    layout();
+    if (layoutStale())
+        layout();
+    else
+        refreshTints(views_);
+    touched_ = false;
 }
 
 }  // namespace longshot

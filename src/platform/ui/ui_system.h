@@ -2,10 +2,14 @@
 // the player's text size, text_scale.h), gives
 // each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
 // drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
+// It lays out again only when something the layout reads may have changed: the scene noted a
+// change (Scene::changeCount), touches came or are held, or the screen changed size; the
+// buttons' tints, which code sets freely, are taken again on every frame.
 //
 // Constructing it adds it to the world and destroying it removes it; make it after the world.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +52,7 @@ public:
     // The copy of the card on the screen now; null when none is.
     Object* portraitCard() const { return portraitCopy_.get(); }
 
+    void onSceneLoaded(World& world, Scene& scene) override;
     // Touches and keys of the frame go to the widgets.
     void onInput(World& world) override;
     // Pop-up transitions advance, then everything is laid out for drawing.
@@ -85,6 +90,7 @@ private:
     // Puts the portrait card on or takes it off as the screen stands now.
     void placePortraitCard();
     void letGoOfTouchesAndText();
+    bool layoutStale() const;
     void adoptExisting(Object& object);
     int viewOf(const Object* object) const;
     // The touch target a touch at `point` reaches, and its view; null when none.
@@ -104,6 +110,13 @@ private:
     std::vector<DragControl*> dragControls_;
     std::vector<WidgetView> views_;
     const Scene* laidOutScene_ = nullptr;
+    // What the views were laid out from: the scene's change count, the screen size and the
+    // player's text size, and whether a scene came in or touches came since.
+    std::uint64_t laidOutChanges_ = 0;
+    glm::vec2 laidOutSize_{0.0f};
+    float laidOutTextScale_ = 1.0f;
+    bool sceneLoaded_ = true;
+    bool touched_ = false;
     std::vector<Capture> captures_;
     Ref<TextField> focus_;
     std::shared_ptr<const Template> portraitCard_;

@@ -1,7 +1,15 @@
 // The fields of anchored rectangles.
 #include "platform/ui/widget_rect.h"
 
+#include "platform/core/object.h"
+
 namespace longshot {
+
+void WidgetRect::onMoved() {
+    // A hidden widget is not laid out (a loading spinner turning behind its panel); showing it
+    // is a change of its own.
+    if (object().shown()) noteChange();
+}
 
 void WidgetRect::describe(ClassTable<WidgetRect>& t) {
     t.field("anchorMin", &WidgetRect::anchorMin);

@@ -7,6 +7,10 @@
 // anchors (0.5, 0.5), size (200, 80), and a panel filling its parent less a 10-unit margin is
 // anchors (0, 0) to (1, 1), size (-20, -20). The object's local scale (x, y) scales the
 // rectangle and its children about the pivot.
+//
+// The interface is laid out again when the scene notes a change (Scene::changeCount): widgets
+// moving, turning or scaling are heard through their WidgetRect, and code that changes these
+// fields after the scene began tells the scene so (the layout's own parts do not need to).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -24,6 +28,8 @@ public:
     glm::vec2 position{0.0f};
     glm::vec2 size{100.0f, 100.0f};
 
+    void onMoved() override;
+    bool hearsMoves() const override { return true; }
     static void describe(ClassTable<WidgetRect>& t);
 };
 

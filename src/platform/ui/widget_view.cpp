@@ -45,16 +45,6 @@ T* enabledComponent(const Object& object) {
     return found && found->enabled() ? found : nullptr;
 }
 
-// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a screen
-// whose y grows downwards (as the quads are turned when drawn): children of a turned widget
-// turn with it about its pivot.
-glm::vec2 turned(glm::vec2 offset, float degrees) {
-    if (degrees == 0.0f) return offset;
-    const float angle = glm::radians(degrees);
-    const float c = std::cos(angle), s = std::sin(angle);
-    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
-}
-
 Color multiplied(Color a, Color b) {
     return Color::fromVec4(a.toVec4() * b.toVec4());
 }
@@ -78,7 +68,10 @@ Frame childFrame(const Frame& parent, const Object& object) {
     if (const TouchTarget* target = enabledComponent<TouchTarget>(object))
         popUpScale *= target->drawScale();
     frame.scale *= glm::vec2(object.localScale()) * popUpScale;
-    frame.rotation += object.localEulerAngles().z;
+    // Most widgets are not turned at all: the Euler angles' trigonometry is kept for those that
+    // are.
+    if (object.localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+        frame.rotation += object.localEulerAngles().z;
     return frame;
 }
 
@@ -130,8 +123,23 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
 
 }  // namespace
 
+glm::vec2 turned(glm::vec2 offset, float degrees) {
+    if (degrees == 0.0f) return offset;
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
 glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);
+}
+
+void refreshTints(std::vector<WidgetView>& views) {
+    // Parents come before their children, so each view inherits a tint already refreshed.
+    for (WidgetView& view : views) {
+        view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
+        if (view.target) view.tint = multiplied(view.tint, view.target->tint());
+    }
 }
 
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,

@@ -17,6 +17,11 @@ class Label;
 class Object;
 class TouchTarget;
 
+// An offset on the screen turned by `degrees`, counter-clockwise as the player sees it on a
+// screen whose y grows downwards (as the quads are turned when drawn): children of a turned
+// widget turn with it about its pivot.
+glm::vec2 turned(glm::vec2 offset, float degrees);
+
 struct WidgetView {
     Object* object = nullptr;
     const Canvas* canvas = nullptr;
@@ -48,5 +53,9 @@ struct WidgetView {
 // where they fit. Targets place their parts on the way.
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,
                   float textScale = 1.0f);
+
+// Takes the tints of laid-out views again from their targets as they are now (a button held
+// down, or one that code made not interactable), as the layout would.
+void refreshTints(std::vector<WidgetView>& views);
 
 }  // namespace longshot

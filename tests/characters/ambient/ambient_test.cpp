@@ -7,6 +7,7 @@
 #include "characters/ambient/interval_spawner.h"
 #include "characters/ambient/self_destroyers.h"
 #include "characters/ambient/spinners.h"
+#include "characters/ambient/swell.h"
 #include "characters/ambient/variation.h"
 #include "platform/core/random.h"
 #include "platform/harness/harness.h"
@@ -28,6 +29,46 @@ TEST(Ambient, SpinnersTurnAtTheirRates) {
     EXPECT_NEAR(prop.eulerAngles().y, 120.0f, 0.05f);
     EXPECT_NEAR(settings.localEulerAngles().z, 50.0f, 0.05f);
     EXPECT_NEAR(guns.localEulerAngles().z, 25.0f, 0.05f);
+}
+
+// The crests drift along the swell's way and come round again at the far end of its span,
+// keeping their cross position, and ride up and down within its height; a swell without a span
+// leaves them where they lie.
+TEST(Ambient, TheSwellDriftsItsCrestsRoundAndLiftsThem) {
+    Harness harness;
+    Object& sea = harness.scene().createObject("Sea");
+    Swell& swell = sea.add<Swell>();
+    swell.direction = {0, 0, -2};  // only its way counts
+    swell.drift = 2.0f;
+    swell.span = 20.0f;
+    swell.height = 0.5f;
+    swell.wavelength = 10.0f;
+    swell.period = 1.0f;
+    Object& nearCrest = harness.scene().createObject("Near", &sea);
+    Object& farCrest = harness.scene().createObject("Far", &sea);
+    farCrest.setLocalPosition({3, 0, 10});
+    harness.frames(60, 1.0 / 60.0);
+    EXPECT_NEAR(nearCrest.localPosition().z, -2.0f, 1e-3f);
+    EXPECT_NEAR(farCrest.localPosition().z, 8.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(farCrest.localPosition().x, 3.0f);
+    float lowest = 1.0f, highest = -1.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        harness.frames(1, 1.0 / 60.0);
+        lowest = std::min(lowest, farCrest.localPosition().y);
+        highest = std::max(highest, farCrest.localPosition().y);
+        EXPECT_GE(nearCrest.localPosition().z, -10.0f - 1e-3f) << "it comes round";
+        EXPECT_LE(nearCrest.localPosition().z, 10.0f + 1e-3f);
+    }
+    EXPECT_GE(lowest, -0.5f);
+    EXPECT_LE(highest, 0.5f);
+    EXPECT_GT(highest - lowest, 0.5f) << "it rises and falls";
+    // Five seconds in, the near crest has drifted 10 units and come round to the far end.
+    EXPECT_NEAR(nearCrest.localPosition().z, 10.0f, 1e-2f);
+
+    swell.span = 0.0f;
+    const glm::vec3 before = farCrest.localPosition();
+    harness.frames(30, 1.0 / 60.0);
+    EXPECT_EQ(farCrest.localPosition(), before);
 }
 
 // The prop moves into the part at the scene's start, in the part's frame, and then follows the

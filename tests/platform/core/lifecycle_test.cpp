@@ -130,4 +130,32 @@ TEST(Lifecycle, FixedStepsAreTwoHundredthsOfGameTime) {
 }
 
 }  // namespace
+// Behaviours find the world's systems and services on every frame: what they find follows the
+// systems that come and go and the services given again.
+TEST(Lifecycle, SystemsAndServicesAreFoundAsTheyComeAndGo) {
+    struct Clock : FrameSystem {};
+    struct Sound : FrameSystem {};
+    World world;
+    EXPECT_EQ(world.system<Clock>(), nullptr);
+    Clock clock;
+    Sound sound;
+    world.addSystem(clock);
+    EXPECT_EQ(world.system<Clock>(), &clock);
+    EXPECT_EQ(world.system<Sound>(), nullptr);
+    world.addSystem(sound);
+    EXPECT_EQ(world.system<Sound>(), &sound);
+    EXPECT_EQ(world.system<FrameSystem>(), &clock) << "the first of a kind";
+    world.removeSystem(clock);
+    EXPECT_EQ(world.system<Clock>(), nullptr);
+    EXPECT_EQ(world.system<FrameSystem>(), &sound);
+
+    int first = 1, second = 2;
+    EXPECT_EQ(world.service<int>(), nullptr);
+    world.provide(first);
+    EXPECT_EQ(world.service<int>(), &first);
+    world.provide(second);
+    EXPECT_EQ(world.service<int>(), &second);
+    EXPECT_EQ(world.service<float>(), nullptr);
+}
+
 }  // namespace longshot

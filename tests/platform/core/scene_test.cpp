@@ -46,6 +46,24 @@ TEST(Scene, TagsFindShownObjectsAndPathsFindHiddenOnes) {
     EXPECT_EQ(scene.find("b/c"), &c);
     EXPECT_EQ(scene.find("b/x"), nullptr);
     EXPECT_EQ(c.path(), "b/c");
+    // Asked again and again (as behaviours do every frame), the answer follows the scene.
+    a.setShown(true);
+    EXPECT_EQ(scene.findWithTag("target"), &a);
+    a.tag = "other";
+    EXPECT_EQ(scene.findWithTag("target"), &c);
+    a.tag = "target";
+    c.setParent(nullptr);
+    b.setParent(&a);
+    EXPECT_EQ(scene.findWithTag("target"), &a);
+    scene.destroy(a);
+    scene.destroyPending();
+    EXPECT_EQ(scene.findWithTag("target"), &c);
+    Object& nothing = scene.createObject("nothing");
+    EXPECT_EQ(scene.findWithTag("nothing"), nullptr);
+    nothing.tag = "nothing";
+    nothing.setShown(false);
+    nothing.setShown(true);
+    EXPECT_EQ(scene.findWithTag("nothing"), &nothing);
 }
 
 TEST(Scene, SpawnedCopyIsPlacedCreatedAtOnceAndStartsBeforeItsFirstFrame) {

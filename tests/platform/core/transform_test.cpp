@@ -101,20 +101,36 @@ TEST(Transform, ChangingTheParentKeepsTheWorldPose) {
 namespace longshot {
 namespace {
 
-// World transforms are kept between reads: every change above an object must still reach it.
+// A component that hears its object's moves, as the physics world's colliders do.
+struct MoveListener : Component {
+    int told = 0;
+    void onMoved() override { ++told; }
+    bool hearsMoves() const override { return true; }
+};
+
+// World transforms are kept between reads: every change above an object must still reach it,
+// and those who hear moves are told of each of the object's own moves and of the first change
+// above it that follows a read.
 TEST(Transform, AKeptWorldTransformFollowsEveryChangeAboveIt) {
     World world;
     Object& root = world.scene().createObject("root");
     Object& middle = world.scene().createObject("middle", &root);
     Object& leaf = world.scene().createObject("leaf", &middle);
+    auto& listener = leaf.add<MoveListener>();
     middle.setLocalPosition({0, 0, 1});
     leaf.setLocalPosition({0, 0, 1});
     expectNear(leaf.position(), {0, 0, 2});
-    const std::uint64_t changes = leaf.transformChanges();
-    EXPECT_EQ(leaf.transformChanges(), changes) << "reading changes nothing";
+    const int told = listener.told;
+    expectNear(leaf.position(), {0, 0, 2});
+    EXPECT_EQ(listener.told, told) << "reading changes nothing";
 
     root.setLocalPosition({5, 0, 0});
-    EXPECT_GT(leaf.transformChanges(), changes);
+    EXPECT_EQ(listener.told, told + 1) << "a move two levels up reaches the leaf";
+    root.setLocalPosition({5, 0, 0});
+    EXPECT_EQ(listener.told, told + 1) << "a parent's, once until the transform is read again";
+    leaf.setLocalScale({1, 1, 1});
+    leaf.setLocalScale({1, 1, 1});
+    EXPECT_EQ(listener.told, told + 3) << "its own, every one";
     expectNear(leaf.position(), {5, 0, 2});
     root.setLocalEulerAngles({0, 90, 0});
     expectNear(leaf.position(), {7, 0, 0});
@@ -124,8 +140,10 @@ TEST(Transform, AKeptWorldTransformFollowsEveryChangeAboveIt) {
     expectNear(leaf.worldScale(), {2, 2, 2});
 
     // Changed twice between reads, then read: only the last change counts.
+    const int toldBefore = listener.told;
     middle.translate({0, 1, 0});
     middle.rotate({0, -90, 0});
+    EXPECT_EQ(listener.told, toldBefore + 1);
     expectNear(leaf.position(), {7, 2, 2});
 
     // Put under another parent without keeping the world pose: the new parent's pose counts.

@@ -28,7 +28,7 @@ protected:
         // Colliders mark obstacles as well as NavSurface boxes do.
         auto& wallBox = wall.add<BoxCollider>();
         wallBox.navObstacle = true;
-        wallBox.size = {1.0f, 2.0f, 12.0f};
+        wallBox.setSize({1.0f, 2.0f, 12.0f});
         EXPECT_TRUE(navigation.rebuild(world.scene()));
     }
 

@@ -14,16 +14,16 @@ TEST(ColliderListingTest, ListsShownCollidersWithTheirWorldBoxesAndFlags) {
     floor.setPosition({0, -1, 0});
     floor.setLocalScale({2, 1, 2});
     auto& floorBox = floor.add<BoxCollider>();
-    floorBox.size = {10, 2, 10};
+    floorBox.setSize({10, 2, 10});
     floorBox.walkable = true;
 
     Object& pillar = scene.createObject("Pillar");
     pillar.setPosition({3, 0, 0});
     pillar.setEulerAngles({0, 0, 90});  // lying along X
     auto& capsule = pillar.add<CapsuleCollider>();
-    capsule.center = {0, 1, 0};
-    capsule.radius = 0.5f;
-    capsule.height = 4;
+    capsule.setCenter({0, 1, 0});
+    capsule.setRadius(0.5f);
+    capsule.setHeight(4);
     capsule.navObstacle = true;
 
     scene.createObject("Hidden").add<SphereCollider>().object().setShown(false);

@@ -19,8 +19,8 @@ protected:
         Object& object = scene().createObject(name);
         object.setPosition(position);
         auto& collider = object.add<BoxCollider>();
-        collider.size = size;
-        collider.trigger = trigger;
+        collider.setSize(size);
+        collider.setTrigger(trigger);
         return object;
     }
 
@@ -29,8 +29,8 @@ protected:
         Object& object = scene().createObject(name);
         object.setPosition(position);
         auto& collider = object.add<SphereCollider>();
-        collider.radius = radius;
-        collider.trigger = trigger;
+        collider.setRadius(radius);
+        collider.setTrigger(trigger);
         return object;
     }
 

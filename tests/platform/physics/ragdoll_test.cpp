@@ -80,5 +80,47 @@ TEST_F(RagdollTest, TheSpawnImpulsePushesItAway) {
     EXPECT_GT(rig.part("Pelvis")->object().position().z, 1.0f);
 }
 
+// A ragdoll at rest leaves the simulation and stays exactly where it lies, still hit by rays;
+// the game pushing a part brings it all back, and so does a body falling onto it.
+TEST_F(RagdollTest, AtRestItLiesStillUntilPushedOrReached) {
+    ground();
+    Object& ragdoll = scene().spawn(standard, {0, 0.05f, 0}, glm::quat(1, 0, 0, 0));
+    auto& rig = *ragdoll.get<RagdollRig>();
+    runSeconds(6);
+    ASSERT_TRUE(rig.settled());
+    auto poses = [&] {
+        std::vector<glm::vec3> at;
+        for (RigidBody* part : rig.parts()) at.push_back(part->object().position());
+        return at;
+    };
+    const std::vector<glm::vec3> lying = poses();
+    runSeconds(2);
+    EXPECT_EQ(poses(), lying) << "it lies exactly as it came to rest";
+    const glm::vec3 pelvis = rig.part("Pelvis")->object().position();
+    const auto hit = physics.rayCast(pelvis + glm::vec3(0, 2, 0), {0, -1, 0}, 3);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->object->isDescendantOf(&ragdoll)) << "rays still meet it";
+
+    rig.part("Pelvis")->addImpulse({0, 0, 300});
+    EXPECT_FALSE(rig.part("Torso")->sleeping()) << "a push wakes every part";
+    runSeconds(0.5);
+    EXPECT_GT(rig.part("Pelvis")->object().position().z, pelvis.z + 0.3f);
+    EXPECT_LT(glm::distance(rig.part("Head")->object().position(),
+                            rig.part("Pelvis")->object().position()),
+              1.2f)
+        << "its joints hold again";
+
+    runSeconds(6);
+    ASSERT_TRUE(rig.settled());
+    const std::vector<glm::vec3> again = poses();
+    Object& crate = box("Crate", rig.part("Torso")->object().position() + glm::vec3(0, 1, 0),
+                        {0.4f, 0.4f, 0.4f});
+    crate.add<RigidBody>().setMass(40);
+    runSeconds(1);
+    EXPECT_NE(poses(), again) << "the falling crate moves it";
+    EXPECT_GT(crate.position().y, rig.part("Torso")->object().position().y)
+        << "the crate lies on it, not through it";
+}
+
 }  // namespace
 }  // namespace longshot

@@ -65,6 +65,25 @@ TEST_F(RigidBodyTest, RemovingABodyLeavesItsCollidersStanding) {
     EXPECT_EQ(hit->object, &object);
 }
 
+TEST_F(RigidBodyTest, ASwitchedOffBodyLeavesItsCollidersStandingUntilItIsOnAgain) {
+    RigidBody& body = crate({0, 5, 0});
+    Object& object = body.object();
+    runSeconds(0.2);
+    body.setEnabled(false);
+    const float y = object.position().y;
+    // Not even a fixed step in between: the ray meets the collider standing alone.
+    const auto hit = physics.rayCast({0, 20, 0}, {0, -1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &object);
+    EXPECT_NEAR(hit->point.y, y + 0.5f, 1e-3f);
+    runSeconds(0.5);
+    EXPECT_EQ(object.position().y, y);
+
+    body.setEnabled(true);
+    runSeconds(0.2);
+    EXPECT_LT(object.position().y, y - 0.1f);
+}
+
 TEST_F(RigidBodyTest, AMassAtOrBelowZeroIsRefused) {
     RigidBody& body = crate({0, 5, 0});
     body.setMass(3);

@@ -1,5 +1,5 @@
 // Gathering a frame without a graphics device: which cameras draw and in what order, what
-// each one sees by layer, shown flag and view, and the light and fog of the scene.
+// each one sees by layer, shown flag and view, and the lights and fog of the scene.
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
@@ -142,6 +142,34 @@ TEST_F(FrameSceneTest, LightAmbientAndFogComeFromTheFirstShownOnes) {
     sun.setShown(false);
     gather();
     EXPECT_FLOAT_EQ(frame_.light.color.r, 9.0f * frame_.light.color.g / frame_.light.color.g);
+}
+
+TEST_F(FrameSceneTest, TheLightsAfterTheSunFillWithoutShadowsAndTwoAreTaken) {
+    const float intensities[] = {1.0f, 0.5f, 0.25f, 0.125f};
+    for (int i = 0; i < 4; ++i) {
+        Object& o = world_.scene().createObject("Light" + std::to_string(i));
+        o.setEulerAngles({0, 90.0f * i, 0});
+        DirectionalLight& light = o.add<DirectionalLight>();
+        light.intensity = intensities[i];
+        light.color = {255, 255, 255, 255};
+        light.shadows = true;
+    }
+    gather();
+    EXPECT_TRUE(frame_.light.shadows);
+    EXPECT_FLOAT_EQ(frame_.light.color.r, 1.0f);
+    for (int i = 0; i < kFillLights; ++i) {
+        SCOPED_TRACE(i);
+        const SceneLight& fill = frame_.fills[i];
+        ASSERT_TRUE(fill.present);
+        EXPECT_FALSE(fill.shadows);
+        EXPECT_FLOAT_EQ(fill.color.r, intensities[i + 1]);
+    }
+    EXPECT_NEAR(frame_.fills[0].direction.x, 1.0f, 1e-4f) << "turned 90 degrees: to the right";
+    // With only the sun, no fill lights.
+    for (int i = 1; i < 4; ++i) world_.scene().find("Light" + std::to_string(i))->setShown(false);
+    gather();
+    EXPECT_FALSE(frame_.fills[0].present);
+    EXPECT_FALSE(frame_.fills[1].present);
 }
 
 TEST_F(FrameSceneTest, LiveParticlesAreDrawnByTheCamerasThatSeeTheirLayer) {

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "display_fixture.h"
 #include "platform/render/gl_shaders.h"
+#include "support/test_display.h"
 
 namespace longshot {
 namespace {

@@ -1,7 +1,8 @@
 // The fixture scene drawn by the OpenGL renderer and read back as a screenshot: the red box
 // where the camera looks (the block on a layer the camera leaves out must not hide it), the
 // label's text in its rectangle, the half-filled bar, at every quality level; the sky's
-// gradient; the scope mask, with the view seen only through its hole.
+// gradient; a fill light; the scope mask, with the view seen only through its hole; a drawn
+// picture's window, shade and shapes where they lie.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,29 +10,21 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
-
-#include "display_fixture.h"
 #include "platform/core/world.h"
 #include "platform/effects/effects_classes.h"
 #include "platform/render/display_settings.h"
 #include "platform/render/render_classes.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/scene_files.h"
+#include "platform/ui/drawn_pictures.h"
 #include "platform/ui/ui_classes.h"
 #include "platform/window/windowed_game.h"
+#include "support/test_display.h"
 
 namespace longshot {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-
-    glm::ivec3 at(int x, int y) const {
-        const unsigned char* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
+struct Picture : ScreenPixels {
     bool isRed(int x, int y) const {
         const glm::ivec3 c = at(x, y);
         return c.r > 140 && c.g < 60 && c.b < 60;
@@ -69,17 +62,8 @@ protected:
         options.frames = 2;
         options.size = size;
         EXPECT_EQ(takeScreenshot(world_, options), 0);
-        Picture picture;
-        int channels = 0;
-        unsigned char* data =
-            stbi_load(file_.c_str(), &picture.width, &picture.height, &channels, 3);
-        if (!data) {
-            ADD_FAILURE() << "the screenshot cannot be read back";
-            return picture;
-        }
-        picture.rgb.assign(data,
-                           data + static_cast<std::size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
+        Picture picture{readScreenPixels(file_)};
+        if (picture.width == 0) ADD_FAILURE() << "the screenshot cannot be read back";
         return picture;
     }
 
@@ -144,6 +128,66 @@ TEST_F(ScreenPixelsTest, TheScopeMaskShowsTheViewOnlyThroughItsHole) {
         EXPECT_NE(picture.at(300, 360), glm::ivec3(0));
         EXPECT_NE(picture.at(640, 10), glm::ivec3(0));
     }
+}
+
+// A picture with a window of radius 0.6 (216 pixels on a 720-pixel-high screen) and a shade
+// 36 pixels deep, a white bar, a green stroke at a slant, a blue ring and a stroke too thin
+// for a pixel, all on the fixture's sky.
+DrawnPicture fixtureSight() {
+    using namespace pictureShapes;
+    DrawnPicture sight;
+    sight.window = 0.6f;
+    sight.shade = 0.1f;
+    sight.shadeStrength = 1.0f;
+    sight.shapes = {bar({-0.5f, 0.3f}, {0.5f, 0.3f}, 0.02f, Color{255, 255, 255, 255}),
+                    bar({0.0f, 0.1f}, {0.3f, 0.4f}, 0.02f, Color{0, 255, 0, 255}),
+                    ring({0.0f, 0.0f}, 0.4f, 0.01f, Color{0, 0, 255, 255}),
+                    bar({-0.3f, 0.1f}, {-0.3f, 0.5f}, 0.0005f, Color{0, 0, 0, 255})};
+    return sight;
+}
+
+TEST_F(ScreenPixelsTest, ADrawnPictureLiesExactlyOverTheScreen) {
+    registerPicture("fixture-sight", fixtureSight());
+    const Picture picture = shoot({1280, 720}, {"Canvas/Sight"});
+    auto brightness = [&](int x, int y) {
+        const glm::ivec3 c = picture.at(x, y);
+        return c.r + c.g + c.b;
+    };
+    // Outside the window the surround; inside, the scene.
+    EXPECT_EQ(picture.at(640 + 230, 360), glm::ivec3(0));
+    EXPECT_EQ(picture.at(100, 100), glm::ivec3(0));
+    EXPECT_TRUE(picture.isRed(640, 360));
+    // The shade darkens the sky just inside the edge, and is gone 36 pixels in.
+    EXPECT_LT(brightness(640, 360 - 213), brightness(640, 360 - 170) - 150);
+    // The white bar, 7 pixels thick, 108 pixels above the middle.
+    EXPECT_TRUE(picture.isWhite(740, 360 - 108));
+    EXPECT_TRUE(picture.isWhite(540, 360 - 106));
+    EXPECT_FALSE(picture.isWhite(740, 360 - 116));
+    // The slanted stroke: on its middle, green; a little beside it, the box and no green.
+    const glm::ivec3 onStroke = picture.at(640 + 54, 360 - 90);
+    EXPECT_GT(onStroke.g, 200);
+    EXPECT_LT(onStroke.r, 60);
+    EXPECT_LT(picture.at(640 + 54 + 14, 360 - 90 + 14).g, 60);
+    // The ring's band, 4 pixels wide, at 144 pixels; inside and outside it no blue.
+    const glm::ivec3 band = picture.at(640 - 142, 360);
+    EXPECT_GT(band.b, 200);
+    EXPECT_LT(band.r + band.g, 80);
+    EXPECT_LT(picture.at(640 - 130, 360).b, 200);
+    // A stroke a fifth of a pixel wide still darkens its column of sky.
+    for (int y : {300, 260}) EXPECT_LT(brightness(532, y), brightness(522, y) - 150) << "row " << y;
+}
+
+TEST_F(ScreenPixelsTest, AFillLightBrightensTheSideTheSunLeavesDark) {
+    // The fill shines along -x, onto the right of the blue sphere, which the sun leaves dark.
+    const Picture sunOnly = shoot();
+    const Picture filled = shoot({1280, 720}, {"Fill"});
+    const glm::ivec2 darkSide{424, 377};
+    auto redAndGreen = [&](const Picture& p) {
+        const glm::ivec3 c = p.at(darkSide.x, darkSide.y);
+        return c.r + c.g;  // the sphere's blue is full already
+    };
+    EXPECT_GT(redAndGreen(filled), redAndGreen(sunOnly) + 50);
+    EXPECT_EQ(filled.at(640, 5), sunOnly.at(640, 5)) << "the sky is not lit";
 }
 
 TEST_F(ScreenPixelsTest, EveryQualityLevelDrawsTheScene) {

@@ -1,7 +1,11 @@
 // Changing scenes: by index or name on the next frame, and in the background with progress.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/scene/scene_files.h"
+#include "platform/store/data_folder.h"
 #include "probe.h"
 #include "support/held_scene_reads.h"
 
@@ -75,6 +79,29 @@ TEST(SceneLoading, ABrokenAsynchronousLoadFailsAndLeavesTheSceneAlone) {
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(world.scene().name(), "second");
     EXPECT_TRUE(world.loadSceneAsync(SceneId::byName("none"))->failed());
+}
+
+// Parsed files are kept for the next load of the same scene, but a file edited in between is
+// read anew, at once or in the background, even when it is as long as before and written in
+// the same instant.
+TEST(SceneLoading, AFileEditedBetweenLoadsIsReadAgain) {
+    const TemporaryDataFolder content;
+    std::filesystem::copy(kContent, content.path(), std::filesystem::copy_options::recursive);
+    World world;
+    SceneFiles files(content.path().string(), probeRegistry());
+    files.setBackgroundReader(readAtOnce);
+    world.setLibrary(&files);
+    for (const char* name : {"Arrived", "Changed", "Changed", "Arrived"}) {
+        std::ofstream(content.path() / "scenes" / "second.json")
+            << R"({"objects": [{"name": ")" << name
+            << R"(", "components": [{"class": "Probe"}]}]})";
+        ASSERT_TRUE(world.loadSceneNow(SceneId::byName("first")));
+        ASSERT_TRUE(world.loadSceneNow(SceneId::byName("second")));
+        EXPECT_NE(world.scene().find(name), nullptr) << name << ", at once";
+        auto load = world.loadSceneAsync(SceneId::byName("second"));
+        for (int frame = 0; frame < 100 && !load->isDone(); ++frame) world.frame(1.0 / 60.0);
+        EXPECT_NE(world.scene().find(name), nullptr) << name << ", in the background";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/ui/covered_by.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pop_up.h"
+#include "platform/ui/slider.h"
 #include "ui_fixture.h"
 
 namespace longshot {
@@ -95,6 +97,63 @@ TEST_F(Layout, ViewsFollowTreeOrderAndSkipHiddenObjects) {
     // A switched-off image is not drawn, but the panel's children are.
     EXPECT_EQ(ui.views()[2].image, nullptr);
     EXPECT_FALSE(ui.screenRectOf(*world.scene().find("Canvas/Badge")));
+}
+
+// What is drawn is laid out again only when something changed; every kind of change that code
+// makes between frames, with no touch about, must reach the drawn views.
+TEST_F(Layout, DrawnViewsFollowWhatCodeChangesBetweenFrames) {
+    Object& centre = *world.scene().find("Canvas/Centre");
+    Slider& slider = widget("Zoom", {0.5f, 1}, {500, 40}, {0, -40}).add<Slider>();
+    Object& handle = widget("Handle", {0, 0}, {20, 0}, {0, 0}, &slider.object());
+    handle.get<WidgetRect>()->anchorMax = {0, 1};
+    slider.handleRect = handle.get<WidgetRect>();
+    Object& pause = widget("Pause", {0.5f, 0.5f}, {400, 300});
+    PopUp& popUp = pause.add<PopUp>();
+    pause.setShown(false);
+    Image& image = world.scene().find("Canvas/Panel")->add<Image>();
+    frames(2);
+    auto drawn = [&](const char* name) -> const WidgetView* {
+        for (const WidgetView& v : ui.views())
+            if (v.object->name() == name) return &v;
+        return nullptr;
+    };
+    const ScreenRect centreAt = drawn("Centre")->rect;
+
+    centre.setLocalScale({0.5f, 0.5f, 1});
+    frames(1);
+    EXPECT_EQ(drawn("Centre")->rect.size(), centreAt.size() * 0.5f) << "scaled";
+    for (float turned : {10.0f, 20.0f, 30.0f}) {
+        centre.rotate({0, 0, 10});
+        frames(1);
+        EXPECT_NEAR(drawn("Centre")->rotation, turned, 1e-3f) << "turned on every frame";
+    }
+    const float handleX = drawn("Handle")->rect.centre().x;
+    slider.setValue(0.5f);
+    frames(1);
+    EXPECT_NE(drawn("Handle")->rect.centre().x, handleX) << "the handle follows the value";
+
+    Object& badge = *world.scene().find("Canvas/Badge");
+    badge.setShown(false);
+    image.setEnabled(false);
+    frames(1);
+    EXPECT_EQ(drawn("Badge"), nullptr) << "hidden";
+    EXPECT_EQ(drawn("Panel")->image, nullptr) << "switched off";
+    // Turned while hidden, as a loading spinner behind its panel is: shown turned.
+    badge.rotate({0, 0, 45});
+    frames(1);
+    badge.setShown(true);
+    frames(1);
+    EXPECT_NEAR(drawn("Badge")->rotation, 45.0f, 1e-3f) << "turned while hidden";
+
+    popUp.show();
+    frames(1);
+    const float opening = drawn("Pause")->alpha;
+    frames(1);
+    EXPECT_GT(drawn("Pause")->alpha, opening) << "a pop-up fades in frame by frame";
+
+    ui.setScreenSize({640, 360});
+    frames(1);
+    EXPECT_NEAR(drawn("Canvas")->rect.max.x, 640.0f, 0.01f) << "a new screen size";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The test display: probing, starting Xvfb as a child process, falling back off screen.
-#include "display_fixture.h"
+// The test display: probing, starting Xvfb as a child process, falling back off screen; and
+// reading screenshots back.
+#include "support/test_display.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <stb_image.h>
 
 #include "platform/window/game_window.h"
 
@@ -99,6 +102,16 @@ bool ensureTestDisplay(std::string& whyNot) {
     }
     whyNot = reason;
     return known == 1;
+}
+
+ScreenPixels readScreenPixels(const std::string& file) {
+    ScreenPixels pixels;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &pixels.width, &pixels.height, &channels, 3);
+    if (!data) return {};
+    pixels.rgb.assign(data, data + static_cast<std::size_t>(pixels.width) * pixels.height * 3);
+    stbi_image_free(data);
+    return pixels;
 }
 
 }  // namespace longshot
