@@ -39,17 +39,17 @@ ROW_STEP = 74
 RIGHT_PLACES = [(RIGHT_COLUMN, COLUMNS_TOP + ROW_STEP * row) for row in range(5)]
 
 
-def _choice_places(width, count):
+def _choice_places(width, count, caption_share=CAPTION_SHARE):
     """The middle (from the row's left) and width of each of `count` buttons right of the
     caption."""
-    left = width * CAPTION_SHARE + GAP
+    left = width * caption_share + GAP
     each = (width - left - GAP * (count - 1)) / count
     return [(left + i * (each + GAP) + each / 2, each) for i in range(count)]
 
 
-def _caption(words, size):
+def _caption(words, size, caption_share=CAPTION_SHARE):
     width, height = size
-    caption = width * CAPTION_SHARE
+    caption = width * caption_share
     return text("Caption", words, (0, 0.5), (caption, height - 16), FONT, INK_DIM, "middleLeft",
                 position=(caption / 2, 0))
 
@@ -93,12 +93,12 @@ def save_row(path, position, notice, size=ROW_SIZE, taps=(), name="ProgressFile"
     came of it, and hides the row where the device hands no files over."""
     carrier = ref(f"{path}/{name}", "CarriedSave")
     width, height = size
-    # A size both words take whole inside a button's padding.
-    font = FONT - 2
-    (download_x, each), (upload_x, _) = _choice_places(width, 2)
+    # A short caption and a smaller size, so that both words lie whole inside the buttons.
+    font, share = FONT - 2, 0.28
+    (download_x, each), (upload_x, _) = _choice_places(width, 2, share)
     return widget(name, [rect((0.5, 0.5), size=size, position=position),
                          component("CarriedSave", notice=ref(notice, "Notice"))], children=[
-        _caption("PROGRESS", size),
+        _caption("PROGRESS", size, share),
         text_button("Download", (0, 0.5), (each, height), list(taps) + [call(carrier, "Download")],
                     text="DOWNLOAD", font_size=font, style="primary", position=(download_x, 0)),
         text_button("Upload", (0, 0.5), (each, height), list(taps) + [call(carrier, "Upload")],
