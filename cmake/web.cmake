@@ -36,7 +36,7 @@ function(longshot_web_page target)
         "SHELL:-s FETCH=1"
         "SHELL:-s ENVIRONMENT=web"
         "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','IDBFS']"
-        "SHELL:-s EXPORTED_FUNCTIONS=['_main','_longshot_widget_centre','_longshot_stored_text']"
+        "SHELL:-s EXPORTED_FUNCTIONS=['_main','_malloc','_free','_longshot_widget_centre','_longshot_stored_text','_longshot_file_chosen']"
         "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_helpers}"
         "SHELL:--pre-js ${page_script}"
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"

@@ -12,19 +12,18 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_classes.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/harness/harness.h"
 #include "platform/render/display_settings.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_targets.h"
-#include "platform/scene/class_registry.h"
 #include "platform/scripted/scenario.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/game_window.h"
 
 #include "bench_gl.h"
+#include "support/bench_game.h"
 
 namespace longshot {
 namespace {
@@ -59,15 +58,8 @@ void BM_GameView(benchmark::State& state) {
         state.SkipWithError(("no OpenGL: " + whyNot).c_str());
         return;
     }
-    static const bool registered = [] {
-        registerGameClasses(classRegistry());
-        return true;
-    }();
-    (void)registered;
-
-    HarnessOptions setup;
-    setup.recordSamples = false;
-    Harness game(setup);
+    const std::unique_ptr<Harness> made = makeBenchGame();
+    Harness& game = *made;
     game.ui().setScreenSize(glm::vec2(kScreen));
     setRandomSeed(1);
     std::istringstream script(viewScript(view, level / 2 + 1));

@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     // Every failure ends here, so that what the run made (its data folder) is cleaned up.
     try {
         if (options->bakeNavigation) return runNavigationBake(*options, std::cout);
+        if (!options->exportProgress.empty())
+            return runProgressExport(*options, std::cout, std::cerr);
+        if (!options->importProgress.empty())
+            return runProgressImport(*options, std::cout, std::cerr);
         if (!options->screenshot.empty()) return runScreenshot(*options, std::cout);
         if (!options->script.empty()) return runScenario(*options, std::cout);
         if (options->watch) {

@@ -21,7 +21,9 @@ const char* usageText() {
            "                [--advert-cooldown SECONDS] [--purchases none|test]\n"
            "                [--sound-out FILE.wav]\n"
            "       longshot --bake-navigation [--content DIR]\n"
-           "       longshot --describe-classes\n";
+           "       longshot --describe-classes\n"
+           "       longshot --export-progress FILE [--data-dir DIR]\n"
+           "       longshot --import-progress FILE [--data-dir DIR]\n";
 }
 
 namespace {
@@ -60,6 +62,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     Options options;
     bool missionsGiven = false;
     std::vector<std::string> usedOnlyByScreenshot;
+    std::vector<std::string> runArguments;  // all but the progress file's and the data folder
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -210,6 +213,11 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value("a folder");
             if (!v) return std::nullopt;
             options.dataFolder = v;
+        } else if (arg == "--export-progress" || arg == "--import-progress") {
+            const char* v = value("a progress file");
+            if (!v) return std::nullopt;
+            (arg == "--export-progress" ? options.exportProgress : options.importProgress) = v;
+            continue;
         } else if (arg == "--content") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
@@ -223,6 +231,19 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return std::nullopt;
         }
         if (screenshotOnly) usedOnlyByScreenshot.push_back(arg);
+        if (arg != "--data-dir") runArguments.push_back(arg);
+    }
+    // A progress file is written or loaded by a run of its own, which plays nothing.
+    if (!options.exportProgress.empty() && !options.importProgress.empty()) {
+        error = "--export-progress and --import-progress go one at a time";
+        return std::nullopt;
+    }
+    if ((!options.exportProgress.empty() || !options.importProgress.empty()) &&
+        !runArguments.empty()) {
+        error = (options.exportProgress.empty() ? "--import-progress" : "--export-progress") +
+                std::string(" goes alone, with --data-dir at most, not with ") +
+                runArguments.front();
+        return std::nullopt;
     }
     // What a run would not read is refused, not left out without a word.
     if (options.screenshot.empty() && !usedOnlyByScreenshot.empty()) {

@@ -56,6 +56,10 @@ struct Options {
     // `--describe-classes`: print every registered class's fields and operations as JSON, then
     // stop (the content generator checks what it writes against it).
     bool describeClasses = false;
+    // `--export-progress FILE`, `--import-progress FILE`: write the data folder's progress to a
+    // progress file, or replace it with one, then stop.
+    std::string exportProgress;
+    std::string importProgress;
 };
 
 // Parses the arguments; on a mistake returns nothing and sets `error`.

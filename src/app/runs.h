@@ -1,5 +1,5 @@
 // The ways `longshot` runs: in a window, a scenario, a screenshot, the autoplay bot, baking
-// walkable meshes. Each returns the process's exit code.
+// walkable meshes, writing or loading a progress file. Each returns the process's exit code.
 #pragma once
 
 #include <iosfwd>
@@ -25,5 +25,14 @@ int runAutoplayGame(const Options& options, std::ostream& out);
 
 // Bakes the walkable mesh of every scene into the content's navigation folder.
 int runNavigationBake(const Options& options, std::ostream& out);
+
+// Writes the progress of the data folder (`--data-dir`, else the player's) to the progress file
+// `--export-progress` names; 1 when the folder holds no progress or the file cannot be written.
+int runProgressExport(const Options& options, std::ostream& out, std::ostream& error);
+
+// Replaces the progress of the data folder with the progress file `--import-progress` names,
+// all at once; 1, with the progress as it was, when the file is refused (damaged, another
+// game's, too large) or the store cannot be written.
+int runProgressImport(const Options& options, std::ostream& out, std::ostream& error);
 
 }  // namespace longshot

@@ -5,6 +5,7 @@
 
 #include "campaign/region_rifle.h"
 #include "campaign/screen_loading.h"
+#include "frontend/carried_save.h"
 #include "frontend/mission_panel.h"
 #include "frontend/player_strip.h"
 #include "platform/runtime/runtime.h"
@@ -68,6 +69,10 @@ void MainMenu::onSceneStart() {
     carryNextMission(*progressStore);
     restoreRifleAfterRegion(*progressStore);
     if (nameField) nameField->text = progressStore->readText(keys::kName);
+    if (!CarriedSave::loadedNotice.empty()) {
+        say(notice, CarriedSave::loadedNotice);
+        CarriedSave::loadedNotice.clear();
+    }
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());
         volumeBar->setValue(globalVolume(world()));

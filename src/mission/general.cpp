@@ -7,6 +7,7 @@
 
 #include "mission/player_controller.h"
 #include "mission/raycasting.h"
+#include "mission/shot_pulses.h"
 #include "platform/runtime/runtime.h"
 #include "process_fields/main_menu_fields.h"
 #include "process_fields/mission4_fields.h"
@@ -46,6 +47,7 @@ void General::onCreate() {
 }
 
 void General::onMissionEvent(const MissionEvent& event) {
+    pulseFor(world(), event);
     if (const auto* won = std::get_if<MissionWon>(&event)) {
         complete = true;
         if (won->endsReturnFire) damageOff = true;

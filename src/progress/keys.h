@@ -48,6 +48,10 @@ inline constexpr std::string_view kPractice = "practice";        // never read
 inline constexpr std::string_view kName = "name";                // text, never read
 inline constexpr std::string_view kPauseAd = "Pausead";
 inline constexpr std::string_view kRemoveAds = "RemoveAds";  // flag, never written
+// The game's own settings beside the three above (progress/comfort_settings.h): a pulse in the
+// hands on a shot and a hit (1 on, 0 off; on while missing) and the text size (0 normal, 1 large).
+inline constexpr std::string_view kVibration = "vibration";
+inline constexpr std::string_view kTextSize = "textsize";
 
 // Timed rewards
 inline constexpr std::string_view kDailyBonus = "DailyBonus";  // date text; its presence is tested

@@ -15,6 +15,9 @@
 // Each full-screen panel that starts hidden (pause, settings, end panels, pop-ups) is checked as
 // it is shown over the rest: its own parts, and, unless it is a modal pop-up whose backdrop
 // catches every touch, that its controls and texts keep clear of the controls and texts beneath.
+//
+// Every check runs at both of the player's text sizes, on a device that hands files over (a
+// browser's), so that the settings show every row they can.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,10 +47,13 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text_scale.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/widget_rect.h"
 #include "progress/campaign_rules.h"
+#include "progress/comfort_settings.h"
 #include "progress/keys.h"
+#include "support/device_stand_ins.h"
 
 namespace longshot {
 namespace {
@@ -298,6 +304,25 @@ protected:
     std::vector<GlyphQuad> glyphs_;
 };
 
+// The checks at one of the player's text sizes, as the settings keep it.
+class ScreenLayoutAtTextSize : public ScreenLayout, public ::testing::WithParamInterface<int> {
+protected:
+    // A returning player's game at the text size, on a device with files to hand over.
+    void prepare(Harness& harness) {
+        harness.world().provide<PlayerFiles>(files_);
+        harness.store().writeInt(keys::kInit, 1);
+        storeChoice(harness.store(), ComfortSetting::TextSize, GetParam());
+        ASSERT_EQ(textScaleFor(harness.world()), GetParam() == kLargeText ? kLargeTextScale : 1.0f)
+            << "the interface lays the labels out at the stored text size";
+    }
+
+    HandedFiles files_;
+};
+
+std::string textSizeName(const ::testing::TestParamInfo<int>& info) {
+    return info.param == kLargeText ? "LargeText" : "NormalText";
+}
+
 // Panels the game shows in place of a part of the screen, which it hides as it shows them.
 struct ShownInstead {
     const char* panel;
@@ -313,11 +338,11 @@ Object* hiddenBy(Harness& harness, const Object& panel) {
     return nullptr;
 }
 
-TEST_F(ScreenLayout, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
+TEST_P(ScreenLayoutAtTextSize, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
     Harness harness;
     // A returning player's store: the pop-ups a first run opens at once (the welcome gift)
     // start hidden, so they are checked as panels over the rest like every other pop-up.
-    harness.store().writeInt(keys::kInit, 1);
+    prepare(harness);
     // On chapter one's first mission: the board shows its briefing.
     harness.store().writeInt(keys::kNextMission, 1);
     const std::vector<SceneEntry> entries = harness.scenes().table().entries();
@@ -380,9 +405,9 @@ TEST_F(ScreenLayout, NothingDrawnOverlapsAnotherOrLeavesItsPanelOrTheScreen) {
 // Every mission's own texts on the boards that brief it, which the test above sees for the first
 // mission only: chapter one's briefing card as a returning player on each mission finds it, and
 // each region's level card as the NEXT button steps through its levels.
-TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
+TEST_P(ScreenLayoutAtTextSize, EveryBriefingFitsItsCard) {
     Harness harness;
-    harness.store().writeInt(keys::kInit, 1);
+    prepare(harness);
     const auto checkCard = [&](const char* card, const std::string& what) {
         const Object* root = harness.scene().find(card);
         ASSERT_TRUE(root) << card;
@@ -420,9 +445,9 @@ TEST_F(ScreenLayout, EveryBriefingFitsItsCard) {
 // each of its warnings, the "UNDER FIRE" tag, the chip's getting-away row with its widest
 // distance, and an arrow of the return fire at each of eight ways round the crosshair's ring, in
 // every mission scene after the briefing and the hints have gone (the first shot sends both).
-TEST_F(ScreenLayout, TheWarningsKeepClearOfTheRestAtEveryScreen) {
+TEST_P(ScreenLayoutAtTextSize, TheWarningsKeepClearOfTheRestAtEveryScreen) {
     Harness harness;
-    harness.store().writeInt(keys::kInit, 1);
+    prepare(harness);
     const std::string_view warnings[] = {kChaosWarning, loss_warning::kGettingAway,
                                          loss_warning::kNextHitKills,
                                          loss_warning::kBombAboutToBlow};
@@ -470,9 +495,9 @@ TEST_F(ScreenLayout, TheWarningsKeepClearOfTheRestAtEveryScreen) {
     EXPECT_GE(scenes, 2) << "chapter one's and the train yard's mission scenes";
 }
 
-TEST_F(ScreenLayout, EverySceneShowsTheTurnCardOnAnUprightScreen) {
+TEST_P(ScreenLayoutAtTextSize, EverySceneShowsTheTurnCardOnAnUprightScreen) {
     Harness harness;
-    harness.store().writeInt(keys::kInit, 1);
+    prepare(harness);
     for (const SceneEntry& entry : harness.scenes().table().entries()) {
         ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
         harness.frames(2);
@@ -495,6 +520,9 @@ TEST_F(ScreenLayout, EverySceneShowsTheTurnCardOnAnUprightScreen) {
         EXPECT_EQ(harness.ui().portraitCard(), nullptr) << entry.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, ScreenLayoutAtTextSize,
+                         ::testing::Values(kNormalText, kLargeText), textSizeName);
 
 TEST_F(ScreenLayout, TheTurnCardTakesTheTouchesOfTheScreenBeneathUntilItTurnsBack) {
     Harness harness;

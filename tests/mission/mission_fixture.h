@@ -25,6 +25,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/ui/ui_classes.h"
 #include "progress/keys.h"
+#include "progress/progress_classes.h"
 
 namespace longshot::testing {
 
@@ -40,6 +41,7 @@ inline ClassRegistry& missionRegistry() {
         registerRenderClasses(r);
         registerEffectsClasses(r);
         registerNavigationClasses(r);
+        registerProgressClasses(r);
         registerMissionClasses(r);
         registerCharactersClasses(r);
         return r;

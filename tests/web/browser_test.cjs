@@ -1,9 +1,11 @@
 // The browser build played as a player would on a phone: build/web served on 127.0.0.1, opened
 // in headless Chromium at a phone's landscape size with touch, driven over the DevTools protocol
-// (puppeteer-core). The first visit taps through the main menu into mission 1 and fires; a
-// reload finds what it saved; a visit with the server gone still starts the game from the
-// service worker's copy; the canvas follows the page when the phone turns; a quit game leaves
-// a page that starts it again. scripts/web-test installs puppeteer-core and runs this file.
+// (puppeteer-core). The first visit taps through the main menu into mission 1 and fires, which
+// the phone feels; a reload finds what it saved; the settings download the progress as a file
+// and upload one in its place, refusing a damaged one; a visit with the server gone still
+// starts the game from the service worker's copy; the canvas follows the page when the phone
+// turns; a quit game leaves a page that starts it again. scripts/web-test installs
+// puppeteer-core and runs this file.
 'use strict';
 
 const {test, before, after} = require('node:test');
@@ -27,6 +29,7 @@ let server;
 let browser;
 let page;
 let profile;
+let downloads;
 const lines = [];
 
 // Resolves when a console line matching `pattern` has arrived (counting those before).
@@ -153,6 +156,47 @@ async function firstTapState() {
   }));
 }
 
+// Has the page keep the pulses the game asks the phone for, in place of the phone's motor.
+async function recordPulses() {
+  await page.evaluate(() => {
+    window.pulsesFelt = [];
+    Object.defineProperty(navigator, 'vibrate', {
+      configurable: true,
+      value: (pattern) => {
+        window.pulsesFelt.push(pattern);
+        return true;
+      },
+    });
+  });
+}
+
+// A progress file's text sealed with the checksum the game checks: the 64-bit FNV-1a hash of
+// every byte before its "checksum" member.
+function sealed(text) {
+  const body = Buffer.from(text.slice(0, text.lastIndexOf('"checksum"')), 'utf8');
+  let hash = 0xcbf29ce484222325n;
+  for (const byte of body) hash = BigInt.asUintN(64, (hash ^ BigInt(byte)) * 0x100000001b3n);
+  return body.toString('utf8') + `"checksum": "fnv1a64:${hash.toString(16).padStart(16, '0')}"\n}\n`;
+}
+
+// Taps the widget until the page's file picker opens, then chooses `file` in it.
+async function chooseFile(widget, file) {
+  const started = Date.now();
+  for (;;) {
+    const picker = page.waitForFileChooser({timeout: 2000});
+    await touch(widget);
+    try {
+      await (await picker).accept([file]);
+      return;
+    } catch (error) {
+      if (Date.now() - started > widgetLimitMs) {
+        await keepPicture();
+        throw new Error(`tapping ${widget} opens no file picker: ${error.message}`);
+      }
+    }
+  }
+}
+
 async function openGame(url) {
   lines.length = 0;
   await page.goto(url);
@@ -164,6 +208,7 @@ before(async () => {
             `no browser build in ${webFolder}: run scripts/build-web`);
   server = await serveFolder(webFolder);
   profile = fs.mkdtempSync(path.join(os.tmpdir(), 'longshot-chromium-'));
+  downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'longshot-downloads-'));
   browser = await launchChromium(profile);
   page = await browser.newPage();
   await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile'});
@@ -175,6 +220,7 @@ after(async () => {
   if (browser) await browser.close();
   if (server) await server.close();
   if (profile) fs.rmSync(profile, {recursive: true, force: true});
+  if (downloads) fs.rmSync(downloads, {recursive: true, force: true});
 });
 
 test('the browser build from the main menu to a shot in mission 1, saved and offline', async (t) => {
@@ -207,8 +253,12 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
     await waitForLine(/scene chapter_one \(2\) is on the screen/);
     await waitForLine(/Mission Selected 1/);
     await keepPicture('mission-1');
+    await recordPulses();
     await tapUntil('Canvas/Controls/Fire',
                    async () => lines.some((line) => /Shoot1/.test(line)), 'the rifle is not fired');
+    // The shot leaves the rifle a fifth of a second after the press, and the phone feels it.
+    await page.waitForFunction(() => window.pulsesFelt.length > 0, {timeout: widgetLimitMs});
+    assert.equal(await page.evaluate(() => window.pulsesFelt[0]), 40, 'a short pulse on the shot');
     assert.ok(await coloursOnScreen() > 20, 'the mission is drawn on the canvas');
     await keepPicture('mission-1-shot');
     // The mission logs each step of a shot at the error level, as its rules say; nothing else
@@ -234,6 +284,53 @@ test('the browser build from the main menu to a shot in mission 1, saved and off
     const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, [], 'the page can be added to a home screen');
     await session.detach();
+  });
+
+  await t.test('the settings download the progress as a file and upload one in its place',
+               async () => {
+    await tapUntil('Canvas/Main/BottomRow/Settings',
+                   async () => (await widgetCentre('Canvas/Settings/Card/ProgressFile')) !== null,
+                   'the settings do not open, or have no progress file row');
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const downloaded = path.join(downloads, 'longshot-progress.json');
+    await tapUntil('Canvas/Settings/Card/ProgressFile/Download',
+                   async () => fs.existsSync(downloaded), 'no progress file is downloaded');
+    await session.detach();
+    const text = fs.readFileSync(downloaded, 'utf8');
+    const file = JSON.parse(text);
+    assert.equal(file.format, 'longshot-progress');
+    assert.deepEqual(file.keys.find((key) => key.key === 'cash'),
+                     {key: 'cash', type: 'int', value: Number(saved.cash.split(' ')[1])});
+    await keepPicture('settings-progress-file');
+
+    // Another device's progress: loaded whole, and the menu starts again with it.
+    const carried = path.join(downloads, 'carried.json');
+    fs.writeFileSync(carried, sealed(text.replace(/"key": "cash", "type": "int", "value": \d+/,
+                                                   '"key": "cash", "type": "int", "value": 4321')));
+    lines.length = 0;
+    await chooseFile('Canvas/Settings/Card/ProgressFile/Upload', carried);
+    await waitForLine(/progress file: loaded \d+ keys/);
+    await waitForLine(/scene UI_MainMenu \(0\) is on the screen/);
+    assert.equal(await storedText('cash'), 'int 4321');
+
+    // A file damaged on the way changes nothing.
+    await tapUntil('Canvas/Main/BottomRow/Settings',
+                   async () => (await widgetCentre('Canvas/Settings/Card/ProgressFile')) !== null,
+                   'the settings do not open again');
+    const damaged = path.join(downloads, 'damaged.json');
+    fs.writeFileSync(damaged, text.replace('"format"', '"fornat"'));
+    lines.length = 0;
+    await chooseFile('Canvas/Settings/Card/ProgressFile/Upload', damaged);
+    await waitForLine(/progress file: not loaded: it is not a Longshot progress file/);
+    assert.equal(await storedText('cash'), 'int 4321');
+
+    // The file downloaded first puts the progress back as it was.
+    lines.length = 0;
+    await chooseFile('Canvas/Settings/Card/ProgressFile/Upload', downloaded);
+    await waitForLine(/scene UI_MainMenu \(0\) is on the screen/);
+    assert.equal(await storedText('cash'), saved.cash);
+    await savedToBrowser();
   });
 
   await t.test('a second visit with the server gone still starts the game', async () => {

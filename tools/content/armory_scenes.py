@@ -648,9 +648,11 @@ def showroom_canvas():
                                          f"{track}Button")])])]))
     upgrade_panel = widget("UpgradePanel", [full_rect(), component("PopUp")], shown=False,
                            children=[
-        text("Title", (1, 0.19), (420, 60), "UPGRADES", font_size=40, position=(column, 0)),
+        # Kept to the column's right, clear of the screen's title at every text size.
+        text("Title", (1, 0.19), (420, 60), "UPGRADES", font_size=40, position=(column, 0),
+             alignment="middleRight"),
         text("Rifle", (1, 0.25), (420, 40), "XM-109", font_size=26, color=GOLD_COLOUR,
-             position=(column, 0)),
+             position=(column, 0), alignment="middleRight"),
         *track_rows,
         text_button("Back", (1, 0.88), (220, 70),
                     showroom_tap("BackFromUpgrade") + [call(UPGRADE_PICKER, "DisablingCollider")],

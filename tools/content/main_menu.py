@@ -14,6 +14,8 @@ import region_picker
 import rewards_panels
 import top_bar
 from scene_json import component, obj, ref
+from settings_rows import (CARD as SETTINGS_CARD, COLUMNS_TOP as SETTINGS_TOP, COMFORT_ROWS,
+                           LEFT_COLUMN as SETTINGS_LEFT, RIGHT_PLACES, comfort_rows, save_row)
 from ui import STYLES, button as taps, call, card as skin_card, full_rect, image, label, rect
 from ui import advert_button, notice, pop_up, skin_image, widget
 
@@ -69,8 +71,10 @@ def text(name, anchor, size, words="", font=26, colour=None, alignment=None, **r
 
 def button(name, anchor, size, words, calls, colour=BLUE, font=26, icon=None, position=(0, 0)):
     """A rounded button with its words on it, and an icon at its left when given."""
-    text_shift = size[1] * 0.3 if icon else 0
-    children = [widget("Text", [rect((0, 0), (1, 1), (0, 0), position=(text_shift, 0)),
+    # With an icon, the text keeps to the right of it and off the button's right edge.
+    text_shift = size[1] * 0.35 if icon else 0
+    children = [widget("Text", [rect((0, 0), (1, 1), (-2.6 * text_shift, 0),
+                                     position=(text_shift, 0)),
                                 label(words, fontSize=font)])]
     if icon:
         children.insert(0, widget("Icon", [rect((0, 0.5), size=(size[1] * 0.6, size[1] * 0.6),
@@ -417,22 +421,29 @@ def reward_popup():
 
 
 def settings_popup():
+    """The settings: quality, sensitivity and volume on the left, the game's own settings and
+    the progress file on the right (with room for two rows more), then the player's name,
+    support and quitting."""
     path = "Canvas/Settings/Card"
+    click = [menu_call("PlayButtonSound")]
 
     def quality(name, x, operation):
-        return widget(name, [rect((x, 0.27), size=(170, 64)), image(sprite="rounded", color=GREY),
-                             component("Button", onTap=[menu_call("PlayButtonSound"),
-                                                        menu_call(operation)])], children=[
+        return widget(name, [rect((0.5, 0.5), size=(140, 60), position=(x, SETTINGS_TOP + 55)),
+                             image(sprite="rounded", color=GREY),
+                             component("Button", onTap=click + [menu_call(operation)])], children=[
             # The chosen level's button turns green, as in the mission's settings.
             widget("Marker", [full_rect(), image(sprite="rounded", color=GREEN,
                                                  blocksTouches=False)]),
-            widget("Text", [full_rect(), label(name.upper(), fontSize=26)])])
+            widget("Text", [full_rect(), label(name.upper(), fontSize=24)])])
 
     def setting_row(name, y, low, high, down, up):
-        return widget(name, [rect((0.5, y), size=(620, 70))], children=[
-            text("Caption", (0.12, 0.5), (160, 40), name.upper(), font=24, colour=TEXT_DIM),
-            button("Down", (0.32, 0.5), (56, 56), "-", [menu_call(down)], font=34),
-            widget("Slider", [rect((0.62, 0.5), size=(280, 30)),
+        return widget(name, [rect((0.5, 0.5), size=(420, 64), position=(SETTINGS_LEFT, y))],
+                      children=[
+            text("Caption", (0, 0.5), (150, 40), name.upper(), font=24, colour=TEXT_DIM,
+                 position=(75, 0)),
+            button("Down", (0, 0.5), (56, 56), "-", [menu_call(down)], font=34,
+                   position=(180, 0)),
+            widget("Slider", [rect((0, 0.5), size=(112, 30), position=(284, 0)),
                               image(sprite="rounded", color="#00000090"),
                               component("Slider", minValue=low, maxValue=high,
                                         fillRect=ref(f"{path}/{name}/Slider/Fill", "WidgetRect"),
@@ -443,29 +454,32 @@ def settings_popup():
                                                           blocksTouches=False)]),
                        widget("Handle", [rect((0, 0.5), size=(40, 40)),
                                          image(sprite="circle", blocksTouches=False)])]),
-            button("Up", (0.92, 0.5), (56, 56), "+", [menu_call(up)], font=34)])
+            button("Up", (1, 0.5), (56, 56), "+", [menu_call(up)], font=34, position=(-28, 0))])
 
-    return pop_up("Settings", (720, 560), [
-        text("Title", (0.5, 0.08), (600, 50), "SETTINGS", font=38),
-        text("QualityCaption", (0.5, 0.17), (600, 30), "GRAPHICS QUALITY", font=20,
-             colour=TEXT_DIM),
-        quality("Low", 0.25, "LowQuality"),
-        quality("Medium", 0.5, "MediumQuality"),
-        quality("High", 0.75, "HighQuality"),
-        setting_row("Sensitivity", 0.42, 0.5, 4, "SensitivityDown", "SensitivityUp"),
-        setting_row("Volume", 0.56, 0, 1, "DecreaseVolume", "IncreaseVolume"),
-        button("Name", (0.2, 0.72), (200, 64), "PLAYER NAME",
-               [menu_call("PlayButtonSound"), popup_call("Canvas/NameEntry", "Show")], font=22),
+    return pop_up("Settings", SETTINGS_CARD, [
+        text("Title", (0.5, 0.5), (600, 50), "SETTINGS", font=38, position=(0, -250)),
+        text("QualityCaption", (0.5, 0.5), (420, 30), "GRAPHICS QUALITY", font=20,
+             colour=TEXT_DIM, position=(SETTINGS_LEFT, SETTINGS_TOP)),
+        quality("Low", SETTINGS_LEFT - 150, "LowQuality"),
+        quality("Medium", SETTINGS_LEFT, "MediumQuality"),
+        quality("High", SETTINGS_LEFT + 150, "HighQuality"),
+        setting_row("Sensitivity", -50, 0.5, 4, "SensitivityDown", "SensitivityUp"),
+        setting_row("Volume", 30, 0, 1, "DecreaseVolume", "IncreaseVolume"),
+        *comfort_rows(path, RIGHT_PLACES, taps=click),
+        save_row(path, RIGHT_PLACES[len(COMFORT_ROWS)], NOTICE, taps=click),
+        button("Name", (0.5, 0.5), (220, 64), "PLAYER NAME",
+               click + [popup_call("Canvas/NameEntry", "Show")], font=22, position=(-290, 175)),
         # An advert that pays nothing, for a player who wants to support the game.
-        advert_button(path, "Support", (0.5, 0.72), (200, 64), "SUPPORT US",
-                              [menu_call("RewardedVideoAd")], wait=path + "/SupportWait",
-                              sprite="heart", font_size=22),
-        text("SupportWait", (0.5, 0.8), (220, 24), "", font=16, colour=TEXT_DIM),
-        button("Quit", (0.8, 0.72), (200, 64), "QUIT GAME",
-               [menu_call("PlayButtonSound"), menu_call("Backbutton")], colour=RED, font=22),
-        button("Close", (0.5, 0.89), (220, 64), "DONE",
-               [menu_call("PlayButtonSound"), popup_call("Canvas/Settings", "Hide")],
-               colour=GREEN)])
+        advert_button(path, "Support", (0.5, 0.5), (220, 64), "SUPPORT US",
+                      [menu_call("RewardedVideoAd")], wait=path + "/SupportWait",
+                      sprite="heart", font_size=22, position=(0, 175)),
+        text("SupportWait", (0.5, 0.5), (220, 20), "", font=16, colour=TEXT_DIM,
+             position=(0, 214)),
+        button("Quit", (0.5, 0.5), (220, 64), "QUIT GAME", click + [menu_call("Backbutton")],
+               colour=RED, font=22, position=(290, 175)),
+        button("Close", (0.5, 0.5), (220, 60), "DONE",
+               click + [popup_call("Canvas/Settings", "Hide")], colour=GREEN,
+               position=(0, 255))])
 
 
 def quit_popup():

@@ -3,6 +3,7 @@ warnings before a loss, the pause, settings, failed and completed panels, and th
 mission's tutorial hints."""
 import mission_warnings
 from scene_json import component, obj, ref
+from settings_rows import comfort_rows
 from ui import (ACCENT, CAPTION, HEADING, INK, INK_DIM, advert_button, bar, button, call, card,
                 full_rect, icon, icon_button, image, label, panel, rect, skin_image, slider, text,
                 text_button, title, widget)
@@ -232,7 +233,7 @@ def canvas():
                         style="secondary", position=(0, 36)),
             text_button("MainMenu", (0.5, 0.5), (340, 78), general("MainMenuFunction"),
                         text="MAIN MENU", style="secondary", position=(0, 132))]),
-        panel("SettingsPanel", card_size=(780, 520), children=[
+        panel("SettingsPanel", card_size=(780, 600), children=[
             title("SETTINGS", (0.5, 0.5), position=(0, -200)),
             icon_button("Close", (0.5, 0.5), (64, 64), "close", general("SettingsClose"),
                         style="danger", position=(340, -210)),
@@ -261,7 +262,10 @@ def canvas():
             text("SensitivityCaption", "AIM SPEED", (0.5, 0.5), (180, 40), 26, INK,
                  "middleLeft", position=(-180, 120)),
             slider("Sensitivity", (0.5, 0.5), (300, 26), 0.5, 4, 3,
-                   path=settings + "/Sensitivity", position=(140, 120))]),
+                   path=settings + "/Sensitivity", position=(140, 120)),
+            # Two rows side by side, and room for two more beneath them.
+            *comfort_rows(settings, [(-175, 190), (175, 190), (-175, 255), (175, 255)],
+                          size=(330, 56))]),
         panel("FailedPanel", card_size=(640, 420), children=[
             icon("FailedIcon", "close", (0.5, 0.5), (64, 64), "#FF6A55", position=(0, -140)),
             title("MISSION FAILED", (0.5, 0.5), position=(0, -70), colour="#FF6A55"),

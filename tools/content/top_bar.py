@@ -1,13 +1,15 @@
 """The top bar (the class TopBar) that the armory's three screens and the two boards carry, and
 the pop-ups it opens: the energy offers (energy for cash, for gold, for an advert), the settings
-(quality, sensitivity and volume steps, the player's name, quitting with a confirmation), and
-the name entry with its on-screen keyboard.
+(quality, sensitivity and volume steps, the game's own settings and the progress file, the
+player's name, quitting with a confirmation), and the name entry with its on-screen keyboard.
 
 A screen puts `bar(...)` on its canvas, the pop-ups it opens as the canvas's last children (so
 that they open over everything), an EnergyManager from `energy_display(...)` unless the scene has
 one already, and a notice (ui.notice) for the bar to say purchases and levels on. The pop-ups
 take their paths from the canvas ("Canvas/EnergyOffers", "Canvas/BarSettings", ...)."""
 from scene_json import component, obj, ref
+from settings_rows import (CARD as SETTINGS_CARD, COLUMNS_TOP, COMFORT_ROWS, LEFT_COLUMN,
+                           RIGHT_PLACES, comfort_rows, save_row)
 from ui import (ACCENT, CAPTION, INK, INK_DIM, STYLES, advert_button, call, icon, icon_button,
                 image, label, pop_up, rect, skin_image, text, text_button, widget)
 
@@ -149,13 +151,16 @@ def energy_offers(path, seller, units, energy_manager, close=None):
                     text="CLOSE", style="secondary", position=(0, -50))])
 
 
-def settings_panel(canvas, bar_component):
+def settings_panel(canvas, bar_component, notice):
     """The bar's own settings: the quality choices with the chosen one marked, the sensitivity
-    and volume steps with their values, the player's name and quitting."""
+    and volume steps with their values on the left; the game's own settings and the progress
+    file on the right, with room for two rows more (the progress file's says on `notice`); the
+    player's name and quitting."""
     path = f"{canvas}/{SETTINGS}"
+    card = path + "/Card"
 
     def quality(name, x, operation):
-        return widget(name, [rect((0.5, 0), size=(170, 60), position=(x, 140)),
+        return widget(name, [rect((0.5, 0.5), size=(140, 60), position=(x, COLUMNS_TOP + 55)),
                              image(sprite="rounded", color=STYLES["secondary"][0]),
                              component("Button", onTap=[call(bar_component, operation)])],
                       children=[
@@ -164,30 +169,33 @@ def settings_panel(canvas, bar_component):
             widget("Text", [rect((0, 0), (1, 1), (0, 0)), label(name.upper(), fontSize=24)])])
 
     def steps(name, caption, y, down, up):
-        return widget(name, [rect((0.5, 0), size=(560, 64), position=(0, y))], children=[
-            text("Caption", caption, (0, 0.5), (220, 40), 24, INK_DIM, "middleLeft",
-                 position=(110, 0)),
+        return widget(name, [rect((0.5, 0.5), size=(420, 64), position=(LEFT_COLUMN, y))],
+                      children=[
+            text("Caption", caption, (0, 0.5), (170, 40), 24, INK_DIM, "middleLeft",
+                 position=(85, 0)),
             text_button("Down", (1, 0.5), (60, 56), [call(bar_component, down)], text="-",
-                        font_size=34, position=(-270, 0)),
-            text("Value", "", (1, 0.5), (110, 44), 28, position=(-175, 0)),
+                        font_size=34, position=(-210, 0)),
+            text("Value", "", (1, 0.5), (90, 44), 28, position=(-125, 0)),
             text_button("Up", (1, 0.5), (60, 56), [call(bar_component, up)], text="+",
-                        font_size=34, position=(-80, 0))])
+                        font_size=34, position=(-40, 0))])
 
-    return pop_up(SETTINGS, (700, 560), [
-        text("Title", "SETTINGS", (0.5, 0), (600, 50), 38, position=(0, 44)),
-        text("QualityCaption", "GRAPHICS QUALITY", (0.5, 0), (600, 30), CAPTION, INK_DIM,
-             position=(0, 92)),
-        quality("Low", -190, "LowQuality"),
-        quality("Medium", 0, "MediumQuality"),
-        quality("High", 190, "HighQuality"),
-        steps("Sensitivity", "AIM SPEED", 226, "SensitivityDown", "SensitivityUp"),
-        steps("Volume", "VOLUME", 300, "DecreaseVolume", "IncreaseVolume"),
-        text_button("Name", (0.5, 0), (270, 64), [popup_call(f"{canvas}/{NAME}", "Show")],
-                    text="PLAYER NAME", style="primary", font_size=24, position=(-145, 390)),
-        text_button("Quit", (0.5, 0), (270, 64), [popup_call(f"{canvas}/{QUIT}", "Show")],
-                    text="QUIT GAME", style="danger", font_size=24, position=(145, 390)),
-        text_button("Close", (0.5, 1), (220, 60), [popup_call(path, "Hide")], text="DONE",
-                    style="good", position=(0, -46))])
+    return pop_up(SETTINGS, SETTINGS_CARD, [
+        text("Title", "SETTINGS", (0.5, 0.5), (600, 50), 38, position=(0, -250)),
+        text("QualityCaption", "GRAPHICS QUALITY", (0.5, 0.5), (420, 30), CAPTION, INK_DIM,
+             position=(LEFT_COLUMN, COLUMNS_TOP)),
+        quality("Low", LEFT_COLUMN - 150, "LowQuality"),
+        quality("Medium", LEFT_COLUMN, "MediumQuality"),
+        quality("High", LEFT_COLUMN + 150, "HighQuality"),
+        steps("Sensitivity", "AIM SPEED", -50, "SensitivityDown", "SensitivityUp"),
+        steps("Volume", "VOLUME", 30, "DecreaseVolume", "IncreaseVolume"),
+        *comfort_rows(card, RIGHT_PLACES),
+        save_row(card, RIGHT_PLACES[len(COMFORT_ROWS)], notice),
+        text_button("Name", (0.5, 0.5), (270, 64), [popup_call(f"{canvas}/{NAME}", "Show")],
+                    text="PLAYER NAME", style="primary", font_size=24, position=(-145, 175)),
+        text_button("Quit", (0.5, 0.5), (270, 64), [popup_call(f"{canvas}/{QUIT}", "Show")],
+                    text="QUIT GAME", style="danger", font_size=24, position=(145, 175)),
+        text_button("Close", (0.5, 0.5), (220, 60), [popup_call(path, "Hide")], text="DONE",
+                    style="good", position=(0, 255))])
 
 
 def quit_panel(canvas, quit_call):
@@ -242,10 +250,11 @@ def name_entry(canvas, save):
         *keys])
 
 
-def bar_panels(canvas, bar_component, seller_units, energy_manager):
-    """The pop-ups of a bar that opens its own settings: energy offers, settings, quit, name."""
+def bar_panels(canvas, bar_component, seller_units, energy_manager, notice="Canvas/Notice"):
+    """The pop-ups of a bar that opens its own settings: energy offers, settings, quit, name.
+    The settings' progress file says on `notice` what came of it."""
     return [energy_offers(f"{canvas}/{ENERGY_OFFERS}", bar_component, seller_units,
                           energy_manager),
-            settings_panel(canvas, bar_component),
+            settings_panel(canvas, bar_component, notice),
             quit_panel(canvas, call(bar_component, "QuitYesbutton")),
             name_entry(canvas, call(bar_component, "GetInput"))]

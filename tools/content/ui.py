@@ -71,9 +71,13 @@ def widget(name, components, shown=True, children=()):
     return obj(name, components, children=children, shown=shown)
 
 
-def call(target, operation):
-    """One call a button or a control makes: `operation` of the component `target` refers to."""
-    return {"target": target, "call": operation}
+def call(target, operation, argument=None):
+    """One call a button or a control makes: `operation` of the component `target` refers to,
+    with `argument` for an operation that takes one."""
+    binding = {"target": target, "call": operation}
+    if argument is not None:
+        binding["argument"] = argument
+    return binding
 
 
 def button(on_tap):

@@ -51,6 +51,10 @@ Game::Game(GameSetup setup)
         world_.addSystem(adverts_);
     }
     if (setup.testPurchases) world_.provide<PurchaseService>(purchases_);
+    world_.provide<Vibration>(vibration_);
+#ifdef __EMSCRIPTEN__
+    world_.provide<PlayerFiles>(playerFiles_);
+#endif
     world_.addSystem(storeFlush_);
     world_.addSystem(navigation_);
     scenes_ = std::make_unique<SceneFiles>(contentFolder_.string(), *setup.registry);

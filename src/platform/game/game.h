@@ -21,6 +21,7 @@
 #include "platform/scene/class_registry.h"
 #include "platform/scene/scene_files.h"
 #include "platform/services/advertising.h"
+#include "platform/services/device_services.h"
 #include "platform/services/purchases.h"
 #include "platform/store/progress_store.h"
 #include "platform/store/store_flush.h"
@@ -70,6 +71,8 @@ public:
     LocalAdvertising& adverts() { return adverts_; }
     // The instant purchases; the world has them only when the setup asked for them.
     InstantPurchases& purchases() { return purchases_; }
+    // The device's vibration, which the world has (on the desktop it does nothing).
+    Vibration& vibration() { return vibration_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     const std::filesystem::path& contentFolder() const { return contentFolder_; }
 
@@ -85,6 +88,10 @@ private:
     DeveloperKeys developerKeys_;
     LocalAdvertising adverts_;
     InstantPurchases purchases_;
+    DeviceVibration vibration_;
+#ifdef __EMSCRIPTEN__
+    BrowserPlayerFiles playerFiles_;
+#endif
     NavigationWorld navigation_;
     World world_;
     std::unique_ptr<SceneFiles> scenes_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/core/fnv_hash.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_tile_check.h"
 
@@ -26,23 +27,6 @@ struct Header {
     std::uint64_t key;
     std::uint64_t dataSize;
     std::uint64_t checksum;
-};
-
-// FNV-1a, 64 bits: fast, and plenty to tell ground apart and catch a damaged file.
-class Fnv {
-public:
-    void add(const void* bytes, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
-    }
-    template <class T>
-    void add(const T& value) {
-        add(&value, sizeof value);
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
 std::int64_t thousandths(float value) {

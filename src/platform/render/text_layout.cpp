@@ -127,31 +127,49 @@ std::u32string decodeUtf8(std::string_view text) {
 int layoutText(const FontAtlas& font, std::span<const TextRun> runs, const TextStyle& style,
                const ScreenRect& rect, std::vector<GlyphQuad>& out) {
     if (style.fontSize <= 0.0f) return 0;
-    float scale = style.fontSize / FontAtlas::kBakedSize;
+    const float base = style.fontSize / FontAtlas::kBakedSize;
     std::vector<Character> chars;
     for (const TextRun& run : runs)
         for (char32_t c : decodeUtf8(run.text))
-            chars.push_back({c, run.color, c == U'\n' ? 0.0f : font.glyph(c).advance * scale});
+            chars.push_back({c, run.color, c == U'\n' ? 0.0f : font.glyph(c).advance * base});
     if (chars.empty()) return 0;
 
-    std::vector<Line> lines = breakLines(chars, style.wrap, rect.size().x);
-    auto overflow = [&] {
+    auto overflow = [&](const std::vector<Line>& lines, float scale) {
         float widest = 0.0f;
         for (const Line& line : lines) widest = std::max(widest, line.width);
         const float height = font.lineHeight() * scale * static_cast<float>(lines.size());
         return std::max(widest / std::max(rect.size().x, 1.0f),
                         rect.size().y > 0.0f ? height / rect.size().y : 0.0f);
     };
-    // Smaller steps by the share that overflows; wrapped lines break anew at every size.
-    const float smallest = scale * TextStyle::kSmallestShare;
-    for (int step = 0; style.shrinkToFit && step < 12 && scale > smallest; ++step) {
-        const float over = overflow();
-        if (over <= 1.0f) break;
-        const float next = std::max(smallest, scale * std::clamp(0.98f / over, 0.5f, 0.95f));
-        for (Character& c : chars) c.advance *= next / scale;
-        scale = next;
-        lines = breakLines(chars, style.wrap, rect.size().x);
+    // Sets `set` from `scale` down, by the share that overflows, to `smallest` at the least;
+    // wrapped lines break anew at every size. Gives the scale it ends at.
+    auto fit = [&](std::vector<Character>& set, std::vector<Line>& lines, float scale,
+                   float smallest) {
+        lines = breakLines(set, style.wrap, rect.size().x);
+        for (int step = 0; style.shrinkToFit && step < 12 && scale > smallest; ++step) {
+            const float over = overflow(lines, scale);
+            if (over <= 1.0f) break;
+            const float next = std::max(smallest, scale * std::clamp(0.98f / over, 0.5f, 0.95f));
+            for (Character& c : set) c.advance *= next / scale;
+            scale = next;
+            lines = breakLines(set, style.wrap, rect.size().x);
+        }
+        return scale;
+    };
+    std::vector<Line> lines;
+    float scale = base;
+    bool placed = false;
+    if (style.largerBy > 1.0f) {
+        std::vector<Character> larger = chars;
+        for (Character& c : larger) c.advance *= style.largerBy;
+        const float reached = fit(larger, lines, base * style.largerBy, base);
+        if (overflow(lines, reached) <= 1.0f) {
+            chars = std::move(larger);
+            scale = reached;
+            placed = true;
+        }
     }
+    if (!placed) scale = fit(chars, lines, base, base * TextStyle::kSmallestShare);
     const float lineHeight = font.lineHeight() * scale;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float baseline = rect.min.y + (rect.size().y - blockHeight) * verticalShare(style.alignment) +
@@ -183,6 +201,7 @@ void layoutLabel(const FontAtlas& font, const WidgetView& view, std::vector<Glyp
     style.alignment = label.alignment;
     style.wrap = label.wrap;
     style.shrinkToFit = label.shrinkToFit;
+    style.largerBy = view.textScale;
     layoutText(font, label.runs(), style, view.rect, out);
 }
 

@@ -31,6 +31,9 @@ struct TextStyle {
     // `kSmallestShare` of its size).
     bool shrinkToFit = true;
     static constexpr float kSmallestShare = 0.35f;
+    // The player's text size: the text is set this many times larger where that fits; else as
+    // large as fits, never below `fontSize`; else at `fontSize`, wrapped and shrunk as ever.
+    float largerBy = 1.0f;
 };
 
 // Appends the glyphs of `runs` to `out`; returns the number of lines.

@@ -1,8 +1,10 @@
-// What outlasts a run: the progress store, and the device clock that dates what is stored.
+// What outlasts a run: the progress store, the progress file that carries it to another device,
+// and the device clock that dates what is stored.
 #pragma once
 
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
+#include "platform/store/progress_file.h"
 #include "platform/store/progress_store.h"
 
 namespace longshot {

@@ -2,7 +2,8 @@
 // buttons, sliders, scroll bars and strips, pop-up panels, the touch-controls kit (named drag
 // controls and their axes), icons drawn from figures and pictures drawn from shapes, text fields
 // and the keys of on-screen keyboards, short notices, the card shown while the screen stands
-// upright, the operations scene files bind to widgets, and the interface's own screen size.
+// upright, the player's text size, the operations scene files bind to widgets, and the
+// interface's own screen size.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_scale.h"
 #include "platform/ui/ui_system.h"
 
 namespace longshot {

@@ -2,6 +2,7 @@
 // file is damaged or the disk refuses it.
 #include "platform/store/progress_store.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -221,18 +222,51 @@ void ProgressStore::deleteAll() {
     wipePending_ = true;
 }
 
+StoreContents ProgressStore::contents() const {
+    StoreContents all;
+    all.reserve(entries_.size());
+    for (const Entries::value_type& entry : entries_)
+        all.emplace_back(entry.first, entry.second.value);
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
+bool ProgressStore::replaceAll(const StoreContents& contents, std::string& problem) {
+    if (file_) {
+        bool saved = file_->begin(problem) && file_->wipe(problem);
+        for (const auto& [key, value] : contents) saved = saved && file_->save(key, value, problem);
+        if (!saved || !file_->commit(problem)) {
+            file_->rollback();
+            return false;
+        }
+        ++savesMade_;
+    }
+    entries_.clear();
+    changed_.clear();
+    failedWrites_.clear();
+    wipePending_ = false;
+    for (const auto& [key, value] : contents) entries_.insert_or_assign(key, Entry{value});
+    return true;
+}
+
 bool ProgressStore::saveChanges(std::string& problem) {
     if (!file_->begin(problem)) return false;
     if (wipePending_ && !file_->wipe(problem)) return false;
     for (const Entries::value_type* entry : changed_) {
         if (!file_->save(entry->first, entry->second.value, problem)) return false;
     }
-    return file_->commit(problem);
+    if (!file_->commit(problem)) return false;
+    ++savesMade_;
+    return true;
 }
 
 bool ProgressStore::saveAlone(const std::function<bool(std::string&)>& write,
                               std::string& problem) {
-    if (file_->begin(problem) && write(problem) && file_->commit(problem)) return true;
+    if (file_->begin(problem) && write(problem) && file_->commit(problem)) {
+        ++savesMade_;
+        return true;
+    }
     file_->rollback();
     return false;
 }

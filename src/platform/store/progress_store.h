@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/store/stored_value.h"
@@ -18,6 +19,9 @@
 namespace longshot {
 
 class StoreFile;
+
+// Every key of a store with its value.
+using StoreContents = std::vector<std::pair<std::string, StoredValue>>;
 
 class ProgressStore {
 public:
@@ -55,6 +59,14 @@ public:
     void writeText(std::string_view key, std::string_view value);
     void deleteAll();
 
+    // Every key and its value, in key order.
+    StoreContents contents() const;
+    // Replaces every key with `contents` at once (a progress file loaded): on disk in one
+    // transaction, which a crash or a kill on the way leaves undone, then in memory. False, with
+    // `problem` saying why and the store as it was, when the disk refuses it. Changes not yet
+    // saved go with the rest. A store that does not save replaces its memory only.
+    bool replaceAll(const StoreContents& contents, std::string& problem);
+
     // Saves every change since the last flush in one transaction; the frame loop calls it at the
     // end of every frame. When that fails, each change is saved on its own: those the disk
     // refuses stay pending for the next flush (each reported once), play goes on from memory.
@@ -65,6 +77,9 @@ public:
 
     // Whether the store has a file to save to.
     bool savesToDisk() const { return file_ != nullptr; }
+    // How many times something was saved to the file so far: whoever copies the file elsewhere
+    // (a browser's lasting storage) copies it when this has moved.
+    std::uint64_t savesMade() const { return savesMade_; }
 
 private:
     struct KeyHash {
@@ -109,6 +124,7 @@ private:
     std::filesystem::path filePath_;
     // What failed to save and was reported, until it saves (or saving works again).
     std::unordered_set<std::string> failedWrites_;
+    std::uint64_t savesMade_ = 0;
 };
 
 }  // namespace longshot

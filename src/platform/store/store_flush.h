@@ -1,6 +1,6 @@
 // Saves the progress store at the end of every frame, so a frame's writes survive a crash. In a
-// browser the data folder lives in memory, so a flush that saved something also has it copied
-// to the page's lasting storage.
+// browser the data folder lives in memory, so once the store has saved something (a frame's
+// writes, a progress file loaded) the folder is copied to the page's lasting storage.
 #pragma once
 
 #include "platform/core/world.h"
@@ -15,17 +15,20 @@ class StoreFlush : public FrameSystem {
 public:
     explicit StoreFlush(ProgressStore& store) : store_(store) {}
     void onEndOfFrame(World&) override {
+        store_.flush();
 #ifdef __EMSCRIPTEN__
-        const bool saving = store_.hasUnsavedChanges();
-        store_.flush();
-        if (saving) keepDataFolderInBrowser();
-#else
-        store_.flush();
+        if (store_.savesMade() != copiedSaves_) {
+            copiedSaves_ = store_.savesMade();
+            keepDataFolderInBrowser();
+        }
 #endif
     }
 
 private:
     ProgressStore& store_;
+#ifdef __EMSCRIPTEN__
+    std::uint64_t copiedSaves_ = 0;
+#endif
 };
 
 }  // namespace longshot

@@ -10,6 +10,7 @@
 #include "platform/ui/portrait_card.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/text_field.h"
+#include "platform/ui/text_scale.h"
 
 namespace longshot {
 
@@ -81,7 +82,8 @@ void UiSystem::layout() {
             drawn.push_back(canvas);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_);
+    laidOutTextScale_ = textScaleFor(world_);
+    for (Canvas* canvas : drawn) layoutCanvas(*canvas, screenSize_, views_, laidOutTextScale_);
     laidOutChanges_ = laidOutScene_->changeCount();
     laidOutSize_ = screenSize_;
 }
@@ -89,7 +91,8 @@ void UiSystem::layout() {
 bool UiSystem::layoutStale() const {
     // A held touch can press a button or drag a slider on any frame.
     return sceneLoaded_ || sceneReplaced() || touched_ || !captures_.empty() ||
-           world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_;
+           world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_ ||
+           textScaleFor(world_) != laidOutTextScale_;
 }
 
 void UiSystem::onSceneLoaded(World&, Scene&) {

@@ -1,4 +1,5 @@
-// The user-interface system: lays out the canvases of the current scene for the screen, gives
+// The user-interface system: lays out the canvases of the current scene for the screen (and
+// the player's text size, text_scale.h), gives
 // each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
 // drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
 // It lays out again only when something the layout reads may have changed: the scene noted a
@@ -109,10 +110,11 @@ private:
     std::vector<DragControl*> dragControls_;
     std::vector<WidgetView> views_;
     const Scene* laidOutScene_ = nullptr;
-    // What the views were laid out from: the scene's change count and the screen size, and
-    // whether a scene came in or touches came since.
+    // What the views were laid out from: the scene's change count, the screen size and the
+    // player's text size, and whether a scene came in or touches came since.
     std::uint64_t laidOutChanges_ = 0;
     glm::vec2 laidOutSize_{0.0f};
+    float laidOutTextScale_ = 1.0f;
     bool sceneLoaded_ = true;
     bool touched_ = false;
     std::vector<Capture> captures_;

@@ -28,6 +28,7 @@ struct Frame {
     glm::vec2 pivot{0.0f};
     float rotation = 0.0f;
     float alpha = 1.0f;
+    float textScale = 1.0f;
     std::optional<ScreenRect> clip;
 
     glm::vec2 localMin() const { return -pivot * size; }
@@ -87,6 +88,7 @@ void addView(const Canvas& canvas, Object& object, const Frame& frame, int paren
     view.rect = frame.screenRect();
     view.pivot = frame.origin;
     view.pixelsPerUnit = glm::abs(frame.scale);
+    view.textScale = frame.textScale;
     view.rotation = frame.rotation;
     view.alpha = frame.alpha;
     view.clip = frame.clip;
@@ -159,8 +161,10 @@ void refreshTints(std::vector<WidgetView>& views) {
     }
 }
 
-void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out) {
+void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,
+                  float textScale) {
     Frame root;
+    root.textScale = textScale;
     root.scale = glm::vec2(canvas.scaleFor(screenSize));
     root.size = screenSize / root.scale;
     Object& object = canvas.object();

@@ -29,6 +29,7 @@ struct WidgetView {
     ScreenRect rect;                 // in screen pixels, before rotation
     glm::vec2 pivot{0.0f};           // the screen point the rotation turns about
     glm::vec2 pixelsPerUnit{1.0f};   // canvas scale times the scales above: font sizes, lines
+    float textScale = 1.0f;          // the player's text size (text_scale.h)
     float rotation = 0.0f;           // degrees, counter-clockwise as the player sees it
     float alpha = 1.0f;              // the fades of the pop-ups at and above it; multiplies colours
     std::optional<ScreenRect> clip;  // drawing and touches are kept inside it (scroll strips)
@@ -49,8 +50,10 @@ struct WidgetView {
 };
 
 // Lays out one canvas for a screen of `screenSize` pixels and appends its shown widgets in
-// draw order, the canvas's own object first. Targets place their parts on the way.
-void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out);
+// draw order, the canvas's own object first, their labels to be set `textScale` times larger
+// where they fit. Targets place their parts on the way.
+void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,
+                  float textScale = 1.0f);
 
 // Takes the tints of laid-out views again from their targets as they are now (a button held
 // down, or one that code made not interactable), as the layout would; nothing when no target's

@@ -77,6 +77,75 @@ TEST_F(TextLayoutTest, TextTooBigForItsRectangleShrinksUntilItFits) {
     EXPECT_NEAR(bounds().size().y, fitting, 2.0f);
 }
 
+TEST_F(TextLayoutTest, ThePlayersLargerTextGrowsWhereItFitsAndNeverBelowItsOwnSize) {
+    TextStyle normal;
+    normal.fontSize = 20.0f;
+    layout("SETTINGS", normal, {{0, 0}, {1000, 100}});
+    const float width = bounds().size().x;
+    // How much larger the first letter is set at the player's size than at the label's own.
+    struct Case {
+        const char* what;
+        const char* text;
+        ScreenRect rect;
+        bool wrap, shrink;
+        int lines;  // at the larger size
+        float lowest, highest;
+    };
+    const Case cases[] = {
+        {"room to spare", "SETTINGS", {{0, 0}, {1000, 100}}, false, true, 1, 1.249f, 1.251f},
+        {"room for a little more",
+         "SETTINGS",
+         {{0, 0}, {width * 1.1f, 100}},
+         false,
+         true,
+         1,
+         1.0f,
+         1.1f},
+        {"no room to grow", "SETTINGS", {{0, 0}, {width, 100}}, false, true, 1, 0.999f, 1.001f},
+        {"shrunk already",
+         "SETTINGS",
+         {{0, 0}, {width * 0.7f, 100}},
+         false,
+         true,
+         1,
+         0.999f,
+         1.001f},
+        {"no room and no shrinking",
+         "SETTINGS",
+         {{0, 0}, {width * 1.1f, 100}},
+         false,
+         false,
+         1,
+         0.999f,
+         1.001f},
+        {"wrapped onto a second line",
+         "SET TINGS",
+         {{0, 0}, {width * 1.2f, 100}},
+         true,
+         true,
+         2,
+         1.249f,
+         1.251f},
+    };
+    for (const Case& c : cases) {
+        TextStyle style = normal;
+        style.wrap = c.wrap;
+        style.shrinkToFit = c.shrink;
+        layout(c.text, style, c.rect);
+        const float own = glyphs_.front().rect.size().y;
+        style.largerBy = 1.25f;
+        EXPECT_EQ(layout(c.text, style, c.rect), c.lines) << c.what;
+        const ScreenRect larger = bounds();
+        const float grown = glyphs_.front().rect.size().y / own;
+        EXPECT_GE(grown, c.lowest) << c.what;
+        EXPECT_LE(grown, c.highest) << c.what;
+        if (c.shrink) {
+            EXPECT_LE(larger.max.x, c.rect.max.x + 0.5f) << c.what;
+            EXPECT_LE(larger.max.y, c.rect.max.y + 0.5f) << c.what;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, AlignsTheBlockInsideItsRectangle) {
     TextStyle style;
     style.fontSize = 30.0f;

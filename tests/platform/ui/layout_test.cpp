@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pop_up.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text_scale.h"
 #include "ui_fixture.h"
 
 namespace longshot {
@@ -154,6 +155,20 @@ TEST_F(Layout, DrawnViewsFollowWhatCodeChangesBetweenFrames) {
     ui.setScreenSize({640, 360});
     frames(1);
     EXPECT_NEAR(drawn("Canvas")->rect.max.x, 640.0f, 0.01f) << "a new screen size";
+
+    // The player's text size, as the game reads it from where it keeps it, once nothing else
+    // moves (the pop-up has opened).
+    frames(60);
+    float textSize = 1.25f;
+    registerTextScale([&textSize](const World&) { return textSize; });
+    const struct Unregister {
+        ~Unregister() { registerTextScale({}); }
+    } unregister;
+    frames(1);
+    EXPECT_FLOAT_EQ(drawn("Centre")->textScale, 1.25f) << "a new text size";
+    textSize = 1.0f;
+    frames(1);
+    EXPECT_FLOAT_EQ(drawn("Centre")->textScale, 1.0f) << "the text size back";
 }
 
 }  // namespace
