@@ -84,8 +84,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
     }
     auto file = std::make_unique<StoreFile>();
     auto load = [this](std::string key, StoredValue value) {
-        entries_.insert_or_assign(std::move(key), Entry{std::move(value)});
-        ++insertions_;
+        insert(std::move(key), std::move(value));
     };
     std::string problem;
     std::vector<std::string> rowNotes;
@@ -109,7 +108,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         }
     }
     if (state == StoreFileState::Damaged) {
-        entries_.clear();
+        eraseAll();
         const std::optional<std::filesystem::path> aside = moveAside(filePath_);
         if (!aside) {
             logError("progress store: " + where + " is damaged (" + problem +
@@ -127,7 +126,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         return;
     }
     if (state != StoreFileState::Ready) {
-        entries_.clear();
+        eraseAll();
         logError("progress store: cannot use " + where + " (" + problem +
                  "); progress is kept in memory only");
         return;
@@ -201,8 +200,7 @@ void ProgressStore::writeText(std::string_view key, std::string_view value) {
 void ProgressStore::write(std::string_view key, StoredValue value) {
     Entries::value_type* entry = lookUp(key);
     if (!entry) {
-        entry = &*entries_.emplace(std::string(key), Entry{std::move(value)}).first;
-        ++insertions_;
+        entry = &insert(std::string(key), std::move(value));
     } else {
         // Screens write the same settings every frame; an unchanged value costs no disk work.
         if (sameValue(entry->second.value, value)) return;
@@ -214,10 +212,19 @@ void ProgressStore::write(std::string_view key, StoredValue value) {
     }
 }
 
-void ProgressStore::deleteAll() {
+void ProgressStore::eraseAll() {
     entries_.clear();
-    for (Recent& recent : recent_) recent.entry = nullptr;
     changed_.clear();
+    for (Recent& recent : recent_) recent.entry = nullptr;
+}
+
+ProgressStore::Entries::value_type& ProgressStore::insert(std::string key, StoredValue value) {
+    ++insertions_;
+    return *entries_.insert_or_assign(std::move(key), Entry{std::move(value)}).first;
+}
+
+void ProgressStore::deleteAll() {
+    eraseAll();
     failedWrites_.clear();
     wipePending_ = true;
 }
@@ -242,11 +249,10 @@ bool ProgressStore::replaceAll(const StoreContents& contents, std::string& probl
         }
         ++savesMade_;
     }
-    entries_.clear();
-    changed_.clear();
+    eraseAll();
     failedWrites_.clear();
     wipePending_ = false;
-    for (const auto& [key, value] : contents) entries_.insert_or_assign(key, Entry{value});
+    for (const auto& [key, value] : contents) insert(key, value);
     return true;
 }
 

@@ -96,6 +96,9 @@ private:
 
     // The key's entry, or null; through `recent_` first.
     Entries::value_type* lookUp(std::string_view key) const;
+    // Every erase and insertion goes through these, which keep `recent_` true.
+    void eraseAll();
+    Entries::value_type& insert(std::string key, StoredValue value);
     void write(std::string_view key, StoredValue value);
     bool saveChanges(std::string& problem);
     // One write in a transaction of its own.
@@ -104,13 +107,13 @@ private:
     void reportFailure(const std::string& what, const std::string& problem);
 
     Entries entries_;
-    // Nodes of an unordered_map stay put until erased, and only deleteAll erases.
+    // Nodes of an unordered_map stay put until erased; eraseAll forgets these too.
     std::vector<Entries::value_type*> changed_;
     // What the last look-ups found, by the address and length of the key's text: screens read
     // the same constant keys every frame, and a key found here costs a comparison of its text
     // instead of a hash and a walk of the table. A slot is a hint only, always checked against
-    // the key. Entries stay put until erased, and after the store has opened only deleteAll
-    // erases; it empties the slots. A key found missing stays so until the next insertion.
+    // the key; eraseAll empties the slots, and a key found missing stays so until the next
+    // insertion.
     struct Recent {
         Entries::value_type* entry = nullptr;
         std::string missing;

@@ -63,6 +63,15 @@ TEST(ProgressStore, AKeyReadsItsOwnValueWhereverItsTextLies) {
     EXPECT_EQ(store.readInt(key), 0);
     store.writeInt("mission3", 5);
     EXPECT_EQ(store.readInt(key), 5);
+
+    // A progress file loaded replaces every key: the old ones go, missing ones may come.
+    EXPECT_FALSE(store.hasKey("mission5"));
+    std::string problem;
+    ASSERT_TRUE(store.replaceAll({{"mission5", 7}, {"cash", 2}}, problem)) << problem;
+    EXPECT_EQ(store.readInt(key), 0);
+    EXPECT_EQ(store.readInt("mission5"), 7);
+    store.writeInt(key, 8);
+    EXPECT_EQ(store.readInt("mission3"), 8);
 }
 // The end-of-frame flush asks whether there is anything to save (a browser copies its data
 // folder only then): a value written again unchanged, as settings are every frame, is not.
