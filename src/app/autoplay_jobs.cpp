@@ -40,7 +40,6 @@ struct MissionProcess {
 [[noreturn]] void playInCopy(const MissionJob& play, const Options& options, int output) {
     dup2(output, STDOUT_FILENO);
     close(output);
-    forgetStopSignalRegistrations();
     int status = 1;
     try {
         status = play(options, std::cout);
@@ -63,7 +62,7 @@ void start(MissionProcess& process, const MissionJob& play, const Options& optio
     // What the run has printed so far is printed once, not again by each copy.
     std::cout.flush();
     std::cerr.flush();
-    const pid_t pid = fork();
+    const pid_t pid = forkLeavingStopSignalsToParent();
     if (pid == 0) {
         close(pipeEnds[0]);
         playInCopy(play, options, pipeEnds[1]);

@@ -17,9 +17,8 @@ int main() {
     longshot::ProgressStore store(folder.path());
     store.writeInt("cash", 5);
     store.flush();
-    const pid_t child = fork();
+    const pid_t child = longshot::forkLeavingStopSignalsToParent();
     if (child == 0) {
-        longshot::forgetStopSignalRegistrations();
         for (;;) pause();
     }
     longshot::passStopSignalTo(child);
