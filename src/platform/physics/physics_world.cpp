@@ -593,20 +593,21 @@ void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     wakeRigsReached();
     syncIfChanged();
     startRigs();
-    forgetRaysThroughSimulatedBodies(*impl_, false);
     Impl& w = *impl_;
     if (w.untakenSteps > 0 && w.untakenStepSeconds != stepSeconds) takeUntakenSteps(w);
+    // Nothing in the simulation: nothing to move, to come to rest or to touch a trigger.
     if (w.dynamics.getNumCollisionObjects() == 0) {
         w.untakenStepSeconds = stepSeconds;
         ++w.untakenSteps;
-    } else {
-        w.dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
+        return;
     }
+    forgetRaysThroughSimulatedBodies(w, false);
+    w.dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
     settleRigs(stepSeconds);
     syncIfChanged();
-    impl_->dynamics.updateAabbs();
-    forgetRaysThroughSimulatedBodies(*impl_, true);
+    w.dynamics.updateAabbs();
+    forgetRaysThroughSimulatedBodies(w, true);
     reportContacts();
 }
 
