@@ -139,26 +139,26 @@ glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);
 }
 
-void refreshTints(std::vector<WidgetView>& views) {
-    // The tints stand as a refresh would take them when no target's tint moved and no view
-    // keeps one of its own from the layout (a button switched off): most frames.
-    bool changed = false;
-    for (WidgetView& view : views) {
-        if (view.target) {
-            const Color now = view.target->tint();
-            changed = changed || now != view.targetTint;
-            view.targetTint = now;
-        } else {
-            changed =
-                changed || view.tint != (view.parent >= 0 ? views[view.parent].tint : Color{});
-        }
+void refreshTints(std::vector<WidgetView>& views, TintRefresh& refresh) {
+    if (!refresh.standing) {
+        refresh.targets.clear();
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (views[i].target) refresh.targets.push_back(i);
     }
+    bool changed = !refresh.standing;
+    for (const std::size_t i : refresh.targets) {
+        const Color now = views[i].target->tint();
+        changed = changed || now != views[i].targetTint;
+        views[i].targetTint = now;
+    }
+    // Most frames: no target's tint moved since the tints were last taken.
     if (!changed) return;
     // Parents come before their children, so each view inherits a tint already refreshed.
     for (WidgetView& view : views) {
         view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
         if (view.target) view.tint = multiplied(view.tint, view.targetTint);
     }
+    refresh.standing = true;
 }
 
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,

@@ -55,9 +55,16 @@ struct WidgetView {
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,
                   float textScale = 1.0f);
 
+// What refreshTints keeps between frames of one layout: which views have targets, and whether
+// the tints stand as a refresh takes them. A new layout starts it afresh.
+struct TintRefresh {
+    std::vector<std::size_t> targets;
+    bool standing = false;
+};
+
 // Takes the tints of laid-out views again from their targets as they are now (a button held
-// down, or one that code made not interactable), as the layout would; nothing when no target's
-// tint changed since.
-void refreshTints(std::vector<WidgetView>& views);
+// down, or one that code made not interactable), as the layout would; once they stand so,
+// again only when a target's tint changed.
+void refreshTints(std::vector<WidgetView>& views, TintRefresh& refresh);
 
 }  // namespace longshot
