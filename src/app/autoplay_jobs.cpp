@@ -2,7 +2,11 @@
 // pipe; reading all of them as they play, waiting for each, and removing the data folders
 // afterwards.
 #include "app/autoplay_jobs.h"
+#include "app/autoplay/autoplay.h"
 #include "app/autoplay/mission_report.h"
+#include "app/game_setup.h"
+#include "platform/scene/scene_error.h"
+#include "platform/scene/scene_files.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/stop_signals.h"
 #include "progress/campaign_rules.h"
@@ -139,11 +143,23 @@ std::vector<int> longestFirst(const Options& options) {
     return missions;
 }
 
+// The copies find the scenes their missions pass through parsed already: read once here rather
+// than in each of them.
+void parseMissionScenesAhead(const Options& options) {
+    try {
+        SceneFiles scenes(gameContentFolder(options).string());
+        for (const SceneId& id : scenesOnTheWayIn(options.region)) scenes.parseAhead(id);
+    } catch (const SceneError&) {
+        // No scene table there: each mission's process says so when it tries to play.
+    }
+}
+
 }  // namespace
 
 int runAutoplayJobs(const Options& options, const MissionJob& play, std::ostream& out) {
     // One folder for all the missions' data folders, removed whatever became of them.
     const TemporaryDataFolder dataFolders;
+    parseMissionScenesAhead(options);
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;
