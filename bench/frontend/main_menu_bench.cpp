@@ -1,25 +1,20 @@
 // What the main menu costs a frame with the chapter-one board open: the menu and the board
 // re-apply their labels, the 21 tints, the 20 locks, the top bar and the energy display on every
-// frame. And one frame of autoplay through the front door's menu while it waits for energy.
+// frame. With nobody listening, as the autoplay through the front door waits for energy on it
+// (a mix of the sound would cost more than the menu itself).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "app/game_classes.h"
 #include "platform/harness/harness.h"
-#include "platform/scene/class_registry.h"
 #include "progress/keys.h"
+#include "support/bench_game.h"
 
 namespace longshot {
 namespace {
 
 std::unique_ptr<Harness> makeMenu(bool boardOpen) {
-    static const bool registered = [] {
-        registerGameClasses(classRegistry());
-        return true;
-    }();
-    (void)registered;
-    auto game = std::make_unique<Harness>();
+    std::unique_ptr<Harness> game = makeBenchGame();
     game->store().writeInt(keys::kInit, 1);
     game->store().writeInt(keys::kNextMission, 8);
     if (!game->loadScene(SceneId::byName("UI_MainMenu"))) return nullptr;

@@ -1,24 +1,30 @@
-// Running the missions' processes: spawning them with their output on a pipe, reading all of
-// them as they play, waiting for each, and removing the data folders afterwards.
+// Running the missions' processes: each a copy of this one made with fork, its output on a
+// pipe; reading all of them as they play, waiting for each, and removing the data folders
+// afterwards.
 #include "app/autoplay_jobs.h"
+#include "app/autoplay/autoplay.h"
 #include "app/autoplay/mission_report.h"
+#include "app/game_setup.h"
+#include "platform/scene/scene_error.h"
+#include "platform/scene/scene_files.h"
 #include "platform/store/data_folder.h"
 #include "platform/store/stop_signals.h"
+#include "progress/campaign_rules.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <sstream>
-
-extern char** environ;
 
 namespace longshot {
 
@@ -33,50 +39,45 @@ struct MissionProcess {
     int status = -1;      // from waitpid
 };
 
-// The arguments every mission's process shares: the run's own, without what each sets itself.
-std::vector<std::string> sharedArguments(const std::vector<std::string>& arguments) {
-    std::vector<std::string> shared;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        if (arg == "--jobs" || arg == "--missions" || arg == "--data-dir") {
-            ++i;  // and its value
-            continue;
-        }
-        shared.push_back(arg);
+// The copy plays the one mission in a game of its own and ends, never returning into the run:
+// what the run holds (its data folders, the other processes) stays the run's.
+[[noreturn]] void playInCopy(const MissionJob& play, const Options& options, int output) {
+    dup2(output, STDOUT_FILENO);
+    close(output);
+    int status = 1;
+    try {
+        status = play(options, std::cout);
+    } catch (const std::exception& failure) {
+        std::cerr << "longshot: " << failure.what() << '\n';
     }
-    return shared;
+    std::cout.flush();
+    std::cerr.flush();
+    _exit(status);
 }
 
-std::filesystem::path ownExecutable(const std::string& fallback) {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path(fallback) : self;
-}
-
-void start(MissionProcess& process, const std::filesystem::path& executable,
-           std::vector<std::string> arguments) {
+// A copy of this process that plays the mission with `options`. Made with fork rather than
+// started afresh: it has the game's libraries loaded and its classes registered already.
+void start(MissionProcess& process, const MissionJob& play, const Options& options) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         process.problem = std::string("no pipe: ") + std::strerror(errno);
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    arguments.insert(arguments.begin(), executable.string());
-    std::vector<char*> argv;
-    for (std::string& arg : arguments) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int failed =
-        posix_spawn(&process.pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed != 0) {
+    // What the run has printed so far is printed once, not again by each copy.
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t pid = forkLeavingStopSignalsToParent();
+    if (pid == 0) {
         close(pipeEnds[0]);
-        process.pid = -1;
-        process.problem = std::string("cannot start a process: ") + std::strerror(failed);
+        playInCopy(play, options, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    if (pid < 0) {
+        close(pipeEnds[0]);
+        process.problem = std::string("cannot start a process: ") + std::strerror(errno);
         return;
     }
+    process.pid = pid;
     process.output = pipeEnds[0];
     // Told to stop, the run stops its missions too, and then removes their data folders.
     passStopSignalTo(process.pid);
@@ -127,30 +128,54 @@ void report(const MissionProcess& process, std::ostream& out) {
         << (process.problem.empty() ? endOf(process.status) : process.problem) << ")\n";
 }
 
+// The range's missions, those with the most targets first: the run ends with its longest
+// mission, and a long one started last would leave the others' processes idle at the end.
+std::vector<int> longestFirst(const Options& options) {
+    std::vector<int> missions;
+    for (int mission = options.firstMission; mission <= options.lastMission; ++mission)
+        missions.push_back(mission);
+    const auto targets = [&](int mission) {
+        const LevelRules* rules = levelRules(options.region, mission);
+        return rules ? rules->startingTargets : 0;
+    };
+    std::stable_sort(missions.begin(), missions.end(),
+                     [&](int a, int b) { return targets(a) > targets(b); });
+    return missions;
+}
+
+// The copies find the scenes their missions pass through parsed already: read once here rather
+// than in each of them.
+void parseMissionScenesAhead(const Options& options) {
+    try {
+        SceneFiles scenes(gameContentFolder(options).string());
+        for (const SceneId& id : scenesOnTheWayIn(options.region)) scenes.parseAhead(id);
+    } catch (const SceneError&) {
+        // No scene table there: each mission's process says so when it tries to play.
+    }
+}
+
 }  // namespace
 
-int runAutoplayJobs(const std::vector<std::string>& arguments, const Options& options,
-                    std::ostream& out) {
-    const std::filesystem::path executable =
-        ownExecutable(arguments.empty() ? std::string() : arguments.front());
-    const std::vector<std::string> shared = sharedArguments(arguments);
+int runAutoplayJobs(const Options& options, const MissionJob& play, std::ostream& out) {
     // One folder for all the missions' data folders, removed whatever became of them.
     const TemporaryDataFolder dataFolders;
+    parseMissionScenesAhead(options);
 
     std::map<int, MissionProcess> processes;
     std::vector<MissionProcess*> running;
-    int next = options.firstMission;
-    while (next <= options.lastMission || !running.empty()) {
-        while (next <= options.lastMission && static_cast<int>(running.size()) < options.jobs) {
-            MissionProcess& process = processes[next];
-            process.mission = next;
-            std::vector<std::string> own = shared;
-            own.insert(own.end(),
-                       {"--missions", std::to_string(next), "--data-dir",
-                        (dataFolders.path() / ("mission-" + std::to_string(next))).string()});
-            start(process, executable, std::move(own));
+    const std::vector<int> order = longestFirst(options);
+    auto next = order.begin();
+    while (next != order.end() || !running.empty()) {
+        while (next != order.end() && static_cast<int>(running.size()) < options.jobs) {
+            const int mission = *next++;
+            MissionProcess& process = processes[mission];
+            process.mission = mission;
+            Options own = options;
+            own.jobs = 0;
+            own.firstMission = own.lastMission = mission;
+            own.dataFolder = (dataFolders.path() / ("mission-" + std::to_string(mission))).string();
+            start(process, play, own);
             if (process.output >= 0) running.push_back(&process);
-            ++next;
         }
         if (!running.empty()) readUntilOneEnds(running);
     }

@@ -2,6 +2,10 @@
 #include <exception>
 #include <iostream>
 
+#ifndef __EMSCRIPTEN__
+#include <malloc.h>
+#endif
+
 #include "app/autoplay_jobs.h"
 #include "app/game_classes.h"
 #include "app/options.h"
@@ -14,6 +18,12 @@
 
 int main(int argc, char** argv) {
     using namespace longshot;
+#ifndef __EMSCRIPTEN__
+    // Every scene change tears a scene down and builds the next: the memory freed stays in the
+    // process for it, instead of going back to the system and being faulted in again.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
     std::string error;
     const std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {
@@ -53,9 +63,7 @@ int main(int argc, char** argv) {
             if (displayAvailable()) return runInWindow(*options);
             logWarning("no display to open a window on; playing headless");
         }
-        if (options->jobs > 0)
-            return runAutoplayJobs(std::vector<std::string>(argv, argv + argc), *options,
-                                   std::cout);
+        if (options->jobs > 0) return runAutoplayJobs(*options, runAutoplayGame, std::cout);
         return runAutoplayGame(*options, std::cout);
     } catch (const std::exception& failure) {
         std::cerr << "longshot: " << failure.what() << '\n';

@@ -2,7 +2,7 @@
 #include "progress/energy.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "progress/keys.h"
 #include "progress/player_state.h"
@@ -27,13 +27,25 @@ TimeSpan timeSinceStamp(ProgressStore& store, const DeviceClock& clock) {
     return TimeSpan::between(*stamp, now);
 }
 
+// The number as "%02d" writes it, without a formatter's cost on every frame of the menus.
+void appendTwoDigits(std::string& text, int value) {
+    if (value < 0 || value > 99) {
+        text += std::to_string(value);
+        return;
+    }
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
 // Minutes left as two digits, " : ", seconds left as two digits.
 std::string countdownText(TimeSpan sinceStamp) {
     // Before the stamp the countdown holds at its start instead of running past 03 : 00.
     const int minutes = sinceStamp.isNegative() ? 0 : sinceStamp.minutesPart();
     const int seconds = sinceStamp.isNegative() ? 0 : sinceStamp.secondsPart();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d : %02d", 2 - minutes, 59 - seconds);
+    std::string text;
+    appendTwoDigits(text, 2 - minutes);
+    text += " : ";
+    appendTwoDigits(text, 59 - seconds);
     return text;
 }
 

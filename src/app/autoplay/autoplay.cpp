@@ -28,6 +28,15 @@ constexpr double kWatchedEndPanelSeconds = 4.0;
 
 }  // namespace
 
+std::vector<SceneId> scenesOnTheWayIn(Region region) {
+    const Campaign& campaign = campaignOf(region);
+    std::vector<SceneId> scenes;
+    if (region != Region::kChapterOne) scenes.push_back(SceneId::byName("Station"));
+    scenes.push_back(SceneId::byIndex(campaign.loadingScene));
+    if (campaign.missionScene != 0) scenes.push_back(SceneId::byIndex(campaign.missionScene));
+    return scenes;
+}
+
 bool enterMission(ScriptedGame& game, int mission) {
     game.store().writeInt(keys::kCurrentMission, mission);
     MainMenuFields::leveltoload = kMissionScene;

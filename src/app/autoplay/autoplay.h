@@ -9,8 +9,10 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/mission_report.h"
+#include "platform/core/world.h"
 #include "progress/campaign_rules.h"
 
 namespace longshot {
@@ -30,6 +32,10 @@ struct AutoplayOptions {
 // Plays every mission of the range in order in the game's world and prints one report line
 // for each, then a summary line. Returns 0 when every mission went as asked, else 1.
 int runAutoplay(ScriptedGame& game, const AutoplayOptions& options, std::ostream& out);
+
+// The scenes a mission of the campaign passes through on its way in, the way the bot enters
+// it: a region's board, the loading scene and the mission scene.
+std::vector<SceneId> scenesOnTheWayIn(Region region);
 
 // The mission shortcut: stores the mission number, loads the loading scene, which goes on to
 // the mission scene, and runs frames until that has started. False when it did not load.

@@ -26,6 +26,14 @@ std::string DeviceClock::formatDateTimeText(LocalTime time) const {
 }
 
 std::optional<LocalTime> DeviceClock::readStoredDateText(std::string_view text) const {
+    if (lastText_ != text) {
+        lastRead_ = readInAnyCulture(text);
+        lastText_ = text;
+    }
+    return lastRead_;
+}
+
+std::optional<LocalTime> DeviceClock::readInAnyCulture(std::string_view text) const {
     if (const std::optional<LocalTime> time = parseDateTime(text, culture_)) return time;
     // The list starts with en-US, so it is tried right after the clock's own culture.
     for (const Culture other : kSupportedCultures) {

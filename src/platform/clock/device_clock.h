@@ -36,8 +36,13 @@ public:
     std::optional<LocalTime> readStoredDateText(std::string_view text) const;
 
 private:
+    std::optional<LocalTime> readInAnyCulture(std::string_view text) const;
+
     Culture culture_;
     std::optional<LocalTime> setTime_;
+    // The last stored text read and what it read: screens read their stamps on every frame.
+    mutable std::optional<std::string> lastText_;
+    mutable std::optional<LocalTime> lastRead_;
 };
 
 }  // namespace longshot

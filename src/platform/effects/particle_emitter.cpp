@@ -42,11 +42,25 @@ void ParticleEmitter::describe(ClassTable<ParticleEmitter>& t) {
 void ParticleEmitter::setPreset(std::string name) {
     const std::optional<ParticleBurst> found = particlePreset(name);
     if (!found) throw FieldError("unknown particle preset \"" + name + '"');
+    // The steps waiting were the old burst's.
+    catchUp();
     burst = *found;
     preset_ = std::move(name);
 }
 
+bool ParticleEmitter::isAlive() const {
+    catchUp();
+    return !particles_.empty();
+}
+
+std::span<const Particle> ParticleEmitter::particles() const {
+    catchUp();
+    return particles_;
+}
+
 void ParticleEmitter::emit() {
+    // The particles there already move on before the new ones join them.
+    catchUp();
     const glm::vec3 origin = object().position();
     const glm::vec3 forward = object().forward();
     for (int i = 0; i < burst.count; ++i) {
@@ -67,15 +81,37 @@ void ParticleEmitter::onShow() {
 
 // Hidden objects draw nothing; a burst shown again starts afresh.
 void ParticleEmitter::onHide() {
+    dropAll();
+}
+
+void ParticleEmitter::dropAll() {
     particles_.clear();
+    waiting_.clear();
+    waited_ = 0.0;
 }
 
 void ParticleEmitter::onFrame() {
-    simulate(static_cast<float>(frameTime()));
+    const auto seconds = static_cast<float>(frameTime());
+    if (particles_.empty() || seconds <= 0.0f) return;
+    if (waiting_.empty()) {
+        longestLeft_ = 0.0f;
+        for (const Particle& p : particles_)
+            longestLeft_ = std::max(longestLeft_, p.lifetime - p.age);
+    }
+    waiting_.push_back(seconds);
+    waited_ += seconds;
+    // Far more than the rounding of a particle's age over its steps could ever hold back.
+    constexpr double kSurelyOver = 0.01;
+    if (waited_ > longestLeft_ + kSurelyOver) dropAll();
 }
 
-void ParticleEmitter::simulate(float seconds) {
-    if (seconds <= 0.0f) return;
+void ParticleEmitter::catchUp() const {
+    for (const float seconds : waiting_) step(seconds);
+    waiting_.clear();
+    waited_ = 0.0;
+}
+
+void ParticleEmitter::step(float seconds) const {
     const glm::vec3 pull(0.0f, -kGravity * burst.gravity, 0.0f);
     const float keep = std::max(0.0f, 1.0f - burst.drag * seconds);
     for (Particle& particle : particles_) {

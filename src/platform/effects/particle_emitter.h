@@ -1,5 +1,8 @@
 // ParticleEmitter: throws out a burst of particles when its object is shown or when asked,
-// and moves them on in game time until their lifetime is over.
+// and moves them on in game time until their lifetime is over. The particles decide nothing but
+// what is drawn: the frames' times wait until someone looks at them (the renderer, every frame
+// it draws), and a burst that nobody looks at before its lifetime is over is never moved at all,
+// as in a run without a screen. A look sees them exactly as frame-by-frame steps leave them.
 #pragma once
 
 #include <span>
@@ -30,6 +33,8 @@ public:
 
     static void describe(ClassTable<ParticleEmitter>& t);
 
+    // Read as the waiting steps are taken: set before the burst is thrown (setPreset takes the
+    // old burst's steps first).
     ParticleBurst burst;
     std::string sortingLayer = "Default";  // the renderer's layer the particles draw on
     bool emitOnShow = true;
@@ -41,19 +46,26 @@ public:
 
     // Throws out one burst from the object's position, around its forward.
     void emit();
-    bool isAlive() const { return !particles_.empty(); }
-    std::span<const Particle> particles() const { return particles_; }
+    bool isAlive() const;
+    std::span<const Particle> particles() const;
 
     void onShow() override;
     void onHide() override;
     void onFrame() override;
 
-    // Moves the particles on by `seconds`; the frame step calls it with the frame's game time.
-    void simulate(float seconds);
-
 private:
+    // Takes the steps that wait, in order.
+    void catchUp() const;
+    void dropAll();
+    void step(float seconds) const;
+
     std::string preset_;
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
+    // The frames' times not yet stepped, their sum, and how long the longest-lived particle had
+    // left when the first of them came: once they add up to more, every particle has died.
+    mutable std::vector<float> waiting_;
+    mutable double waited_ = 0.0;
+    mutable float longestLeft_ = 0.0f;
 };
 
 }  // namespace longshot

@@ -150,6 +150,16 @@ struct PhysicsWorld::Impl {
     // The trigger volumes in the world, in the order they joined: each step tests them.
     std::vector<physics_detail::ColliderSlot*> triggers;
     std::vector<physics_detail::KeptRay> keptRays;  // the most recent first
+    // Steps of a simulation that holds nothing, not taken yet: a scene without colliders (a
+    // menu, a loading screen) costs none, and one that gets its first member takes them first,
+    // so that it goes on as if it had taken each (Bullet counts its steps even when empty).
+    int untakenSteps = 0;
+    double untakenStepSeconds = 0.0;
 };
+
+namespace physics_detail {
+// Called before anything joins the simulation, and before a step of another length.
+void takeUntakenSteps(PhysicsWorld::Impl& w);
+}  // namespace physics_detail
 
 }  // namespace longshot

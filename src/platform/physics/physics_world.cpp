@@ -33,6 +33,11 @@ ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex) {
     return static_cast<ColliderSlot*>(body->compound.getChildShape(childIndex)->getUserPointer());
 }
 
+void takeUntakenSteps(PhysicsWorld::Impl& w) {
+    for (; w.untakenSteps > 0; --w.untakenSteps)
+        w.dynamics.stepSimulation(static_cast<btScalar>(w.untakenStepSeconds), 0);
+}
+
 Object* objectOf(const btCollisionObject* object) {
     if (object->getUserIndex() == static_cast<int>(SlotKind::Collider))
         return &static_cast<ColliderSlot*>(object->getUserPointer())->collider->object();
@@ -216,6 +221,7 @@ void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& sha
     object.setActivationState(ISLAND_SLEEPING);
     slot.alonePose = {shape.center, shape.rotation};
     object.setWorldTransform(toTransform(slot.alonePose));
+    takeUntakenSteps(w);
     if (slot.key.trigger) {
         w.dynamics.addCollisionObject(&object, kTriggerGroup, 0);
         w.triggers.insert(
@@ -325,6 +331,7 @@ void enterWorld(PhysicsWorld::Impl& w, BodySlot& slot) {
     const btTransform pose = toTransform(slot.followed) * slot.centerOfMass;
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
+    takeUntakenSteps(w);
     w.dynamics.addRigidBody(&rigid, kBodyGroup, kBodyMask);
     forgetRaysThrough(w, rigid);
     // Adding hands the world's gravity to every body; ours may not want it.
@@ -558,6 +565,8 @@ void PhysicsWorld::writeBackBodies() {
     // Parents first: a child's world pose is only final once its parent stands still.
     std::stable_sort(moved.begin(), moved.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ColliderSlot*>& changed = impl_->changed;
+    const std::size_t changedBefore = changed.size();
     for (const auto& [depth, slot] : moved) {
         Object& object = slot->body->object();
         const btTransform pose = slot->rigid->getWorldTransform() * slot->centerOfMass.inverse();
@@ -565,6 +574,18 @@ void PhysicsWorld::writeBackBodies() {
         object.setRotation(toGlm(pose.getRotation()));
         slot->followed = worldPoseOf(object);
     }
+    // A body's own colliders lie where they lay on it, whatever the move: only those the moves
+    // reached otherwise (on objects under the bodies) are to be looked at again.
+    const auto ownPartMoved = [&](ColliderSlot* collider) {
+        const bool own = collider->body &&
+                         std::any_of(moved.begin(), moved.end(),
+                                     [&](const auto& m) { return m.second == collider->body; });
+        if (own) collider->changed = false;
+        return own;
+    };
+    changed.erase(std::remove_if(changed.begin() + static_cast<std::ptrdiff_t>(changedBefore),
+                                 changed.end(), ownPartMoved),
+                  changed.end());
 }
 
 void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
@@ -572,13 +593,21 @@ void PhysicsWorld::onPhysicsStep(World&, double stepSeconds) {
     wakeRigsReached();
     syncIfChanged();
     startRigs();
-    forgetRaysThroughSimulatedBodies(*impl_, false);
-    impl_->dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
+    Impl& w = *impl_;
+    if (w.untakenSteps > 0 && w.untakenStepSeconds != stepSeconds) takeUntakenSteps(w);
+    // Nothing in the simulation: nothing to move, to come to rest or to touch a trigger.
+    if (w.dynamics.getNumCollisionObjects() == 0) {
+        w.untakenStepSeconds = stepSeconds;
+        ++w.untakenSteps;
+        return;
+    }
+    forgetRaysThroughSimulatedBodies(w, false);
+    w.dynamics.stepSimulation(static_cast<btScalar>(stepSeconds), 0);
     writeBackBodies();
     settleRigs(stepSeconds);
     syncIfChanged();
-    impl_->dynamics.updateAabbs();
-    forgetRaysThroughSimulatedBodies(*impl_, true);
+    w.dynamics.updateAabbs();
+    forgetRaysThroughSimulatedBodies(w, true);
     reportContacts();
 }
 

@@ -8,6 +8,11 @@
 
 namespace longshot {
 
+const std::shared_ptr<ParsedFiles>& ParsedFiles::processWide() {
+    static const auto files = std::make_shared<ParsedFiles>();
+    return files;
+}
+
 ParsedFile ParsedFiles::parse(const std::string& file, const std::string& text,
                               std::atomic<std::size_t>* bytesParsed) {
     const std::size_t hash = std::hash<std::string_view>{}(text);

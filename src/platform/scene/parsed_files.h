@@ -22,6 +22,10 @@ class ParsedFiles {
 public:
     static constexpr std::size_t kKept = 4;
 
+    // The process's: every game's scene files share it, and processes made from this one with
+    // fork start with what it holds.
+    static const std::shared_ptr<ParsedFiles>& processWide();
+
     // The text of `file` parsed: the kept one when the text is the one it was parsed from,
     // else parsed now (parseJson: throws SceneError, tells `bytesParsed` how far it got).
     ParsedFile parse(const std::string& file, const std::string& text,

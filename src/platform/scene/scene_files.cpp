@@ -186,6 +186,16 @@ std::unique_ptr<Scene> SceneFiles::buildFile(World& world, const std::string& fi
     return scene;
 }
 
+void SceneFiles::parseAhead(const SceneId& id) {
+    const SceneEntry* entry = table_.find(id);
+    if (!entry) return;
+    const std::string file = sceneFile(*entry);
+    try {
+        parsed_->parse(file, readTextFile(file, folder_));
+    } catch (const SceneError&) {
+    }
+}
+
 std::unique_ptr<Scene> SceneFiles::build(World& world, const SceneId& id) {
     const std::optional<SceneEntry> entry = entryFor(id);
     if (!entry) return nullptr;

@@ -48,6 +48,11 @@ public:
     std::unique_ptr<Scene> build(World& world, const SceneId& id) override;
     std::unique_ptr<SceneLoadJob> beginLoad(World& world, const SceneId& id) override;
 
+    // Reads and parses the scene's file into the parses the process keeps, for loads to come
+    // (in this process or in copies of it made with fork); a file that cannot be read or parsed
+    // is left for its load to report.
+    void parseAhead(const SceneId& id);
+
     // Builds a scene from a file outside the table (fixtures); throws SceneError.
     std::unique_ptr<Scene> buildFile(World& world, const std::string& file, const std::string& name,
                                      int buildIndex);
@@ -70,7 +75,7 @@ private:
     SceneTable table_;
     TemplateLibrary templates_;
     // Shared with the reads, which may end after a load was dropped.
-    std::shared_ptr<ParsedFiles> parsed_ = std::make_shared<ParsedFiles>();
+    std::shared_ptr<ParsedFiles> parsed_ = ParsedFiles::processWide();
 #ifdef __EMSCRIPTEN__
     // The browser build has no worker threads: the file is read as the load begins, and its
     // objects are then built a slice per frame as everywhere.

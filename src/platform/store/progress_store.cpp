@@ -84,7 +84,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
     }
     auto file = std::make_unique<StoreFile>();
     auto load = [this](std::string key, StoredValue value) {
-        entries_.insert_or_assign(std::move(key), Entry{std::move(value)});
+        insert(std::move(key), std::move(value));
     };
     std::string problem;
     std::vector<std::string> rowNotes;
@@ -108,7 +108,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         }
     }
     if (state == StoreFileState::Damaged) {
-        entries_.clear();
+        eraseAll();
         const std::optional<std::filesystem::path> aside = moveAside(filePath_);
         if (!aside) {
             logError("progress store: " + where + " is damaged (" + problem +
@@ -126,7 +126,7 @@ ProgressStore::ProgressStore(const std::filesystem::path& dataFolder)
         return;
     }
     if (state != StoreFileState::Ready) {
-        entries_.clear();
+        eraseAll();
         logError("progress store: cannot use " + where + " (" + problem +
                  "); progress is kept in memory only");
         return;
@@ -139,9 +139,32 @@ ProgressStore::~ProgressStore() {
     flush();
 }
 
-const StoredValue* ProgressStore::find(std::string_view key) const {
+ProgressStore::Entries::value_type* ProgressStore::lookUp(std::string_view key) const {
+    // Keys that sit in their own places (constants, tables of numbered keys) spread over the
+    // slots by their addresses; the length tells apart the keys of one text cut short.
+    const auto place = reinterpret_cast<std::uintptr_t>(key.data()) ^ key.size();
+    static_assert(kRecentSlots == 1u << 9);
+    Recent& recent = recent_[(place * 0x9E3779B97F4A7C15ull) >> (64 - 9)];
+    if (recent.entry) {
+        if (recent.entry->first == key) return recent.entry;
+    } else if (recent.missingAt == insertions_ && recent.missing == key) {
+        return nullptr;
+    }
     const auto found = entries_.find(key);
-    return found == entries_.end() ? nullptr : &found->second.value;
+    if (found == entries_.end()) {
+        recent.entry = nullptr;
+        recent.missing.assign(key);
+        recent.missingAt = insertions_;
+        return nullptr;
+    }
+    // The table hands out const entries to a const store; the store itself may change them.
+    recent.entry = const_cast<Entries::value_type*>(&*found);
+    return recent.entry;
+}
+
+const StoredValue* ProgressStore::find(std::string_view key) const {
+    const Entries::value_type* entry = lookUp(key);
+    return entry ? &entry->second.value : nullptr;
 }
 
 std::int32_t ProgressStore::readInt(std::string_view key) const {
@@ -175,23 +198,33 @@ void ProgressStore::writeText(std::string_view key, std::string_view value) {
 }
 
 void ProgressStore::write(std::string_view key, StoredValue value) {
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        found = entries_.emplace(std::string(key), Entry{std::move(value)}).first;
+    Entries::value_type* entry = lookUp(key);
+    if (!entry) {
+        entry = &insert(std::string(key), std::move(value));
     } else {
         // Screens write the same settings every frame; an unchanged value costs no disk work.
-        if (sameValue(found->second.value, value)) return;
-        found->second.value = std::move(value);
+        if (sameValue(entry->second.value, value)) return;
+        entry->second.value = std::move(value);
     }
-    if (!found->second.changed) {
-        found->second.changed = true;
-        changed_.push_back(&*found);
+    if (!entry->second.changed) {
+        entry->second.changed = true;
+        changed_.push_back(entry);
     }
 }
 
-void ProgressStore::deleteAll() {
+void ProgressStore::eraseAll() {
     entries_.clear();
     changed_.clear();
+    for (Recent& recent : recent_) recent.entry = nullptr;
+}
+
+ProgressStore::Entries::value_type& ProgressStore::insert(std::string key, StoredValue value) {
+    ++insertions_;
+    return *entries_.insert_or_assign(std::move(key), Entry{std::move(value)}).first;
+}
+
+void ProgressStore::deleteAll() {
+    eraseAll();
     failedWrites_.clear();
     wipePending_ = true;
 }
@@ -216,11 +249,10 @@ bool ProgressStore::replaceAll(const StoreContents& contents, std::string& probl
         }
         ++savesMade_;
     }
-    entries_.clear();
-    changed_.clear();
+    eraseAll();
     failedWrites_.clear();
     wipePending_ = false;
-    for (const auto& [key, value] : contents) entries_.insert_or_assign(key, Entry{value});
+    for (const auto& [key, value] : contents) insert(key, value);
     return true;
 }
 

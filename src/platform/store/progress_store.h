@@ -2,6 +2,7 @@
 // texts. Reads and writes work on memory; flush() saves the frame's changes to progress.db.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,6 +94,11 @@ private:
     };
     using Entries = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
+    // The key's entry, or null; through `recent_` first.
+    Entries::value_type* lookUp(std::string_view key) const;
+    // Every erase and insertion goes through these, which keep `recent_` true.
+    void eraseAll();
+    Entries::value_type& insert(std::string key, StoredValue value);
     void write(std::string_view key, StoredValue value);
     bool saveChanges(std::string& problem);
     // One write in a transaction of its own.
@@ -101,8 +107,21 @@ private:
     void reportFailure(const std::string& what, const std::string& problem);
 
     Entries entries_;
-    // Nodes of an unordered_map stay put until erased, and only deleteAll erases.
+    // Nodes of an unordered_map stay put until erased; eraseAll forgets these too.
     std::vector<Entries::value_type*> changed_;
+    // What the last look-ups found, by the address and length of the key's text: screens read
+    // the same constant keys every frame, and a key found here costs a comparison of its text
+    // instead of a hash and a walk of the table. A slot is a hint only, always checked against
+    // the key; eraseAll empties the slots, and a key found missing stays so until the next
+    // insertion.
+    struct Recent {
+        Entries::value_type* entry = nullptr;
+        std::string missing;
+        std::uint64_t missingAt = ~std::uint64_t{0};  // the insertion count it was missing at
+    };
+    static constexpr std::size_t kRecentSlots = 512;
+    mutable std::array<Recent, kRecentSlots> recent_{};
+    std::uint64_t insertions_ = 0;
     bool wipePending_ = false;
     std::unique_ptr<StoreFile> file_;
     std::filesystem::path filePath_;

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -146,6 +147,21 @@ void forgetStopSignalChild(pid_t child) {
         pid_t registered = child;
         slot.compare_exchange_strong(registered, 0);
     }
+}
+
+pid_t forkLeavingStopSignalsToParent() {
+    sigset_t stops;
+    sigset_t before;
+    sigemptyset(&stops);
+    for (int signal : kStopSignals) sigaddset(&stops, signal);
+    pthread_sigmask(SIG_BLOCK, &stops, &before);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (FolderSlot& slot : gFolders) slot.used.store(false);
+        for (std::atomic<pid_t>& child : gChildren) child.store(0);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return pid;
 }
 
 }  // namespace longshot

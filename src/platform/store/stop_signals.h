@@ -24,6 +24,11 @@ void keepOnStopSignal(const std::filesystem::path& folder);
 bool passStopSignalTo(pid_t child);
 void forgetStopSignalChild(pid_t child);
 
+// fork, with a copy that has none of the folders and children registered here: they are the
+// parent's to clean up and to stop. The stop signals wait while the copy forgets them, so that
+// one sent to it at once cannot remove the parent's folders.
+pid_t forkLeavingStopSignalsToParent();
+
 // Removes a folder and everything in it with system calls only, as a signal handler may; does
 // not follow symbolic links. For the stop signals, and for tests of them.
 void removeFolderTree(const char* folder);

@@ -73,6 +73,7 @@ void UiSystem::removeDragControl(DragControl& control) {
 
 void UiSystem::layout() {
     views_.clear();
+    tints_ = {};
     laidOutScene_ = &world_.scene();
     sceneLoaded_ = false;
     std::vector<Canvas*> drawn;
@@ -289,7 +290,7 @@ void UiSystem::onEndOfFrame(World& world) {
     if (layoutStale())
         layout();
     else
-        refreshTints(views_);
+        refreshTints(views_, tints_);
     touched_ = false;
 }
 

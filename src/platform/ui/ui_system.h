@@ -109,6 +109,7 @@ private:
     std::vector<PopUp*> popUps_;
     std::vector<DragControl*> dragControls_;
     std::vector<WidgetView> views_;
+    TintRefresh tints_;
     const Scene* laidOutScene_ = nullptr;
     // What the views were laid out from: the scene's change count, the screen size and the
     // player's text size, and whether a scene came in or touches came since.

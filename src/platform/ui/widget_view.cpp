@@ -46,6 +46,10 @@ T* enabledComponent(const Object& object) {
 }
 
 Color multiplied(Color a, Color b) {
+    // Most tints are white, and every channel comes back from its trip through a float times
+    // one as it went in: the tints of every frame skip the sums.
+    if (b == Color{}) return a;
+    if (a == Color{}) return b;
     return Color::fromVec4(a.toVec4() * b.toVec4());
 }
 
@@ -102,7 +106,8 @@ void layoutChildren(const Canvas& canvas, Object& object, const Frame& frame, in
         target->arrange(frame.size);
         // A target may have moved its own parts; its tint may follow a state set by code. The
         // tint reaches its children too: a disabled button's label and icon fade with it.
-        out[index].tint = multiplied(out[index].tint, target->tint());
+        out[index].targetTint = target->tint();
+        out[index].tint = multiplied(out[index].tint, out[index].targetTint);
     } else if (const Button* off = object.get<Button>()) {
         // A button switched off takes no touch: it looks as one that cannot be pressed.
         out[index].tint = multiplied(out[index].tint, off->disabledTint);
@@ -134,12 +139,26 @@ glm::vec2 WidgetView::drawnAt(glm::vec2 point) const {
     return pivot + turned(point - pivot, rotation);
 }
 
-void refreshTints(std::vector<WidgetView>& views) {
+void refreshTints(std::vector<WidgetView>& views, TintRefresh& refresh) {
+    if (!refresh.standing) {
+        refresh.targets.clear();
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (views[i].target) refresh.targets.push_back(i);
+    }
+    bool changed = !refresh.standing;
+    for (const std::size_t i : refresh.targets) {
+        const Color now = views[i].target->tint();
+        changed = changed || now != views[i].targetTint;
+        views[i].targetTint = now;
+    }
+    // Most frames: no target's tint moved since the tints were last taken.
+    if (!changed) return;
     // Parents come before their children, so each view inherits a tint already refreshed.
     for (WidgetView& view : views) {
         view.tint = view.parent >= 0 ? views[view.parent].tint : Color{};
-        if (view.target) view.tint = multiplied(view.tint, view.target->tint());
+        if (view.target) view.tint = multiplied(view.tint, view.targetTint);
     }
+    refresh.standing = true;
 }
 
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,

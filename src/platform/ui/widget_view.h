@@ -34,6 +34,7 @@ struct WidgetView {
     float alpha = 1.0f;              // the fades of the pop-ups at and above it; multiplies colours
     std::optional<ScreenRect> clip;  // drawing and touches are kept inside it (scroll strips)
     Color tint;                      // multiplies `image`'s colour (pressed or disabled buttons)
+    Color targetTint;                // the tint of `target` that `tint` was last taken with
     const Image* image = nullptr;    // switched-on image of the object, if any
     const Label* label = nullptr;    // switched-on label of the object, if any
     TouchTarget* target = nullptr;   // switched-on touch target of the object, if any
@@ -54,8 +55,16 @@ struct WidgetView {
 void layoutCanvas(Canvas& canvas, glm::vec2 screenSize, std::vector<WidgetView>& out,
                   float textScale = 1.0f);
 
+// What refreshTints keeps between frames of one layout: which views have targets, and whether
+// the tints stand as a refresh takes them. A new layout starts it afresh.
+struct TintRefresh {
+    std::vector<std::size_t> targets;
+    bool standing = false;
+};
+
 // Takes the tints of laid-out views again from their targets as they are now (a button held
-// down, or one that code made not interactable), as the layout would.
-void refreshTints(std::vector<WidgetView>& views);
+// down, or one that code made not interactable), as the layout would; once they stand so,
+// again only when a target's tint changed.
+void refreshTints(std::vector<WidgetView>& views, TintRefresh& refresh);
 
 }  // namespace longshot

@@ -1,6 +1,7 @@
 // Particle bursts: emitted on show, moved in game time, aged out, and the named presets.
 #include <gtest/gtest.h>
 
+#include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/effects/particle_emitter.h"
 #include "platform/scene/field_codec.h"
@@ -87,6 +88,45 @@ TEST_F(ParticleEmitterTest, HidingClearsTheBurstAndShowingAgainThrowsANewOne) {
     emitter->emitOnShow = true;
     effect->setShown(true);
     EXPECT_EQ(emitter->particles().size(), 10u);
+}
+
+// The particles wait for someone to look at them: a burst looked at only now and then, or only
+// once it may have ended, is exactly where one looked at after every frame is.
+TEST_F(ParticleEmitterTest, ABurstLookedAtSeldomIsWhereOneLookedAtEveryFrameIs) {
+    emitter->burst.gravity = 1.0f;
+    emitter->burst.drag = 0.3f;
+    emitter->burst.lifetimeMin = 0.4f;
+    Object& seldom = world.scene().createObject("Seldom");
+    seldom.setShown(false);
+    seldom.setPosition(effect->position());
+    seldom.setRotation(effect->rotation());
+    ParticleEmitter& seldomEmitter = seldom.add<ParticleEmitter>();
+    seldomEmitter.burst = emitter->burst;
+    const auto samePlaces = [&] {
+        const std::span<const Particle> every = emitter->particles();
+        const std::span<const Particle> now = seldomEmitter.particles();
+        ASSERT_EQ(every.size(), now.size());
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            EXPECT_EQ(every[i].position, now[i].position);
+            EXPECT_EQ(every[i].colour, now[i].colour);
+            EXPECT_EQ(every[i].size, now[i].size);
+        }
+    };
+    setRandomSeed(7);
+    effect->setShown(true);
+    setRandomSeed(7);
+    seldom.setShown(true);
+    const double frames[] = {0.1, 0.05, 0.1, 0.01, 0.07, 0.02};  // 0.35 s a round
+    for (int round = 0; round < 3; ++round) {
+        for (const double frame : frames) {
+            world.frame(frame);
+            emitter->particles();
+        }
+        // Round one looks in the middle of the burst, round two after some particles died,
+        // round three long after the last, which the seldom one never moved to.
+        samePlaces();
+    }
+    EXPECT_FALSE(seldomEmitter.isAlive());
 }
 
 TEST(ParticlePresetTest, TheGameEffectsAreNamedPresetsAndOthersAreRefused) {

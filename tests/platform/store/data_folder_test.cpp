@@ -4,12 +4,15 @@
 #include "platform/store/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +113,28 @@ TEST(TemporaryDataFolder, AStopSignalRemovesTheFolderStopsTheChildrenAndEndsTheR
         EXPECT_FALSE(std::filesystem::exists(run.folder));
         EXPECT_EQ(endingSignal(run.child), signal);
     }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// A copy of the run made with fork and told to stop on its own leaves the run's folder to the
+// run, and ends by the signal; the run still cleans up when it is told to stop.
+TEST(TemporaryDataFolder, AForkedCopyToldToStopLeavesTheRunsFolderToTheRun) {
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    TempFolder temporary;
+    StandIn run(temporary.path());
+    // Not this process's child until the stand-in ends: its end is watched through a pidfd.
+    const int copyEnded = static_cast<int>(syscall(SYS_pidfd_open, run.child, 0));
+    ASSERT_GE(copyEnded, 0);
+    ASSERT_EQ(kill(run.child, SIGTERM), 0);
+    pollfd watched{copyEnded, POLLIN, 0};
+    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    }
+    close(copyEnded);
+    EXPECT_TRUE(std::filesystem::exists(run.folder / "progress.db"));
+    ASSERT_EQ(kill(run.pid, SIGTERM), 0);
+    EXPECT_EQ(endingSignal(run.pid), SIGTERM);
+    EXPECT_FALSE(std::filesystem::exists(run.folder));
+    EXPECT_EQ(endingSignal(run.child), SIGTERM);
     prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 

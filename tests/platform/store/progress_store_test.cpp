@@ -40,6 +40,39 @@ TEST(ProgressStore, KeysAreCaseSensitive) {
     EXPECT_FALSE(store.hasKey("SELECTEDGUN"));
 }
 
+// Reads remember what they found for the text at an address: a buffer that holds one key and
+// then another, a key cut short, a key missing until written, and keys gone with deleteAll must
+// each read their own value.
+TEST(ProgressStore, AKeyReadsItsOwnValueWhereverItsTextLies) {
+    ProgressStore store;
+    store.writeInt("mission2", 1);
+    store.writeInt("mission3", 3);
+    std::string key = "mission2";
+    EXPECT_EQ(store.readInt(key), 1);
+    key[7] = '3';  // the same buffer, now another key
+    EXPECT_EQ(store.readInt(key), 3);
+    EXPECT_FALSE(store.hasKey(std::string_view(key).substr(0, 7)));
+    key[7] = '4';
+    EXPECT_FALSE(store.hasKey(key));
+    store.writeInt("mission4", 4);
+    EXPECT_EQ(store.readInt(key), 4);
+    key[7] = '3';
+    store.writeInt(key, 6);
+    EXPECT_EQ(store.readInt("mission3"), 6);
+    store.deleteAll();
+    EXPECT_EQ(store.readInt(key), 0);
+    store.writeInt("mission3", 5);
+    EXPECT_EQ(store.readInt(key), 5);
+
+    // A progress file loaded replaces every key: the old ones go, missing ones may come.
+    EXPECT_FALSE(store.hasKey("mission5"));
+    std::string problem;
+    ASSERT_TRUE(store.replaceAll({{"mission5", 7}, {"cash", 2}}, problem)) << problem;
+    EXPECT_EQ(store.readInt(key), 0);
+    EXPECT_EQ(store.readInt("mission5"), 7);
+    store.writeInt(key, 8);
+    EXPECT_EQ(store.readInt("mission3"), 8);
+}
 // The end-of-frame flush asks whether there is anything to save (a browser copies its data
 // folder only then): a value written again unchanged, as settings are every frame, is not.
 TEST(ProgressStore, OnlyRealChangesWaitForTheFlush) {

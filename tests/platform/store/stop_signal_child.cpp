@@ -1,6 +1,6 @@
 // A run stand-in for the stop-signal test: a temporary data folder with a store in it, and a
-// child process of its own passed the stop signal; prints "FOLDER CHILD" and waits to be told
-// to stop.
+// copy of itself made with fork (as the autoplay's missions are) passed the stop signal; prints
+// "FOLDER CHILD" and waits to be told to stop.
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,7 +17,7 @@ int main() {
     longshot::ProgressStore store(folder.path());
     store.writeInt("cash", 5);
     store.flush();
-    const pid_t child = fork();
+    const pid_t child = longshot::forkLeavingStopSignalsToParent();
     if (child == 0) {
         for (;;) pause();
     }
