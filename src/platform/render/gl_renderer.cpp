@@ -407,20 +407,45 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
     });
 
     shadowMap_.resize(mapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
-    glViewport(0, 0, mapSize, mapSize);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(shadowProgram_);
-    glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    collectBatches(casters);
-    drawBatches(false);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    std::vector<ShadowCaster> kept;
+    kept.reserve(casters.size());
+    for (std::uint32_t i : casters) {
+        const MeshItem& item = frame_.meshes[i];
+        kept.push_back({item.source, item.model, item.primitive, item.capsuleAspect,
+                        shadowTexels(lightViewProjection, mapSize, item.centre, item.radius)});
+    }
+    const std::vector<glm::ivec4>& regions =
+        shadowUpdates_.update(lightViewProjection, mapSize, std::move(kept));
+    if (!regions.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+        glViewport(0, 0, mapSize, mapSize);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(shadowProgram_);
+        glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProjection));
+        const std::vector<ShadowCaster>& drawn = shadowUpdates_.casters();
+        std::vector<std::uint32_t> reaching;
+        for (const glm::ivec4& r : regions) {
+            // Every caster that can cover a texel of the region, in the order of the whole map.
+            reaching.clear();
+            for (std::size_t c = 0; c < casters.size(); ++c) {
+                const glm::ivec4& t = drawn[c].texels;
+                if (t[0] < r[0] + r[2] && t[2] > r[0] && t[1] < r[1] + r[3] && t[3] > r[1])
+                    reaching.push_back(casters[c]);
+            }
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r[0], r[1], r[2], r[3]);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            collectBatches(reaching);
+            drawBatches(false);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
 
     shadowNormalOffset_ = 1.5f * texel;
     const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *

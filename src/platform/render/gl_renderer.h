@@ -26,6 +26,7 @@
 #include "platform/render/gl_shaders.h"
 #include "platform/render/gl_targets.h"
 #include "platform/render/primitive_geometry.h"
+#include "platform/render/shadow_map_updates.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/render/ui_mesh.h"
 
@@ -116,6 +117,7 @@ private:
     ColorDepthTarget sceneTarget_;
     ColorDepthTarget resolveTarget_;
     ShadowMap shadowMap_;
+    ShadowMapUpdates shadowUpdates_;  // what the shadow map holds, kept between frames
 
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<SpriteSheet> sprites_;
