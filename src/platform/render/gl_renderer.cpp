@@ -344,7 +344,7 @@ void GlRenderer::drawBatches(bool withMaterial, const GLuint* passPrograms) {
     if (withMaterial && passPrograms && current != passPrograms[0]) glUseProgram(passPrograms[0]);
 }
 
-glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
+glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize, int step) {
     const Camera& camera = *pass.camera;
     const float aspect = static_cast<float>(outputSize_.x) / static_cast<float>(outputSize_.y);
     // A sphere around the near part of the camera's view, seen along the light.
@@ -367,18 +367,27 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
 
     const glm::vec3 along = glm::normalize(frame_.light.direction);
     const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // Whole shadow texels as the camera moves, so the edges do not crawl.
+    // Whole shadow texels as the camera moves, so the edges do not crawl; or whole steps of
+    // them, across and along the light, with the map reaching half a step further each way.
     const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), along, up);
     glm::vec3 inLight = glm::vec3(turn * glm::vec4(centre, 1.0f));
-    const float texel = 2.0f * radius / static_cast<float>(mapSize);
-    inLight.x = std::floor(inLight.x / texel) * texel;
-    inLight.y = std::floor(inLight.y / texel) * texel;
+    float texel = 2.0f * radius / static_cast<float>(mapSize);
+    float half = radius;
+    if (step > 0) {
+        texel = 2.0f * radius / static_cast<float>(mapSize - step);
+        half = 0.5f * texel * static_cast<float>(mapSize);
+        const float stride = texel * static_cast<float>(step);
+        inLight = glm::round(inLight / stride) * stride;
+    } else {
+        inLight.x = std::floor(inLight.x / texel) * texel;
+        inLight.y = std::floor(inLight.y / texel) * texel;
+    }
     centre = glm::vec3(glm::inverse(turn) * glm::vec4(inLight, 1.0f));
 
-    const glm::vec3 eye = centre - along * (radius + kCasterReach);
+    const glm::vec3 eye = centre - along * (half + kCasterReach);
     const glm::mat4 lightView = glm::lookAtLH(eye, centre, up);
     const glm::mat4 lightProjection =
-        glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
+        glm::orthoLH_NO(-half, half, -half, half, 0.0f, 2.0f * half + kCasterReach);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
 
     // A caster counts only where its shadow can fall on what the camera sees, or within the
@@ -460,7 +469,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
         quality.shadows && frame_.light.present && frame_.light.shadows && !pass.opaque.empty();
     glm::mat4 shadowMatrix(0.0f);
     glDisable(GL_SCISSOR_TEST);  // the shadow map is drawn whole
-    if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize);
+    if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize, quality.shadowMapStep);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

@@ -185,26 +185,40 @@ protected:
     ColorDepthTarget output_;
 };
 
-TEST_F(KeptShadowMapTest, MovedCastersLeaveTheSamePictureAsAMapDrawnWhole) {
+TEST_F(KeptShadowMapTest, WhatMovedLeavesTheSamePictureAsAMapDrawnWhole) {
+    Object& box = *world_.scene().find("RedBox");
+    Object& sphere = *world_.scene().find("Sphere");
+    Object& camera = *world_.scene().find("MainCamera");
+    struct Case {
+        const char* what;
+        glm::vec3 box, sphere, camera;
+    } cases[] = {
+        {"nothing", {0, 1, 0}, {-3.2f, 0.8f, 1.5f}, {0, 1, -6}},
+        {"two shapes", {0.7f, 1, 0.4f}, {-2.0f, 0.8f, 2.5f}, {0, 1, -6}},
+        {"the camera, a little", {0, 1, 0}, {-3.2f, 0.8f, 1.5f}, {0.03f, 1, -6}},
+        {"the camera, a stride", {0, 1, 0}, {-3.2f, 0.8f, 1.5f}, {2.5f, 1.5f, -7}},
+        {"a shape and the camera", {0.7f, 1, 0.4f}, {-3.2f, 0.8f, 1.5f}, {0.05f, 1, -6}},
+    };
     for (int level : {3, 4}) {
-        SCOPED_TRACE("quality level " + std::to_string(level));
         displaySettings().setQualityLevel(level);
-        Object& box = *world_.scene().find("RedBox");
-        Object& sphere = *world_.scene().find("Sphere");
-        box.setPosition({0, 1, 0});
-        sphere.setPosition({-3.2f, 0.8f, 1.5f});
-        const std::unique_ptr<GlRenderer> keeping = renderer();
-        ASSERT_TRUE(keeping);
-        const std::vector<std::uint8_t> before = draw(*keeping);
-        ASSERT_EQ(differing(draw(*keeping), before), 0) << "a frame where nothing moved";
-
-        box.setPosition({0.7f, 1, 0.4f});
-        sphere.setPosition({-2.0f, 0.8f, 2.5f});
-        const std::vector<std::uint8_t> kept = draw(*keeping);
-        EXPECT_GT(differing(kept, before), 1000) << "the shapes and their shadows moved";
-        const std::unique_ptr<GlRenderer> fresh = renderer();
-        ASSERT_TRUE(fresh);
-        EXPECT_EQ(differing(kept, draw(*fresh)), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE("quality level " + std::to_string(level) + ", moved: " + c.what);
+            box.setPosition({0, 1, 0});
+            sphere.setPosition({-3.2f, 0.8f, 1.5f});
+            camera.setPosition({0, 1, -6});
+            const std::unique_ptr<GlRenderer> keeping = renderer();
+            ASSERT_TRUE(keeping);
+            const std::vector<std::uint8_t> before = draw(*keeping);
+            box.setPosition(c.box);
+            sphere.setPosition(c.sphere);
+            camera.setPosition(c.camera);
+            const std::vector<std::uint8_t> kept = draw(*keeping);
+            if (c.box != glm::vec3(0, 1, 0) || c.camera != glm::vec3(0, 1, -6))
+                EXPECT_GT(differing(kept, before), 1000) << "the picture changed";
+            const std::unique_ptr<GlRenderer> fresh = renderer();
+            ASSERT_TRUE(fresh);
+            EXPECT_EQ(differing(kept, draw(*fresh)), 0);
+        }
     }
 }
 
