@@ -1,6 +1,8 @@
 """The chapter-one scene's canvas: the scope, the touch controls, the health and zoom bars, the
 warnings before a loss, the pause, settings, failed and completed panels, and the first
-mission's tutorial hints."""
+mission's tutorial hints; and beneath it, on a canvas of their own, the marks over the targets.
+It is drawn for the right hand; its HandedControls mirrors the places of the widgets in
+`MIRRORED` for a left hand."""
 import mission_warnings
 from scene_json import component, obj, ref
 from settings_rows import comfort_rows
@@ -80,8 +82,8 @@ def tutorial_hints():
 def zoom_ticks():
     """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart."""
     ticks = []
-    for x in range(1, 11):
-        long_tick = x in (1, 5, 10)
+    for x in TICKS:
+        long_tick = x in LONG_TICKS
         y = (x / 10 - 0.5) * (ZOOM_SIZE[1] - 16)
         ticks.append(widget(f"Tick{x}", [
             zoom_rect((16 if long_tick else 9, 3), (-44, y)),
@@ -91,6 +93,22 @@ def zoom_ticks():
                 zoom_rect((52, 24), (-82, y)),
                 label(f"{x}X", fontSize=CAPTION, color=INK_DIM, alignment="middleRight")]))
     return widget("ZoomTicks", [full_rect()], children=ticks)
+
+
+TICKS = range(1, 11)
+LONG_TICKS = (1, 5, 10)
+HINTS = ("DragHint", "ZoomHint", "AimHint", "ShootHint")
+
+# The widgets whose places a left hand mirrors (paths under the canvas): the controls and the
+# pad beside them, the zoom slider's frame, bar, ticks and label, the health bar, the objective
+# chip, the warnings' tag and banner and the hints in the band above the controls. What lies on
+# them moves with them as it is; everything else stands in the middle.
+MIRRORED = (
+    *[f"Controls/{name}" for name in
+      ("Pad", "Fire", "Zoom", "ScopeIn", "ScopeOut", "Settings", "Pause")],
+    "HealthFrame", "ZoomTrack", "ZoomBar", "ZoomLabel", "Health", "Objective",
+    *[f"ZoomTicks/Tick{x}" for x in TICKS], *[f"ZoomTicks/TickLabel{x}" for x in LONG_TICKS],
+    "Warnings/UnderFire", "Warnings/Banner", *[f"Tutorial/{hint}" for hint in HINTS])
 
 
 def controls():
@@ -199,11 +217,46 @@ def headshot_banner():
                       text("Bonus", "", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
 
 
+# As many marks as a level has targets at most.
+TARGET_MARKS = 12
+MARK_SIZE = 40
+MARK_ABOVE = 10  # from the top of his head to the mark's point
+
+
+def marks_canvas():
+    """The marks over the targets, on a canvas of their own drawn before the mission's, so that
+    the crosshair, the scope's picture, the controls and the panels all lie over them. Each is a
+    triangle pointing down at a living target's head, white with a dark edge so that it shows
+    on the sky and on the streets alike, red within like his cap. The TargetMarks behaviour
+    anchors each at the top of a head; its pivot at its foot, it stands above."""
+    def mark(number):
+        return widget(f"Mark{number}", [component(
+            "WidgetRect", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 1.0],
+            size=[MARK_SIZE, MARK_SIZE], position=[0, -MARK_ABOVE])], shown=False, children=[
+            icon("Edge", "targetMark", size=(MARK_SIZE, MARK_SIZE), colour="#000000C0"),
+            icon("Rim", "targetMark", size=(MARK_SIZE - 6, MARK_SIZE - 6), colour="#FFFFFF"),
+            icon("Core", "targetMark", size=(MARK_SIZE - 20, MARK_SIZE - 20),
+                 colour="#FF5040")])
+    return obj("TargetMarks", [
+        component("Canvas", sortOrder=-1), full_rect(),
+        component("TargetMarks",
+                  marks=[ref(f"TargetMarks/Mark{n}") for n in range(1, TARGET_MARKS + 1)],
+                  completion=ref("GameController", "MissionCompletionScript"),
+                  view=ref("Player/View/GPCamera", "Camera"), scopePanel=ref("Canvas/ScopePanel"))],
+        children=[mark(n) for n in range(1, TARGET_MARKS + 1)])
+
+
 def canvas():
     settings = "Canvas/SettingsPanel"
-    return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+    handed = component("HandedControls",
+                       mirrored=[ref(f"Canvas/{path}", "WidgetRect") for path in MIRRORED])
+    return obj("Canvas", [component("Canvas"), full_rect(), handed], tag="canvas", children=[
+        # Brackets close round it while the aim rests on a target: its colour told by shape.
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
-                             image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+                             image(sprite="crosshair", blocksTouches=False, color="#FF3030")],
+               children=[widget("Lock", [rect((0.5, 0.5), size=(104, 104)),
+                                         image(sprite="crosshairLock", blocksTouches=False,
+                                               color="#46FF6E")], shown=False)]),
         # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
                               image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
@@ -263,7 +316,7 @@ def canvas():
                  "middleLeft", position=(-180, 120)),
             slider("Sensitivity", (0.5, 0.5), (300, 26), 0.5, 4, 3,
                    path=settings + "/Sensitivity", position=(140, 120)),
-            # Two rows side by side, and room for two more beneath them.
+            # Two rows side by side, and two more beneath them.
             *comfort_rows(settings, [(-175, 190), (175, 190), (-175, 255), (175, 255)],
                           size=(330, 56))]),
         panel("FailedPanel", card_size=(640, 420), children=[

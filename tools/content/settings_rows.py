@@ -18,6 +18,8 @@ from ui import INK_DIM, STYLES, button, call, image, label, rect, text, text_but
 COMFORT_ROWS = (
     ("Vibration", "VIBRATION", "vibration", ("OFF", "ON")),
     ("TextSize", "TEXT SIZE", "textSize", ("NORMAL", "LARGE")),
+    ("LeftHanded", "LEFT-HANDED", "leftHanded", ("OFF", "ON")),
+    ("TargetMarks", "TARGET MARKS", "targetMarks", ("OFF", "ON")),
 )
 
 ROW_SIZE = (420, 60)
