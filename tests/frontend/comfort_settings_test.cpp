@@ -57,32 +57,53 @@ protected:
     }
 };
 
+// Each row of the game's own settings: its key, the choice a player who never chose has and
+// the other one, by the words on their buttons.
+struct RowCase {
+    const char* row;
+    std::string_view key;
+    const char* byDefault;
+    std::int32_t defaultValue;
+    const char* other;
+    std::int32_t otherValue;
+};
+constexpr RowCase kRows[] = {
+    {"Vibration", keys::kVibration, "On", kVibrationOn, "Off", kVibrationOff},
+    {"TextSize", keys::kTextSize, "Normal", kNormalText, "Large", kLargeText},
+    {"LeftHanded", keys::kLeftHanded, "Off", kRightHandedControls, "On", kLeftHandedControls},
+    {"TargetMarks", keys::kTargetMarks, "Off", kTargetMarksOff, "On", kTargetMarksOn},
+};
+
 TEST_P(ComfortRows, ChoicesAreKeptMarkedAndFollowTheStore) {
     openSettings();
-    // A player who never chose: vibration on, normal text.
-    EXPECT_TRUE(marked("Vibration/On"));
-    EXPECT_FALSE(marked("Vibration/Off"));
-    EXPECT_TRUE(marked("TextSize/Normal"));
-    EXPECT_FALSE(marked("TextSize/Large"));
+    for (const RowCase& r : kRows) {
+        SCOPED_TRACE(r.row);
+        const std::string name = r.row;
+        EXPECT_TRUE(marked(name + "/" + r.byDefault));
+        EXPECT_FALSE(marked(name + "/" + r.other));
 
-    tap(row("Vibration/Off"));
-    tap(row("TextSize/Large"));
-    harness().frames(1);
-    EXPECT_EQ(stored(keys::kVibration), kVibrationOff);
-    EXPECT_EQ(stored(keys::kTextSize), kLargeText);
-    EXPECT_TRUE(marked("Vibration/Off"));
-    EXPECT_FALSE(marked("Vibration/On"));
-    EXPECT_TRUE(marked("TextSize/Large"));
+        tap(row(name + "/" + r.other));
+        harness().frames(1);
+        EXPECT_EQ(stored(r.key), r.otherValue);
+        EXPECT_TRUE(marked(name + "/" + r.other));
+        EXPECT_FALSE(marked(name + "/" + r.byDefault));
+
+        // Chosen elsewhere, or loaded with progress: the row shows it on the next frame. A
+        // value no choice has reads as the setting's default, and so does one of another type.
+        for (const bool asFloat : {false, true}) {
+            if (asFloat)
+                store().writeFloat(r.key, static_cast<float>(r.otherValue));
+            else
+                store().writeInt(r.key, 7);
+            harness().frames(1);
+            EXPECT_TRUE(marked(name + "/" + r.byDefault)) << (asFloat ? "a float" : "7");
+        }
+        store().writeInt(r.key, r.otherValue);
+        harness().frames(1);
+        EXPECT_TRUE(marked(name + "/" + r.other));
+    }
+    // Large text acts at once.
     EXPECT_FLOAT_EQ(textScaleFor(harness().world()), kLargeTextScale);
-
-    // Chosen elsewhere, or loaded with progress: the rows show it on the next frame. A value no
-    // choice has reads as the setting's default.
-    store().writeInt(keys::kVibration, 7);
-    store().writeFloat(keys::kTextSize, 1.0f);
-    harness().frames(1);
-    EXPECT_TRUE(marked("Vibration/On"));
-    EXPECT_TRUE(marked("TextSize/Normal"));
-    EXPECT_FLOAT_EQ(textScaleFor(harness().world()), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ComfortRows, ::testing::ValuesIn(kSettingsScreens),

@@ -100,13 +100,17 @@ LONG_TICKS = (1, 5, 10)
 HINTS = ("DragHint", "ZoomHint", "AimHint", "ShootHint")
 
 # The widgets whose places a left hand mirrors (paths under the canvas): the controls and the
-# pad beside them, the zoom slider's frame, bar, ticks and label, the health bar, the objective
-# chip, the warnings' tag and banner and the hints in the band above the controls. What lies on
-# them moves with them as it is; everything else stands in the middle.
+# pad beside them, the zoom slider's frame, bar, ticks and label, the health bar and its heart
+# (at the bar's outer end, clear of the "UNDER FIRE" tag beside its inner one), the objective
+# chip and its rows (its texts then read from the screen's edge, and the getting-away row that
+# steps aside for the contract card stays on the side towards it), the warnings' tag and banner
+# and the hints in the band above the controls. What lies on them moves with them as it is;
+# everything else stands in the middle.
 MIRRORED = (
     *[f"Controls/{name}" for name in
       ("Pad", "Fire", "Zoom", "ScopeIn", "ScopeOut", "Settings", "Pause")],
-    "HealthFrame", "ZoomTrack", "ZoomBar", "ZoomLabel", "Health", "Objective",
+    "HealthFrame", "HealthFrame/Heart", "ZoomTrack", "ZoomBar", "ZoomLabel", "Health",
+    "Objective", "Objective/Text", "Objective/Left", "Objective/Getaway",
     *[f"ZoomTicks/Tick{x}" for x in TICKS], *[f"ZoomTicks/TickLabel{x}" for x in LONG_TICKS],
     "Warnings/UnderFire", "Warnings/Banner", *[f"Tutorial/{hint}" for hint in HINTS])
 
