@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/number_text.h"
 #include "progress/campaign_rules.h"
 
 namespace longshot {
@@ -30,7 +31,7 @@ namespace {
 
 bool parseWhole(const char* text, int& out) {
     const char* end = text + std::strlen(text);
-    const auto result = std::from_chars(text, end, out);
+    const auto result = numberFromChars(text, end, out);
     return result.ec == std::errc() && result.ptr == end;
 }
 

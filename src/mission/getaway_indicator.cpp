@@ -25,8 +25,8 @@ void GetawayIndicator::onMissionEvent(const MissionEvent& event) {
 
 void GetawayIndicator::hear(const GettingAway& away) {
     if (!away.who) return;
-    auto it = std::ranges::find_if(travellers_,
-                                   [&](const Traveller& t) { return t.who.get() == away.who; });
+    auto it = std::find_if(travellers_.begin(), travellers_.end(),
+                           [&](const Traveller& t) { return t.who.get() == away.who; });
     if (it == travellers_.end()) it = travellers_.insert(travellers_.end(), {away.who});
     it->left = away.distanceLeft;
     it->farthest = std::max(it->farthest, away.distanceLeft);

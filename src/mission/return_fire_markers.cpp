@@ -40,8 +40,8 @@ void ReturnFireMarkers::onMissionEvent(const MissionEvent& event) {
 
 void ReturnFireMarkers::heard(const ShooterFired& fired) {
     if (!fired.shooter) return;
-    auto it = std::ranges::find_if(shooters_,
-                                   [&](const Shooter& s) { return s.who.get() == fired.shooter; });
+    auto it = std::find_if(shooters_.begin(), shooters_.end(),
+                           [&](const Shooter& s) { return s.who.get() == fired.shooter; });
     if (it == shooters_.end()) it = shooters_.insert(shooters_.end(), {fired.shooter});
     it->muzzle = fired.muzzle;
     it->firedAt = world().clock().gameTime;
@@ -92,8 +92,8 @@ void ReturnFireMarkers::onFrame() {
         } else {
             // Men standing together share one arrow.
             const glm::vec2 way = directionTo(shooter.muzzle, screen);
-            if (std::ranges::any_of(arrows,
-                                    [&](glm::vec2 w) { return glm::dot(w, way) > kSameWay; }))
+            if (std::any_of(arrows.begin(), arrows.end(),
+                            [&](glm::vec2 w) { return glm::dot(w, way) > kSameWay; }))
                 continue;
             arrows.push_back(way);
             pointArrow(used++, way);

@@ -35,7 +35,7 @@ void WarningBanner::onSceneStart() {
 
 void WarningBanner::warn(std::string_view warning) {
     if (over_ || warning.empty() || warning == shown_ ||
-        std::ranges::find(waiting_, warning) != waiting_.end())
+        std::find(waiting_.begin(), waiting_.end(), warning) != waiting_.end())
         return;
     waiting_.emplace_back(warning);
     if (shown_.empty()) showNext();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/core/number_text.h"
+
 namespace longshot {
 
 namespace {
@@ -18,7 +20,7 @@ std::optional<std::chrono::seconds> parseAmount(std::string_view text) {
     const bool back = text.front() == '-';
     const std::string_view number = text.substr(1, text.size() - 2);
     std::int64_t count = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), count);
+    const auto [end, error] = numberFromChars(number.data(), number.data() + number.size(), count);
     // Up to a billion units, so that even days fit in the seconds count.
     if (error != std::errc() || end != number.data() + number.size() || number.empty() ||
         count < 0 || count > 1'000'000'000) {

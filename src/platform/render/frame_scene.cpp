@@ -164,7 +164,7 @@ bool sweptSphereInView(const glm::mat4& viewProjection, glm::vec3 centre, float 
                glm::dot(normal, centre) + plane.w / length >= -radius;
     };
     if (farBound && !reaches(*farBound)) return false;
-    return std::ranges::all_of(sides, reaches);
+    return std::all_of(std::begin(sides), std::end(sides), reaches);
 }
 
 void gatherFrame(const Scene& scene, float aspect, FrameScene& out) {

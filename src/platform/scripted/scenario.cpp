@@ -73,7 +73,7 @@ nlohmann::json parseScenarioValue(const std::string& word) {
 
 int parseScenarioInteger(const std::string& word, const std::string& what) {
     int value = 0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto result = numberFromChars(word.data(), word.data() + word.size(), value);
     if (result.ec != std::errc() || result.ptr != word.data() + word.size())
         throw ScenarioError(what + " must be a whole number, not \"" + word + "\"");
     return value;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/number_text.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/ui/label.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::optional<long long> wholeNumber(const std::string& text) {
     long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = numberFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return value;
