@@ -80,7 +80,8 @@ def tutorial_hints():
 
 
 def zoom_ticks():
-    """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart."""
+    """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart,
+    the long ones labelled."""
     ticks = []
     for x in TICKS:
         long_tick = x in LONG_TICKS
@@ -89,9 +90,13 @@ def zoom_ticks():
             zoom_rect((16 if long_tick else 9, 3), (-44, y)),
             image(color="#FFFFFFC0", blocksTouches=False)]))
         if long_tick:
+            # On a dark chip of its own: the sky and the pale walls beside the track would
+            # swallow bare text, on either side of the screen.
             ticks.append(widget(f"TickLabel{x}", [
-                zoom_rect((52, 24), (-82, y)),
-                label(f"{x}X", fontSize=CAPTION, color=INK_DIM, alignment="middleRight")]))
+                zoom_rect((46, 24), (-79, y)),
+                skin_image("#0B1118B8", "#0B111800", 8, 0, 0, blocksTouches=False)],
+                children=[widget("Text", [full_rect(),
+                                          label(f"{x}X", fontSize=CAPTION, color=INK)])]))
     return widget("ZoomTicks", [full_rect()], children=ticks)
 
 
