@@ -23,7 +23,7 @@ COMFORT_ROWS = (
 )
 
 ROW_SIZE = (420, 60)
-CAPTION_SHARE = 0.36  # of the row's width, on its left
+CAPTION_SHARE = 0.42  # of the row's width, on its left: room for "TARGET MARKS" at FONT
 GAP = 10
 FONT = 22
 MARKED = STYLES["good"][0]
