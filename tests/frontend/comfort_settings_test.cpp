@@ -1,7 +1,8 @@
 // The game's own settings in every settings panel a player opens (the main menu's, the top
-// bar's, the mission's), through taps: vibration and the text size are kept, marked and
-// followed from the store, large text sets the labels of every screen larger and is kept across
-// runs; and the progress file the settings hand over and take back where the device has files.
+// bar's, the mission's), through taps: each is kept, marked and followed from the store; large
+// text sets the labels of every screen larger, and the left hand and the target marks reach the
+// mission, all kept across runs; and the progress file the settings hand over and take back
+// where the device has files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Panels, ComfortRows, ::testing::ValuesIn(kSettingsScree
                                                     : info.param.scene);
                          });
 
+// A run of the game that keeps its progress in `folder`, as the runs of one device do.
+HarnessOptions playingIn(const TemporaryDataFolder& folder) {
+    HarnessOptions options;
+    options.dataFolder = folder.path();
+    return options;
+}
+
 // The height of the first letter the label at `path` draws on the screen now.
 float letterHeight(Harness& harness, const FontAtlas& font, const std::string& path) {
     const Object* object = harness.scene().find(path);
@@ -137,7 +145,7 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
     const TemporaryDataFolder folder;
     constexpr const char* kContract = "Canvas/Main/MissionCard/Title";
     {
-        Harness game({.dataFolder = folder.path()});
+        Harness game(playingIn(folder));
         game.store().writeInt(keys::kInit, 1);
         game.store().writeInt(keys::kNextMission, 1);
         ASSERT_TRUE(game.loadScene(SceneId::byName("UI_MainMenu")));
@@ -157,10 +165,48 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
         for (const WidgetView& view : game.ui().views())
             EXPECT_FLOAT_EQ(view.textScale, kLargeTextScale);
     }
-    Harness nextRun({.dataFolder = folder.path()});
+    Harness nextRun(playingIn(folder));
     ASSERT_TRUE(nextRun.loadScene(SceneId::byName("splash")));
     nextRun.frames(1);
     EXPECT_FLOAT_EQ(textScaleFor(nextRun.world()), kLargeTextScale);
+}
+
+// Chosen in the main menu's settings, the left hand and the marks are the next run's from its
+// first mission on: the fire button stands on the left, the health bar on the right, and the
+// target in view wears his mark.
+TEST(LeftHandAndTargetMarks, ChosenInTheMenuAreKeptAcrossRunsAndPlayedInTheMission) {
+    registerTheGameOnce();
+    const TemporaryDataFolder folder;
+    {
+        Harness game(playingIn(folder));
+        game.store().writeInt(keys::kInit, 1);
+        ASSERT_TRUE(game.loadScene(SceneId::byName("UI_MainMenu")));
+        game.frames(2);
+        EXPECT_EQ(game.gestures().tap("Canvas/Main/BottomRow/Settings"), "");
+        game.frames(kPopUpFrames);
+        for (const char* choice :
+             {"Canvas/Settings/Card/LeftHanded/On", "Canvas/Settings/Card/TargetMarks/On"})
+            EXPECT_EQ(game.gestures().tap(choice), "") << choice;
+        game.frames(1);
+    }
+    Harness nextRun(playingIn(folder));
+    nextRun.store().writeInt(keys::kCurrentMission, 1);
+    ASSERT_TRUE(nextRun.loadScene(SceneId::byName("chapter_one")));
+    nextRun.frames(30);
+    const float middle = nextRun.ui().screenSize().x / 2.0f;
+    const auto centreOf = [&](const char* path) {
+        const std::optional<ScreenRect> rect =
+            nextRun.ui().screenRectOf(*nextRun.scene().find(path));
+        EXPECT_TRUE(rect) << path;
+        return rect ? rect->centre().x : middle;
+    };
+    EXPECT_LT(centreOf("Canvas/Controls/Fire"), middle);
+    EXPECT_LT(centreOf("Canvas/Controls/Zoom"), middle);
+    EXPECT_GT(centreOf("Canvas/Health"), middle);
+    int marks = 0;
+    const Object& layer = *nextRun.scene().find("TargetMarks");
+    for (std::size_t i = 0; i < layer.childCount(); ++i) marks += layer.child(i)->shown();
+    EXPECT_EQ(marks, 1) << "the one target of the first mission, in view from the start";
 }
 
 // The progress file's row, on a device that hands files over.
