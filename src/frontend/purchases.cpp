@@ -13,8 +13,13 @@ bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
 }
 
 std::string energyBoughtText(const EnergyPurchase& purchase) {
-    return "+" + std::to_string(purchase.units) + " ENERGY FOR " + std::to_string(purchase.price) +
-           (purchase.currency == Currency::kCash ? " CASH" : " GOLD");
+    // Built up in place: GCC 12 warns, wrongly, of an overlapping copy in "+" + a temporary.
+    std::string text = "+";
+    text += std::to_string(purchase.units);
+    text += " ENERGY FOR ";
+    text += std::to_string(purchase.price);
+    text += purchase.currency == Currency::kCash ? " CASH" : " GOLD";
+    return text;
 }
 
 }  // namespace longshot

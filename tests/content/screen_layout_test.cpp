@@ -591,9 +591,9 @@ protected:
 
     // Chooses `choice` of the mission's LEFT-HANDED row with taps, as a player does.
     static void chooseHand(Harness& harness, const char* choice) {
-        for (const std::string path : {std::string("Canvas/Controls/Settings"),
-                                       std::string("Canvas/SettingsPanel/LeftHanded/") + choice,
-                                       std::string("Canvas/SettingsPanel/Close")})
+        for (const std::string& path : {std::string("Canvas/Controls/Settings"),
+                                        std::string("Canvas/SettingsPanel/LeftHanded/") + choice,
+                                        std::string("Canvas/SettingsPanel/Close")})
             ASSERT_EQ(harness.gestures().tap(path), "") << path;
         harness.frames(1);
     }
