@@ -99,8 +99,10 @@ void Scene::unregisterComponent(Component& component) {
         component.attached_ = false;
         component.onDetach();
     }
+    // A scene going away forgets nothing one by one.
+    if (tearingDown_) return;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour || tearingDown_) return;
+    if (!behaviour) return;
     routines_.stopOwnedBy(behaviour);
     delayedCalls_.cancelOwnedBy(behaviour);
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour,
