@@ -35,7 +35,12 @@ void IAP::pay(Currency currency, int amount, const char* unit) {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     earn(*store, currency, amount);
-    if (amount > 0) say(paid, "+" + std::to_string(amount) + unit);
+    if (amount <= 0) return;
+    // Appended, not added up from a literal: GCC 12 misreads the sum as overlapping copies.
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += unit;
+    say(paid, text);
 }
 
 void IAP::GiveCash(int amount) {

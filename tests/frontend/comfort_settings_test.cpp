@@ -114,9 +114,11 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
         FontAtlas::bake(defaultFontFile(), atlas, {{0, 0}, {1024, 512}}, error);
     ASSERT_TRUE(font) << error;
     const TemporaryDataFolder folder;
+    HarnessOptions inFolder;
+    inFolder.dataFolder = folder.path();
     constexpr const char* kContract = "Canvas/Main/MissionCard/Title";
     {
-        Harness game({.dataFolder = folder.path()});
+        Harness game(inFolder);
         game.store().writeInt(keys::kInit, 1);
         game.store().writeInt(keys::kNextMission, 1);
         ASSERT_TRUE(game.loadScene(SceneId::byName("UI_MainMenu")));
@@ -136,7 +138,7 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
         for (const WidgetView& view : game.ui().views())
             EXPECT_FLOAT_EQ(view.textScale, kLargeTextScale);
     }
-    Harness nextRun({.dataFolder = folder.path()});
+    Harness nextRun(inFolder);
     ASSERT_TRUE(nextRun.loadScene(SceneId::byName("splash")));
     nextRun.frames(1);
     EXPECT_FLOAT_EQ(textScaleFor(nextRun.world()), kLargeTextScale);
