@@ -1,7 +1,6 @@
 #include "platform/scene/object_builder.h"
 
 #include <optional>
-#include <vector>
 
 #include "platform/core/space.h"
 #include "platform/scene/scene_error.h"
@@ -98,20 +97,12 @@ glm::vec3 readVector3(const Json& value) {
 }  // namespace
 
 std::string ObjectBuilder::JsonPath::text() const {
-    // Put together in one pass from the start of the chain: every reference in a file keeps
-    // the path it was written at, for the message should it lead nowhere.
-    std::vector<const JsonPath*> chain;
-    for (const JsonPath* at = this; at; at = at->parent) chain.push_back(at);
-    std::string text(chain.back()->name);
-    for (auto at = chain.rbegin() + 1; at != chain.rend(); ++at) {
-        text += '/';
-        text += (*at)->name;
-        if ((*at)->listed) {
-            text += '/';
-            text += std::to_string((*at)->index);
-        }
-    }
-    return text;
+    std::string up = parent ? parent->text() : std::string();
+    if (!parent) return std::string(name);
+    up += '/';
+    up += name;
+    if (listed) up += '/' + std::to_string(index);
+    return up;
 }
 
 ObjectBuilder::ObjectBuilder(Scene& scene, const ClassRegistry& registry,
