@@ -77,7 +77,9 @@ void RegionSelection::SelectMission(std::int32_t mission) {
 
 void RegionSelection::MissionLockPrefs() {
     const ProgressStore* store = progressStoreOf(world());
-    if (!store) return;
+    // The locks say what the store says: while it holds what it held, they stand as set.
+    if (!store || locksSetAt_ == store->changeCount()) return;
+    locksSetAt_ = store->changeCount();
     for (std::int32_t slot = 2; slot <= kChapterOneSlots; ++slot)
         setShown(locks[slot - 1], store->readInt(slotKey(slot)) != 1);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
@@ -59,6 +60,9 @@ private:
     void MissionLockPrefs();
     void MissionHandlerChapter1();
     Routine LoadAsync(int index);
+
+    // The store's change count when the locks were last set from it.
+    std::optional<std::uint64_t> locksSetAt_;
 };
 
 }  // namespace longshot

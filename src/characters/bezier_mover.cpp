@@ -12,7 +12,7 @@ namespace longshot {
 
 namespace {
 
-const std::vector<glm::vec3>* pathOf(const Ref<Object>& container) {
+const BezierMover::Path* pathOf(const Ref<Object>& container) {
     const AIWayPoints* points = container ? container->get<AIWayPoints>() : nullptr;
     return points ? &points->waypoints : nullptr;
 }
@@ -35,8 +35,7 @@ glm::vec3 BezierMover::CubicBezier(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm
     return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
 }
 
-glm::vec3 BezierMover::tangentAt(int index) const {
-    const std::vector<glm::vec3>& points = *pathOf(waypointscontainer);
+glm::vec3 BezierMover::tangentAt(const Path& points, int index) {
     const int count = static_cast<int>(points.size());
     const glm::vec3 here = points[wrap(index, count)];
     const glm::vec3 toNext = unitOrZero(points[wrap(index + 1, count)] - here);
@@ -45,7 +44,10 @@ glm::vec3 BezierMover::tangentAt(int index) const {
 }
 
 glm::vec3 BezierMover::Plot(float t) const {
-    const std::vector<glm::vec3>* points = pathOf(waypointscontainer);
+    return plotOn(pathOf(waypointscontainer), t);
+}
+
+glm::vec3 BezierMover::plotOn(const Path* points, float t) const {
     if (!points || points->empty()) return object().position();
     const int count = static_cast<int>(points->size());
     const float segment = std::floor(t);
@@ -53,16 +55,15 @@ glm::vec3 BezierMover::Plot(float t) const {
     const int second = wrap(first + 1, count);
     const glm::vec3 p0 = (*points)[first];
     const glm::vec3 p3 = (*points)[second];
-    return CubicBezier(p0, p0 + tangentAt(first) * tangentLengths,
-                       p3 - tangentAt(second) * tangentLengths, p3, t - segment);
+    return CubicBezier(p0, p0 + tangentAt(*points, first) * tangentLengths,
+                       p3 - tangentAt(*points, second) * tangentLengths, p3, t - segment);
 }
 
 void BezierMover::onFrame() {
     Move(0.0f);
 }
 
-float BezierMover::wrapped(float t) const {
-    const std::vector<glm::vec3>* points = pathOf(waypointscontainer);
+float BezierMover::wrapped(const Path* points, float t) {
     if (!points || points->empty()) return t;
     const float count = static_cast<float>(points->size());
     const float inLoop = t - count * std::floor(t / count);
@@ -72,22 +73,24 @@ float BezierMover::wrapped(float t) const {
 void BezierMover::Move(float /*progress*/) {
     const float step = speed * static_cast<float>(frameTime());
     const glm::vec3 from = object().position();
+    // The path is looked up once for the whole search, which plots it a dozen times.
+    const Path* points = pathOf(waypointscontainer);
     // The path is a loop, so `time` is kept within one lap: a float that grew without bound
     // would, past about 1024, step wider than the search's width, and the search would never end.
-    time = wrapped(time);
+    time = wrapped(points, time);
     float low = time, high = time + 1.0f, middle = time;
     while (high - low > kSearchWidth) {
         middle = 0.5f * (low + high);
-        const glm::vec3 offset = Plot(middle) - from;
+        const glm::vec3 offset = plotOn(points, middle) - from;
         if (glm::dot(offset, offset) <= step * step)
             low = middle;
         else
             high = middle;
     }
-    time = wrapped(middle);
-    const glm::vec3 placed = Plot(time);
+    time = wrapped(points, middle);
+    const glm::vec3 placed = plotOn(points, time);
     object().setPosition(placed);
-    const glm::vec3 ahead = Plot(time + 0.001f);
+    const glm::vec3 ahead = plotOn(points, time + 0.001f);
     if (ahead != placed) object().lookAt(ahead);
 }
 

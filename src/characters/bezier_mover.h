@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/runtime/behaviour.h"
 
@@ -29,10 +30,13 @@ public:
 
     static void describe(ClassTable<BezierMover>& t);
 
+    using Path = std::vector<glm::vec3>;
+
 private:
-    glm::vec3 tangentAt(int index) const;
+    static glm::vec3 tangentAt(const Path& points, int index);
+    glm::vec3 plotOn(const Path* points, float t) const;
     // t brought into [0, number of waypoints), the same point of the closed path.
-    float wrapped(float t) const;
+    static float wrapped(const Path* points, float t);
 };
 
 }  // namespace longshot

@@ -84,6 +84,21 @@ bool MissionCompletionScript::listedTargetsDead(int level) const {
     return true;
 }
 
+std::vector<CharacterGenericHandler*> MissionCompletionScript::targets() const {
+    const LevelRules rules = rulesOf(scene());
+    std::vector<CharacterGenericHandler*> found;
+    if (rules.win == WinRule::kEveryTargetInContent) {
+        if (rules.number >= 1 && rules.number <= static_cast<int>(levels.size()) &&
+            levels[rules.number - 1])
+            levels[rules.number - 1]->collectInChildren(found);
+        return found;
+    }
+    for (TargetField field : targetsOf(rules.number))
+        if (const Ref<CharacterGenericHandler>& target = this->*field)
+            found.push_back(target.get());
+    return found;
+}
+
 void MissionCompletionScript::onFrame() {
     const LevelRules rules = rulesOf(scene());
     const bool targetsDead = rules.win == WinRule::kEveryTargetInContent

@@ -72,6 +72,9 @@ public:
 
     // The fields of the targets that must be dead in the mission; empty outside 1..21.
     static std::span<const TargetField> targetsOf(int mission);
+    // The targets whose deaths win the level being played, as its campaign's rules count them,
+    // living or dead; those the scene leaves unwired are not among them.
+    std::vector<CharacterGenericHandler*> targets() const;
 
     static void describe(ClassTable<MissionCompletionScript>& t);
 

@@ -13,8 +13,13 @@ bool buyEnergy(ProgressStore& store, const EnergyPurchase& purchase) {
 }
 
 std::string energyBoughtText(const EnergyPurchase& purchase) {
-    return "+" + std::to_string(purchase.units) + " ENERGY FOR " + std::to_string(purchase.price) +
-           (purchase.currency == Currency::kCash ? " CASH" : " GOLD");
+    // Appended rather than added to a literal, which GCC 12 misreads as an overlapping copy.
+    std::string text = "+";
+    text += std::to_string(purchase.units);
+    text += " ENERGY FOR ";
+    text += std::to_string(purchase.price);
+    text += purchase.currency == Currency::kCash ? " CASH" : " GOLD";
+    return text;
 }
 
 }  // namespace longshot

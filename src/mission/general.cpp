@@ -155,6 +155,7 @@ void General::onFrame() {
     // The crosshair shows when the line of sight rests on a target's collider.
     if (Image* cross = crosshairPanel ? crosshairPanel->get<Image>() : nullptr)
         cross->color = RaycastingFields::onTarget ? crosshairOnTargetColor : crosshairColor;
+    setShown(crosshairLock, RaycastingFields::onTarget);
 
     if (complete) {
         stop(damageRoutine_);
@@ -407,6 +408,7 @@ void General::describe(ClassTable<General>& t) {
     t.field("failedReason", &General::failedReason);
     t.field("crosshairColor", &General::crosshairColor);
     t.field("crosshairOnTargetColor", &General::crosshairOnTargetColor);
+    t.field("crosshairLock", &General::crosshairLock);
     t.field("zoomer", &General::zoomer);
     t.field("zoomX", &General::zoomX);
     t.field("volumeBar", &General::volumeBar);

@@ -33,6 +33,9 @@ public:
     Ref<Label> failedReason;  // on the failed panel: why the mission was lost
     Color crosshairColor{255, 48, 48, 255};
     Color crosshairOnTargetColor{70, 255, 110, 255};  // while the aim rests on a target
+    // Shown round the crosshair while the aim rests on a target, so that a player who cannot
+    // tell its two colours apart sees the change by its shape.
+    Ref<Object> crosshairLock;
     Ref<Object> completePanel;
     Ref<Object> headShot;
     Ref<Label> headShotBonus;  // the banner's line of what the headshot pays

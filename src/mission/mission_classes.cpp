@@ -5,6 +5,7 @@
 #include "mission/bullet_chase_camera.h"
 #include "mission/general.h"
 #include "mission/getaway_indicator.h"
+#include "mission/handed_controls.h"
 #include "mission/miss_mark.h"
 #include "mission/mission_objective.h"
 #include "mission/muzzle_smoke.h"
@@ -14,6 +15,8 @@
 #include "mission/scope_controller.h"
 #include "mission/scope_pictures.h"
 #include "mission/smooth_follow.h"
+#include "mission/target_cue_icons.h"
+#include "mission/target_marks.h"
 #include "mission/warning_banner.h"
 #include "mission/warning_icons.h"
 #include "mission/weapons_controller.h"
@@ -39,7 +42,10 @@ void registerMissionClasses(ClassRegistry& registry) {
     registry.add<GetawayIndicator>("GetawayIndicator");
     registry.add<ReturnFireMarkers>("ReturnFireMarkers");
     registry.add<MissMark>("MissMark");
+    registry.add<HandedControls>("HandedControls");
+    registry.add<TargetMarks>("TargetMarks");
     registerWarningIcons();
+    registerTargetCueIcons();
 }
 
 }  // namespace longshot

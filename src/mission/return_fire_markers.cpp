@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "mission/screen_marks.h"
 #include "platform/runtime/runtime.h"
 
 namespace longshot {
@@ -17,14 +18,6 @@ constexpr float kSameWay = 0.978f;
 
 Object* part(const Ref<Object>& marker, std::string_view name) {
     return marker ? marker->find(name) : nullptr;
-}
-
-void placeAt(Object& marker, glm::vec2 point, glm::vec2 screen) {
-    // Anchored at the point's share of the screen, so no canvas scale is needed.
-    if (auto* rect = marker.get<WidgetRect>()) {
-        rect->anchorMin = rect->anchorMax = point / screen;
-        rect->position = glm::vec2(0.0f);
-    }
 }
 
 }  // namespace
@@ -62,22 +55,11 @@ void ReturnFireMarkers::onSceneStart() {
 }
 
 glm::vec2 ReturnFireMarkers::screenSize() const {
-    const UiSystem* ui = uiOf(world());
-    return ui ? ui->screenSize() : glm::vec2(1280.0f, 720.0f);
+    return interfaceScreenOf(world());
 }
 
 std::optional<glm::vec2> ReturnFireMarkers::seenAt(glm::vec3 point, glm::vec2 screen) const {
-    const std::optional<glm::vec3> at = view->worldToScreenPoint(point, screen);
-    if (!at) return std::nullopt;
-    const glm::vec2 onScreen(*at);
-    if (isShown(scopePanel)) {
-        if (glm::distance(onScreen, screen / 2.0f) > scopeShare * screen.y / 2.0f)
-            return std::nullopt;
-    } else if (glm::any(glm::lessThan(onScreen, glm::vec2(0.0f))) ||
-               glm::any(glm::greaterThan(onScreen, screen))) {
-        return std::nullopt;
-    }
-    return onScreen;
+    return seenOnScreen(*view, point, screen, isShown(scopePanel), scopeShare);
 }
 
 glm::vec2 ReturnFireMarkers::directionTo(glm::vec3 point, glm::vec2 screen) const {
@@ -128,7 +110,7 @@ void ReturnFireMarkers::flashAt(std::size_t index, glm::vec2 point) {
     if (index >= markers.size() || !markers[index]) return;
     Object& marker = *markers[index];
     marker.setShown(true);
-    placeAt(marker, point, screenSize());
+    anchorAt(marker, point, screenSize());
     if (Object* flash = part(markers[index], "Flash")) flash->setShown(true);
     if (Object* arrow = part(markers[index], "Arrow")) arrow->setShown(false);
 }
@@ -142,7 +124,7 @@ void ReturnFireMarkers::pointArrow(std::size_t index, glm::vec2 direction) {
     marker.setShown(true);
     const glm::vec2 ring = ringShare * screen.y;
     // Where the way meets the ring.
-    placeAt(marker, screen / 2.0f + way / glm::length(way / ring), screen);
+    anchorAt(marker, screen / 2.0f + way / glm::length(way / ring), screen);
     if (Object* flash = part(markers[index], "Flash")) flash->setShown(false);
     if (Object* arrow = part(markers[index], "Arrow")) {
         arrow->setShown(true);

@@ -35,7 +35,12 @@ void IAP::pay(Currency currency, int amount, const char* unit) {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
     earn(*store, currency, amount);
-    if (amount > 0) say(paid, "+" + std::to_string(amount) + unit);
+    if (amount <= 0) return;
+    // Appended rather than added to a literal, which GCC 12 misreads as an overlapping copy.
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += unit;
+    say(paid, text);
 }
 
 void IAP::GiveCash(int amount) {

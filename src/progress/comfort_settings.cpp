@@ -17,6 +17,8 @@ struct SettingRule {
 constexpr SettingRule kRules[] = {
     {ComfortSetting::Vibration, keys::kVibration, 2, kVibrationOn},
     {ComfortSetting::TextSize, keys::kTextSize, 2, kNormalText},
+    {ComfortSetting::LeftHanded, keys::kLeftHanded, 2, kRightHandedControls},
+    {ComfortSetting::TargetMarks, keys::kTargetMarks, 2, kTargetMarksOff},
 };
 
 const SettingRule& ruleOf(ComfortSetting setting) {
@@ -27,7 +29,10 @@ const SettingRule& ruleOf(ComfortSetting setting) {
 
 std::span<const std::pair<std::string_view, ComfortSetting>> namesOf(ComfortSetting) {
     static constexpr std::pair<std::string_view, ComfortSetting> kNames[] = {
-        {"vibration", ComfortSetting::Vibration}, {"textSize", ComfortSetting::TextSize}};
+        {"vibration", ComfortSetting::Vibration},
+        {"textSize", ComfortSetting::TextSize},
+        {"leftHanded", ComfortSetting::LeftHanded},
+        {"targetMarks", ComfortSetting::TargetMarks}};
     return kNames;
 }
 
@@ -51,6 +56,14 @@ bool vibrationOn(const ProgressStore& store) {
 
 float textScaleOf(const ProgressStore& store) {
     return storedChoice(store, ComfortSetting::TextSize) == kLargeText ? kLargeTextScale : 1.0f;
+}
+
+bool leftHanded(const ProgressStore& store) {
+    return storedChoice(store, ComfortSetting::LeftHanded) == kLeftHandedControls;
+}
+
+bool targetMarksOn(const ProgressStore& store) {
+    return storedChoice(store, ComfortSetting::TargetMarks) == kTargetMarksOn;
 }
 
 void registerStoredTextScale() {

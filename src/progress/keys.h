@@ -49,9 +49,13 @@ inline constexpr std::string_view kName = "name";                // text, never 
 inline constexpr std::string_view kPauseAd = "Pausead";
 inline constexpr std::string_view kRemoveAds = "RemoveAds";  // flag, never written
 // The game's own settings beside the three above (progress/comfort_settings.h): a pulse in the
-// hands on a shot and a hit (1 on, 0 off; on while missing) and the text size (0 normal, 1 large).
+// hands on a shot and a hit (1 on, 0 off; on while missing), the text size (0 normal, 1 large),
+// the mission's controls for a left hand (1, the fire button and zoom on the left; 0 as drawn)
+// and a mark over each target that shows him by shape, not by the red cap alone (1 on, 0 off).
 inline constexpr std::string_view kVibration = "vibration";
 inline constexpr std::string_view kTextSize = "textsize";
+inline constexpr std::string_view kLeftHanded = "lefthanded";
+inline constexpr std::string_view kTargetMarks = "targetmarks";
 
 // Timed rewards
 inline constexpr std::string_view kDailyBonus = "DailyBonus";  // date text; its presence is tested

@@ -16,8 +16,11 @@
 // it is shown over the rest: its own parts, and, unless it is a modal pop-up whose backdrop
 // catches every touch, that its controls and texts keep clear of the controls and texts beneath.
 //
-// Every check runs at both of the player's text sizes, on a device that hands files over (a
-// browser's), so that the settings show every row they can.
+// Every check runs at both of the player's text sizes and with the mission's controls for
+// either hand, on a device that hands files over (a browser's), so that the settings show every
+// row they can. The left-handed layout of each mission scene is, besides, the mirror image of
+// the right-handed one: each thing drawn stands where the mirror puts it, or where it stood on
+// a thing the mirror moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -304,24 +307,42 @@ protected:
     std::vector<GlyphQuad> glyphs_;
 };
 
-// The checks at one of the player's text sizes, as the settings keep it.
-class ScreenLayoutAtTextSize : public ScreenLayout, public ::testing::WithParamInterface<int> {
+// A player's choices that change the layout, as the settings keep them.
+struct LayoutChoices {
+    std::int32_t textSize;
+    std::int32_t hand;
+};
+
+void PrintTo(const LayoutChoices& choices, std::ostream* out) {
+    *out << (choices.textSize == kLargeText ? "LargeText" : "NormalText")
+         << (choices.hand == kLeftHandedControls ? "LeftHanded" : "RightHanded");
+}
+
+std::string choicesName(const ::testing::TestParamInfo<LayoutChoices>& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
+}
+
+// A returning player's game with those choices, on a device with files to hand over.
+void prepare(Harness& harness, HandedFiles& files, LayoutChoices choices) {
+    harness.world().provide<PlayerFiles>(files);
+    harness.store().writeInt(keys::kInit, 1);
+    storeChoice(harness.store(), ComfortSetting::TextSize, choices.textSize);
+    storeChoice(harness.store(), ComfortSetting::LeftHanded, choices.hand);
+    ASSERT_EQ(textScaleFor(harness.world()),
+              choices.textSize == kLargeText ? kLargeTextScale : 1.0f)
+        << "the interface lays the labels out at the stored text size";
+}
+
+// The checks with one set of the player's choices.
+class ScreenLayoutAtTextSize : public ScreenLayout,
+                               public ::testing::WithParamInterface<LayoutChoices> {
 protected:
-    // A returning player's game at the text size, on a device with files to hand over.
-    void prepare(Harness& harness) {
-        harness.world().provide<PlayerFiles>(files_);
-        harness.store().writeInt(keys::kInit, 1);
-        storeChoice(harness.store(), ComfortSetting::TextSize, GetParam());
-        ASSERT_EQ(textScaleFor(harness.world()), GetParam() == kLargeText ? kLargeTextScale : 1.0f)
-            << "the interface lays the labels out at the stored text size";
-    }
+    void prepare(Harness& harness) { longshot::prepare(harness, files_, GetParam()); }
 
     HandedFiles files_;
 };
-
-std::string textSizeName(const ::testing::TestParamInfo<int>& info) {
-    return info.param == kLargeText ? "LargeText" : "NormalText";
-}
 
 // Panels the game shows in place of a part of the screen, which it hides as it shows them.
 struct ShownInstead {
@@ -522,7 +543,153 @@ TEST_P(ScreenLayoutAtTextSize, EverySceneShowsTheTurnCardOnAnUprightScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenLayout, ScreenLayoutAtTextSize,
-                         ::testing::Values(kNormalText, kLargeText), textSizeName);
+                         ::testing::Values(LayoutChoices{kNormalText, kRightHandedControls},
+                                           LayoutChoices{kLargeText, kRightHandedControls},
+                                           LayoutChoices{kNormalText, kLeftHandedControls},
+                                           LayoutChoices{kLargeText, kLeftHandedControls}),
+                         choicesName);
+
+// Where a widget was drawn on one screen: its rectangle, its turn and its text's glyphs.
+struct Placed {
+    const Object* object;
+    int parent;  // index of the parent's
+    ScreenRect rect;
+    float rotation;
+    std::optional<ScreenRect> text;
+};
+
+// The rectangle's mirror image across the middle of a screen `width` wide.
+ScreenRect mirrored(const ScreenRect& r, float width) {
+    return {{width - r.max.x, r.min.y}, {width - r.min.x, r.max.y}};
+}
+
+ScreenRect offsetFrom(const ScreenRect& r, glm::vec2 origin) {
+    return {r.min - origin, r.max - origin};
+}
+
+bool near(const ScreenRect& a, const ScreenRect& b, float slack) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), glm::vec2(slack))) &&
+           glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), glm::vec2(slack)));
+}
+
+// A turn seen in a mirror runs the other way.
+bool mirroredTurn(float a, float b) {
+    const float ra = glm::radians(a), rb = glm::radians(b);
+    return std::abs(std::sin(ra) + std::sin(rb)) < 1e-3f &&
+           std::abs(std::cos(ra) - std::cos(rb)) < 1e-3f;
+}
+
+class MirroredLayout : public ScreenLayout, public ::testing::WithParamInterface<std::int32_t> {
+protected:
+    std::vector<Placed> placed(Harness& harness, glm::vec2 size) {
+        std::vector<Placed> out;
+        for (const WidgetView& v : layOut(harness, size))
+            out.push_back({v.object, v.parent, v.rect, v.rotation,
+                           v.label && !v.label->runs().empty() ? textBounds(v) : std::nullopt});
+        return out;
+    }
+
+    // Chooses `choice` of the mission's LEFT-HANDED row with taps, as a player does.
+    static void chooseHand(Harness& harness, const char* choice) {
+        for (const std::string& path : {std::string("Canvas/Controls/Settings"),
+                                        std::string("Canvas/SettingsPanel/LeftHanded/") + choice,
+                                        std::string("Canvas/SettingsPanel/Close")})
+            ASSERT_EQ(harness.gestures().tap(path), "") << path;
+        harness.frames(1);
+    }
+
+    // Each thing drawn left-handed stands at the mirror image of its right-handed place, or
+    // keeps its place on a parent the mirror moved (a chip's text); a text's glyphs follow.
+    static void compare(const std::vector<Placed>& right, const std::vector<Placed>& left,
+                        float width, std::ostream& faults) {
+        // Glyphs are not drawn symmetric in their cells: their mirror images are a little off.
+        constexpr float kGlyphSlack = 3.0f;
+        std::vector<bool> inPlace(left.size(), false);
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const Placed& l = left[i];
+            const auto r = std::find_if(right.begin(), right.end(),
+                                        [&](const Placed& p) { return p.object == l.object; });
+            const std::string path = pathOf(*l.object);
+            if (r == right.end()) {
+                faults << path << " is drawn only for the left hand\n";
+                continue;
+            }
+            const bool mirror = near(l.rect, mirrored(r->rect, width), kSlack) &&
+                                mirroredTurn(l.rotation, r->rotation);
+            // Carried by a parent that moved: it keeps its place on it.
+            const Placed* lp = l.parent >= 0 ? &left[l.parent] : nullptr;
+            const Placed* rp = r->parent >= 0 ? &right[r->parent] : nullptr;
+            const bool carried =
+                lp && rp && inPlace[l.parent] && !near(lp->rect, rp->rect, kSlack) &&
+                near(offsetFrom(l.rect, lp->rect.min), offsetFrom(r->rect, rp->rect.min), kSlack) &&
+                l.rotation == r->rotation;
+            inPlace[i] = mirror || carried;
+            if (!inPlace[i]) {
+                faults << path << " stands off the mirror image of its right-handed place\n";
+                continue;
+            }
+            if (l.text.has_value() != r->text.has_value()) {
+                faults << "the text of " << path << " is drawn for one hand only\n";
+            } else if (l.text &&
+                       !(mirror && near(*l.text, mirrored(*r->text, width), kGlyphSlack)) &&
+                       !(carried && near(offsetFrom(*l.text, lp->rect.min),
+                                         offsetFrom(*r->text, rp->rect.min), kSlack))) {
+                faults << "the text of " << path << " is not mirrored with it\n";
+            }
+        }
+    }
+};
+
+// Each mission scene, right-handed, then left-handed from its settings' LEFT-HANDED row, then
+// right-handed again: the row mirrors the controls at once, at every screen, and mirrors them
+// back to where they stood.
+TEST_P(MirroredLayout, TheLeftHandedControlsAreTheMirrorImageOfTheRightHanded) {
+    Harness harness;
+    HandedFiles files;
+    prepare(harness, files, {GetParam(), kRightHandedControls});
+    int scenes = 0;
+    for (const SceneEntry& entry : harness.scenes().table().entries()) {
+        ASSERT_TRUE(harness.loadScene(SceneId::byName(entry.name))) << entry.name;
+        harness.frames(2);
+        if (harness.scene().name() != entry.name || !harness.scene().find("Canvas/Controls"))
+            continue;
+        ++scenes;
+        // The contract card shrinks away by itself, on its own time.
+        setShown(harness.scene().find("Canvas/Briefing"), false);
+        std::vector<std::vector<Placed>> right;
+        for (const Screen& screen : kScreens) right.push_back(placed(harness, screen.size));
+        chooseHand(harness, "On");
+        EXPECT_EQ(harness.store().readInt(keys::kLeftHanded), kLeftHandedControls);
+        for (std::size_t s = 0; s < std::size(kScreens); ++s) {
+            std::ostringstream faults;
+            compare(right[s], placed(harness, kScreens[s].size), kScreens[s].size.x, faults);
+            // The fire button has gone to the left, the health bar to the right.
+            for (const WidgetView& v : layOut(harness, kScreens[s].size)) {
+                const float middle = v.rect.centre().x / kScreens[s].size.x;
+                const std::string path = pathOf(*v.object);
+                if (path == "Canvas/Controls/Fire" && middle >= 0.5f) faults << "fire is right\n";
+                if (path == "Canvas/Health" && middle <= 0.5f) faults << "health is left\n";
+            }
+            if (!faults.str().empty())
+                ADD_FAILURE() << entry.name << " at " << kScreens[s].name << ":\n" << faults.str();
+        }
+        chooseHand(harness, "Off");
+        for (std::size_t s = 0; s < std::size(kScreens); ++s) {
+            const std::vector<Placed> back = placed(harness, kScreens[s].size);
+            ASSERT_EQ(back.size(), right[s].size()) << entry.name;
+            for (std::size_t i = 0; i < back.size(); ++i)
+                EXPECT_EQ(back[i].rect, right[s][i].rect)
+                    << entry.name << " at " << kScreens[s].name << ": " << pathOf(*back[i].object);
+        }
+    }
+    EXPECT_EQ(scenes, 4) << "chapter one's, the train yard's, the ship's and the city's";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenLayout, MirroredLayout, ::testing::Values(kNormalText, kLargeText),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                             return std::string(info.param == kLargeText ? "LargeText"
+                                                                         : "NormalText");
+                         });
 
 TEST_F(ScreenLayout, TheTurnCardTakesTheTouchesOfTheScreenBeneathUntilItTurnsBack) {
     Harness harness;

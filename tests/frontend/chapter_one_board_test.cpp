@@ -83,6 +83,19 @@ TEST_F(ChapterOneBoard, ASlotsLockFollowsItsOwnKeyNotTheMissionNumber) {
     store().writeInt(keys::missionSlot(7), 1);
     harness().frames(1);
     EXPECT_TRUE(startEnabled());
+
+    // The locks of slots not selected follow their keys too while the board stays open, each
+    // way, and stand as they are while the store holds what it held.
+    EXPECT_TRUE(shown(slotPath(3) + "/Lock"));
+    store().writeInt(keys::missionSlot(3), 1);
+    harness().frames(1);
+    EXPECT_FALSE(shown(slotPath(3) + "/Lock"));
+    harness().frames(3);
+    EXPECT_FALSE(shown(slotPath(3) + "/Lock"));
+    EXPECT_TRUE(shown(slotPath(4) + "/Lock"));
+    store().writeInt(keys::missionSlot(3), 0);
+    harness().frames(1);
+    EXPECT_TRUE(shown(slotPath(3) + "/Lock"));
 }
 
 TEST_F(ChapterOneBoard, TheStripScrollsOnceToTheFirstSelection) {

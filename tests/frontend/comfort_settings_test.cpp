@@ -1,7 +1,8 @@
 // The game's own settings in every settings panel a player opens (the main menu's, the top
-// bar's, the mission's), through taps: vibration and the text size are kept, marked and
-// followed from the store, large text sets the labels of every screen larger and is kept across
-// runs; and the progress file the settings hand over and take back where the device has files.
+// bar's, the mission's), through taps: each is kept, marked and followed from the store; large
+// text sets the labels of every screen larger, and the left hand and the target marks reach the
+// mission, all kept across runs; and the progress file the settings hand over and take back
+// where the device has files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,32 +58,53 @@ protected:
     }
 };
 
+// Each row of the game's own settings: its key, the choice a player who never chose has and
+// the other one, by the words on their buttons.
+struct RowCase {
+    const char* row;
+    std::string_view key;
+    const char* byDefault;
+    std::int32_t defaultValue;
+    const char* other;
+    std::int32_t otherValue;
+};
+constexpr RowCase kRows[] = {
+    {"Vibration", keys::kVibration, "On", kVibrationOn, "Off", kVibrationOff},
+    {"TextSize", keys::kTextSize, "Normal", kNormalText, "Large", kLargeText},
+    {"LeftHanded", keys::kLeftHanded, "Off", kRightHandedControls, "On", kLeftHandedControls},
+    {"TargetMarks", keys::kTargetMarks, "Off", kTargetMarksOff, "On", kTargetMarksOn},
+};
+
 TEST_P(ComfortRows, ChoicesAreKeptMarkedAndFollowTheStore) {
     openSettings();
-    // A player who never chose: vibration on, normal text.
-    EXPECT_TRUE(marked("Vibration/On"));
-    EXPECT_FALSE(marked("Vibration/Off"));
-    EXPECT_TRUE(marked("TextSize/Normal"));
-    EXPECT_FALSE(marked("TextSize/Large"));
+    for (const RowCase& r : kRows) {
+        SCOPED_TRACE(r.row);
+        const std::string name = r.row;
+        EXPECT_TRUE(marked(name + "/" + r.byDefault));
+        EXPECT_FALSE(marked(name + "/" + r.other));
 
-    tap(row("Vibration/Off"));
-    tap(row("TextSize/Large"));
-    harness().frames(1);
-    EXPECT_EQ(stored(keys::kVibration), kVibrationOff);
-    EXPECT_EQ(stored(keys::kTextSize), kLargeText);
-    EXPECT_TRUE(marked("Vibration/Off"));
-    EXPECT_FALSE(marked("Vibration/On"));
-    EXPECT_TRUE(marked("TextSize/Large"));
+        tap(row(name + "/" + r.other));
+        harness().frames(1);
+        EXPECT_EQ(stored(r.key), r.otherValue);
+        EXPECT_TRUE(marked(name + "/" + r.other));
+        EXPECT_FALSE(marked(name + "/" + r.byDefault));
+
+        // Chosen elsewhere, or loaded with progress: the row shows it on the next frame. A
+        // value no choice has reads as the setting's default, and so does one of another type.
+        for (const bool asFloat : {false, true}) {
+            if (asFloat)
+                store().writeFloat(r.key, static_cast<float>(r.otherValue));
+            else
+                store().writeInt(r.key, 7);
+            harness().frames(1);
+            EXPECT_TRUE(marked(name + "/" + r.byDefault)) << (asFloat ? "a float" : "7");
+        }
+        store().writeInt(r.key, r.otherValue);
+        harness().frames(1);
+        EXPECT_TRUE(marked(name + "/" + r.other));
+    }
+    // Large text acts at once.
     EXPECT_FLOAT_EQ(textScaleFor(harness().world()), kLargeTextScale);
-
-    // Chosen elsewhere, or loaded with progress: the rows show it on the next frame. A value no
-    // choice has reads as the setting's default.
-    store().writeInt(keys::kVibration, 7);
-    store().writeFloat(keys::kTextSize, 1.0f);
-    harness().frames(1);
-    EXPECT_TRUE(marked("Vibration/On"));
-    EXPECT_TRUE(marked("TextSize/Normal"));
-    EXPECT_FLOAT_EQ(textScaleFor(harness().world()), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ComfortRows, ::testing::ValuesIn(kSettingsScreens),
@@ -91,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Panels, ComfortRows, ::testing::ValuesIn(kSettingsScree
                                                     ? "MainMenu"
                                                     : info.param.scene);
                          });
+
+// A run of the game that keeps its progress in `folder`, as the runs of one device do.
+HarnessOptions playingIn(const TemporaryDataFolder& folder) {
+    HarnessOptions options;
+    options.dataFolder = folder.path();
+    return options;
+}
 
 // The height of the first letter the label at `path` draws on the screen now.
 float letterHeight(Harness& harness, const FontAtlas& font, const std::string& path) {
@@ -116,7 +145,7 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
     const TemporaryDataFolder folder;
     constexpr const char* kContract = "Canvas/Main/MissionCard/Title";
     {
-        Harness game({.dataFolder = folder.path()});
+        Harness game(playingIn(folder));
         game.store().writeInt(keys::kInit, 1);
         game.store().writeInt(keys::kNextMission, 1);
         ASSERT_TRUE(game.loadScene(SceneId::byName("UI_MainMenu")));
@@ -136,10 +165,48 @@ TEST(LargeText, SetsTheLabelsOfEveryScreenLargerFromTheTapOnAndIsKeptAcrossRuns)
         for (const WidgetView& view : game.ui().views())
             EXPECT_FLOAT_EQ(view.textScale, kLargeTextScale);
     }
-    Harness nextRun({.dataFolder = folder.path()});
+    Harness nextRun(playingIn(folder));
     ASSERT_TRUE(nextRun.loadScene(SceneId::byName("splash")));
     nextRun.frames(1);
     EXPECT_FLOAT_EQ(textScaleFor(nextRun.world()), kLargeTextScale);
+}
+
+// Chosen in the main menu's settings, the left hand and the marks are the next run's from its
+// first mission on: the fire button stands on the left, the health bar on the right, and the
+// target in view wears his mark.
+TEST(LeftHandAndTargetMarks, ChosenInTheMenuAreKeptAcrossRunsAndPlayedInTheMission) {
+    registerTheGameOnce();
+    const TemporaryDataFolder folder;
+    {
+        Harness game(playingIn(folder));
+        game.store().writeInt(keys::kInit, 1);
+        ASSERT_TRUE(game.loadScene(SceneId::byName("UI_MainMenu")));
+        game.frames(2);
+        EXPECT_EQ(game.gestures().tap("Canvas/Main/BottomRow/Settings"), "");
+        game.frames(kPopUpFrames);
+        for (const char* choice :
+             {"Canvas/Settings/Card/LeftHanded/On", "Canvas/Settings/Card/TargetMarks/On"})
+            EXPECT_EQ(game.gestures().tap(choice), "") << choice;
+        game.frames(1);
+    }
+    Harness nextRun(playingIn(folder));
+    nextRun.store().writeInt(keys::kCurrentMission, 1);
+    ASSERT_TRUE(nextRun.loadScene(SceneId::byName("chapter_one")));
+    nextRun.frames(30);
+    const float middle = nextRun.ui().screenSize().x / 2.0f;
+    const auto centreOf = [&](const char* path) {
+        const std::optional<ScreenRect> rect =
+            nextRun.ui().screenRectOf(*nextRun.scene().find(path));
+        EXPECT_TRUE(rect) << path;
+        return rect ? rect->centre().x : middle;
+    };
+    EXPECT_LT(centreOf("Canvas/Controls/Fire"), middle);
+    EXPECT_LT(centreOf("Canvas/Controls/Zoom"), middle);
+    EXPECT_GT(centreOf("Canvas/Health"), middle);
+    int marks = 0;
+    const Object& layer = *nextRun.scene().find("TargetMarks");
+    for (std::size_t i = 0; i < layer.childCount(); ++i) marks += layer.child(i)->shown();
+    EXPECT_EQ(marks, 1) << "the one target of the first mission, in view from the start";
 }
 
 // The progress file's row, on a device that hands files over.

@@ -107,6 +107,7 @@ public:
 
     World& world() { return harness_.world(); }
     Scene& scene() { return harness_.scene(); }
+    UiSystem& ui() { return harness_.ui(); }
     ProgressStore& store() { return harness_.store(); }
     LocalAdvertising& adverts() { return harness_.adverts(); }
 

@@ -136,16 +136,22 @@ TEST(ShotResolution, ShootingAProtectedPersonFailsTheMission) {
     EXPECT_EQ(mission.world().timeScale(), 0.0);
 }
 
-TEST(ShotResolution, TheCrosshairTurnsWhileTheAimRestsOnAnyTargetAndAMissRaisesDust) {
+// The crosshair tells by its colour and by its shape: brackets close round it on a target.
+TEST(ShotResolution, TheCrosshairTurnsAndIsBracketedWhileTheAimRestsOnAnyTargetAndAMissRaisesDust) {
     MissionWorld mission;
     mission.play(3);  // three targets: `detected` stays 0, the crosshair still tells
     mission.frames(2);
     const Image& cross = *mission.scene().find("Canvas/Crosshair")->get<Image>();
     EXPECT_EQ(Player_Controller::detected, 0);
     EXPECT_EQ(cross.color, mission.general().crosshairOnTargetColor);
+    EXPECT_TRUE(mission.shown("Canvas/Crosshair/Lock"));
     mission.turn(0.0f, 40.0f);  // up into the sky
     mission.frames(2);
     EXPECT_EQ(cross.color, mission.general().crosshairColor);
+    EXPECT_FALSE(mission.shown("Canvas/Crosshair/Lock"));
+    mission.turn(0.0f, -40.0f);  // back onto him
+    mission.frames(2);
+    EXPECT_TRUE(mission.shown("Canvas/Crosshair/Lock"));
 
     mission.fire();  // into the sky: nothing to raise dust from
     mission.gameSeconds(0.25);

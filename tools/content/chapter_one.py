@@ -17,4 +17,5 @@ def chapter_one_scene(sources, wanderers):
         town.town(),
         ambient.town_ambience(),
         obj("Levels", children=levels),
+        mission_canvas.marks_canvas(),
         mission_canvas.canvas()]}

@@ -1,6 +1,8 @@
 """The chapter-one scene's canvas: the scope, the touch controls, the health and zoom bars, the
 warnings before a loss, the pause, settings, failed and completed panels, and the first
-mission's tutorial hints."""
+mission's tutorial hints; and beneath it, on a canvas of their own, the marks over the targets.
+It is drawn for the right hand; its HandedControls mirrors the places of the widgets in
+`MIRRORED` for a left hand."""
 import mission_warnings
 from scene_json import component, obj, ref
 from settings_rows import comfort_rows
@@ -78,19 +80,44 @@ def tutorial_hints():
 
 
 def zoom_ticks():
-    """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart."""
+    """Ticks beside the zoom track from 1 X (near the top) to 10 X (the bottom), 1 X apart,
+    the long ones labelled."""
     ticks = []
-    for x in range(1, 11):
-        long_tick = x in (1, 5, 10)
+    for x in TICKS:
+        long_tick = x in LONG_TICKS
         y = (x / 10 - 0.5) * (ZOOM_SIZE[1] - 16)
         ticks.append(widget(f"Tick{x}", [
             zoom_rect((16 if long_tick else 9, 3), (-44, y)),
             image(color="#FFFFFFC0", blocksTouches=False)]))
         if long_tick:
+            # On a dark chip of its own: the sky and the pale walls beside the track would
+            # swallow bare text, on either side of the screen.
             ticks.append(widget(f"TickLabel{x}", [
-                zoom_rect((52, 24), (-82, y)),
-                label(f"{x}X", fontSize=CAPTION, color=INK_DIM, alignment="middleRight")]))
+                zoom_rect((46, 24), (-79, y)),
+                skin_image("#0B1118B8", "#0B111800", 8, 0, 0, blocksTouches=False)],
+                children=[widget("Text", [full_rect(),
+                                          label(f"{x}X", fontSize=CAPTION, color=INK)])]))
     return widget("ZoomTicks", [full_rect()], children=ticks)
+
+
+TICKS = range(1, 11)
+LONG_TICKS = (1, 5, 10)
+HINTS = ("DragHint", "ZoomHint", "AimHint", "ShootHint")
+
+# The widgets whose places a left hand mirrors (paths under the canvas): the controls and the
+# pad beside them, the zoom slider's frame, bar, ticks and label, the health bar and its heart
+# (at the bar's outer end, clear of the "UNDER FIRE" tag beside its inner one), the objective
+# chip and its rows (its texts then read from the screen's edge, and the getting-away row that
+# steps aside for the contract card stays on the side towards it), the warnings' tag and banner
+# and the hints in the band above the controls. What lies on them moves with them as it is;
+# everything else stands in the middle.
+MIRRORED = (
+    *[f"Controls/{name}" for name in
+      ("Pad", "Fire", "Zoom", "ScopeIn", "ScopeOut", "Settings", "Pause")],
+    "HealthFrame", "HealthFrame/Heart", "ZoomTrack", "ZoomBar", "ZoomLabel", "Health",
+    "Objective", "Objective/Text", "Objective/Left", "Objective/Getaway",
+    *[f"ZoomTicks/Tick{x}" for x in TICKS], *[f"ZoomTicks/TickLabel{x}" for x in LONG_TICKS],
+    "Warnings/UnderFire", "Warnings/Banner", *[f"Tutorial/{hint}" for hint in HINTS])
 
 
 def controls():
@@ -199,11 +226,46 @@ def headshot_banner():
                       text("Bonus", "", (0.5, 0.82), (420, 30), 24, "#FFE08A")])
 
 
+# As many marks as a level has targets at most.
+TARGET_MARKS = 12
+MARK_SIZE = 40
+MARK_ABOVE = 10  # from the top of his head to the mark's point
+
+
+def marks_canvas():
+    """The marks over the targets, on a canvas of their own drawn before the mission's, so that
+    the crosshair, the scope's picture, the controls and the panels all lie over them. Each is a
+    triangle pointing down at a living target's head, white with a dark edge so that it shows
+    on the sky and on the streets alike, red within like his cap. The TargetMarks behaviour
+    anchors each at the top of a head; its pivot at its foot, it stands above."""
+    def mark(number):
+        return widget(f"Mark{number}", [component(
+            "WidgetRect", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0.5, 1.0],
+            size=[MARK_SIZE, MARK_SIZE], position=[0, -MARK_ABOVE])], shown=False, children=[
+            icon("Edge", "targetMark", size=(MARK_SIZE, MARK_SIZE), colour="#000000C0"),
+            icon("Rim", "targetMark", size=(MARK_SIZE - 6, MARK_SIZE - 6), colour="#FFFFFF"),
+            icon("Core", "targetMark", size=(MARK_SIZE - 20, MARK_SIZE - 20),
+                 colour="#FF5040")])
+    return obj("TargetMarks", [
+        component("Canvas", sortOrder=-1), full_rect(),
+        component("TargetMarks",
+                  marks=[ref(f"TargetMarks/Mark{n}") for n in range(1, TARGET_MARKS + 1)],
+                  completion=ref("GameController", "MissionCompletionScript"),
+                  view=ref("Player/View/GPCamera", "Camera"), scopePanel=ref("Canvas/ScopePanel"))],
+        children=[mark(n) for n in range(1, TARGET_MARKS + 1)])
+
+
 def canvas():
     settings = "Canvas/SettingsPanel"
-    return obj("Canvas", [component("Canvas"), full_rect()], tag="canvas", children=[
+    handed = component("HandedControls",
+                       mirrored=[ref(f"Canvas/{path}", "WidgetRect") for path in MIRRORED])
+    return obj("Canvas", [component("Canvas"), full_rect(), handed], tag="canvas", children=[
+        # Brackets close round it while the aim rests on a target: its colour told by shape.
         widget("Crosshair", [rect((0.5, 0.5), size=(64, 64)),
-                             image(sprite="crosshair", blocksTouches=False, color="#FF3030")]),
+                             image(sprite="crosshair", blocksTouches=False, color="#FF3030")],
+               children=[widget("Lock", [rect((0.5, 0.5), size=(104, 104)),
+                                         image(sprite="crosshairLock", blocksTouches=False,
+                                               color="#46FF6E")], shown=False)]),
         # The rifle in hand gives it its scope picture, drawn in the picture's own colours.
         widget("ScopePanel", [full_rect(),
                               image(sprite="scope.duplex.1", blocksTouches=False, color="#FFFFFF")],
@@ -233,39 +295,39 @@ def canvas():
                         style="secondary", position=(0, 36)),
             text_button("MainMenu", (0.5, 0.5), (340, 78), general("MainMenuFunction"),
                         text="MAIN MENU", style="secondary", position=(0, 132))]),
-        panel("SettingsPanel", card_size=(780, 600), children=[
-            title("SETTINGS", (0.5, 0.5), position=(0, -200)),
+        panel("SettingsPanel", card_size=(900, 600), children=[
+            title("SETTINGS", (0.5, 0.5), position=(0, -230)),
             icon_button("Close", (0.5, 0.5), (64, 64), "close", general("SettingsClose"),
-                        style="danger", position=(340, -210)),
+                        style="danger", position=(400, -240)),
             text("GraphicsCaption", "GRAPHICS", (0.5, 0.5), (600, 36), CAPTION, INK_DIM,
-                 position=(0, -128)),
+                 position=(0, -158)),
             *[card(f"{name}Back", (0.5, 0.5), (190, 66), radius=18, shadow=0,
-                   fill="#3A4858", border="#232D38", position=(x, -76))
+                   fill="#3A4858", border="#232D38", position=(x, -106))
               for name, x in (("Low", -210), ("Medium", 0), ("High", 210))],
             *[text_button(name, (0.5, 0.5), (190, 66), general(call_name), style="good",
-                          position=(x, -76))
+                          position=(x, -106))
               for name, call_name, x in (("Low", "LowQuality", -210),
                                          ("Medium", "MediumQuality", 0),
                                          ("High", "HighQuality", 210))],
-            icon("VolumeIcon", "sound", (0.5, 0.5), (40, 40), INK_DIM, position=(-300, 30)),
+            icon("VolumeIcon", "sound", (0.5, 0.5), (40, 40), INK_DIM, position=(-300, 0)),
             text("VolumeCaption", "VOLUME", (0.5, 0.5), (180, 40), 26, INK, "middleLeft",
-                 position=(-180, 30)),
+                 position=(-180, 0)),
             # Step buttons a thumb can hit, inside the card; both sliders share one column.
             text_button("VolumeDown", (0.5, 0.5), (56, 56), general("DecreaseVolume"), text="-",
-                        font_size=34, position=(-50, 30)),
+                        font_size=34, position=(-50, 0)),
             slider("Volume", (0.5, 0.5), (300, 26), 0, 1, 1, path=settings + "/Volume",
-                   position=(140, 30)),
+                   position=(140, 0)),
             text_button("VolumeUp", (0.5, 0.5), (56, 56), general("IncreaseVolume"), text="+",
-                        font_size=34, position=(330, 30)),
+                        font_size=34, position=(330, 0)),
             icon("SensitivityIcon", "target", (0.5, 0.5), (40, 40), INK_DIM,
-                 position=(-300, 120)),
+                 position=(-300, 90)),
             text("SensitivityCaption", "AIM SPEED", (0.5, 0.5), (180, 40), 26, INK,
-                 "middleLeft", position=(-180, 120)),
+                 "middleLeft", position=(-180, 90)),
             slider("Sensitivity", (0.5, 0.5), (300, 26), 0.5, 4, 3,
-                   path=settings + "/Sensitivity", position=(140, 120)),
-            # Two rows side by side, and room for two more beneath them.
-            *comfort_rows(settings, [(-175, 190), (175, 190), (-175, 255), (175, 255)],
-                          size=(330, 56))]),
+                   path=settings + "/Sensitivity", position=(140, 90)),
+            # Two rows side by side, and two more beneath them.
+            *comfort_rows(settings, [(-222, 168), (222, 168), (-222, 236), (222, 236)],
+                          size=(420, 56))]),
         panel("FailedPanel", card_size=(640, 420), children=[
             icon("FailedIcon", "close", (0.5, 0.5), (64, 64), "#FF6A55", position=(0, -140)),
             title("MISSION FAILED", (0.5, 0.5), position=(0, -70), colour="#FF6A55"),

@@ -192,4 +192,5 @@ def region_scene(sources, scene):
         *town.fixed_markers(),
         *scene.scenery,
         obj("Levels", children=scene.levels),
+        mission_canvas.marks_canvas(),
         scene.canvas or board_return_canvas()]}

@@ -18,10 +18,12 @@ from ui import INK_DIM, STYLES, button, call, image, label, rect, text, text_but
 COMFORT_ROWS = (
     ("Vibration", "VIBRATION", "vibration", ("OFF", "ON")),
     ("TextSize", "TEXT SIZE", "textSize", ("NORMAL", "LARGE")),
+    ("LeftHanded", "LEFT-HANDED", "leftHanded", ("OFF", "ON")),
+    ("TargetMarks", "TARGET MARKS", "targetMarks", ("OFF", "ON")),
 )
 
 ROW_SIZE = (420, 60)
-CAPTION_SHARE = 0.36  # of the row's width, on its left
+CAPTION_SHARE = 0.42  # of the row's width, on its left: room for "TARGET MARKS" at FONT
 GAP = 10
 FONT = 22
 MARKED = STYLES["good"][0]

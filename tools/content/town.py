@@ -200,7 +200,8 @@ def game_controller(completion_fields):
     panel = canvas + "/CompletePanel"
     general = component(
         "General", levels=[ref(f"Levels/Mission{m}") for m in range(1, 22)],
-        crosshairPanel=ref(canvas + "/Crosshair"), scopePanel=ref(canvas + "/ScopePanel"),
+        crosshairPanel=ref(canvas + "/Crosshair"), crosshairLock=ref(canvas + "/Crosshair/Lock"),
+        scopePanel=ref(canvas + "/ScopePanel"),
         pauseUi=ref(canvas + "/PausePanel"), settingsUi=ref(canvas + "/SettingsPanel"),
         failedUi=ref(canvas + "/FailedPanel"), completePanel=ref(panel),
         failedReason=ref(canvas + "/FailedPanel/Reason", "Label"),

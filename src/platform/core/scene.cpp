@@ -99,18 +99,23 @@ void Scene::unregisterComponent(Component& component) {
         component.attached_ = false;
         component.onDetach();
     }
+    // A scene going away forgets nothing one by one.
+    if (tearingDown_) return;
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour || tearingDown_) return;
+    if (!behaviour) return;
     routines_.stopOwnedBy(behaviour);
     delayedCalls_.cancelOwnedBy(behaviour);
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour,
                  static_cast<Behaviour*>(nullptr));
     // Spawned copies sit at the end, and they are the ones destroyed most.
-    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
-    if (it != behaviours_.rend()) {
+    const auto forget = [&](std::vector<Behaviour*>& list) {
+        auto it = std::find(list.rbegin(), list.rend(), behaviour);
+        if (it == list.rend()) return;
         *it = nullptr;
         behavioursRemoved_ = true;
-    }
+    };
+    forget(behaviours_);
+    if (behaviour->started_) forget(startedBehaviours_);
 }
 
 Object& Scene::spawn(const Template& source, glm::vec3 position, glm::quat rotation,
@@ -152,6 +157,7 @@ void Scene::destroyPending() {
     removedComponents_.clear();
     if (behavioursRemoved_) {
         std::erase(behaviours_, nullptr);
+        std::erase(startedBehaviours_, nullptr);
         behavioursRemoved_ = false;
     }
 }
@@ -205,22 +211,30 @@ Object* Scene::find(std::string_view path) const {
 
 template <class Step>
 void Scene::forEachActive(Step step) {
-    // Behaviours added meanwhile wait for the next frame; removed ones read null.
-    const std::size_t count = behaviours_.size();
+    // Behaviours started meanwhile wait for the next step; removed ones read null.
+    const std::size_t count = startedBehaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->started_ && behaviour->isActive()) step(*behaviour);
+        Behaviour* behaviour = startedBehaviours_[i];
+        if (behaviour && behaviour->isActive()) step(*behaviour);
     }
 }
 
 void Scene::startPending() {
+    bool anyStarted = false;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* behaviour = pendingStart_[i];
         if (!behaviour || behaviour->started_ || !behaviour->isActive()) continue;
         behaviour->started_ = true;
+        anyStarted = true;
         behaviour->onSceneStart();
     }
     pendingStart_.clear();
+    // The steps go over the started ones in scene order; behaviours started in any order take
+    // their places in it.
+    if (!anyStarted) return;
+    startedBehaviours_.clear();
+    for (Behaviour* behaviour : behaviours_)
+        if (behaviour && behaviour->started_) startedBehaviours_.push_back(behaviour);
 }
 
 void Scene::runFixedStep() {

@@ -113,6 +113,9 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Behaviour*> behaviours_;  // scene order; null where one was removed
+    // Those of them that have started, in the same order: the ones the steps run. A scene
+    // holds many that never start (hidden levels, closed panels).
+    std::vector<Behaviour*> startedBehaviours_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     RoutineScheduler routines_;

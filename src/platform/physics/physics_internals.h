@@ -145,7 +145,11 @@ struct PhysicsWorld::Impl {
     // moved, and whether colliders, bodies or joints came or went. When none, the simulation
     // is still in line with the scene.
     std::vector<physics_detail::ColliderSlot*> changed;
+    // A body in the simulation moved; a body's settings or whether it is shown changed. The
+    // bodies and joints are looked at only when one of these, a change of members, or a
+    // collider that is or becomes a body's part says so.
     bool bodiesMoved = false;
+    bool bodiesChanged = false;
     bool membersChanged = true;
     // The trigger volumes in the world, in the order they joined: each step tests them.
     std::vector<physics_detail::ColliderSlot*> triggers;

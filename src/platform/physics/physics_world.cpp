@@ -232,15 +232,18 @@ void placeAlone(PhysicsWorld::Impl& w, ColliderSlot& slot, const WorldShape& sha
     }
 }
 
-void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
+// Whether the collider was or becomes a part of a body: then the bodies are looked at too.
+bool syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
     Collider& collider = *slot.collider;
+    const bool wasPart = slot.body != nullptr;
     if (!collider.active()) {
         unplace(w, slot);
         slot.touching.clear();
         slot.lastStepPose.reset();
-        return;
+        return wasPart;
     }
     BodySlot* wantedBody = collider.trigger() ? nullptr : activeBodyOf(slot);
+    const bool part = wasPart || wantedBody != nullptr;
     const WorldShape local = collider.shapeInObject();
     const ShapeKey key{local.kind, local.halfExtents, collider.trigger()};
     const bool rightPlace = wantedBody ? slot.body == wantedBody : slot.alone != nullptr;
@@ -257,7 +260,7 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         } else {
             placeAlone(w, slot, collider.worldShape());
         }
-        return;
+        return part;
     }
     if (slot.body) {
         const Pose partPose{local.center, local.rotation};
@@ -265,16 +268,17 @@ void syncCollider(PhysicsWorld::Impl& w, ColliderSlot& slot) {
             slot.partPose = partPose;
             slot.body->partsChanged = true;
         }
-        return;
+        return part;
     }
     const WorldShape placed = collider.worldShape();
     const Pose pose{placed.center, placed.rotation};
-    if (pose == slot.alonePose) return;
+    if (pose == slot.alonePose) return part;
     slot.alonePose = pose;
     forgetRaysThrough(w, *slot.alone);
     slot.alone->setWorldTransform(toTransform(pose));
     w.dynamics.updateSingleAabb(slot.alone.get());
     forgetRaysThrough(w, *slot.alone);
+    return part;
 }
 
 // Rebuilds the body's shape from its parts, its centre of mass at their volumes' middle.
@@ -517,8 +521,14 @@ void PhysicsWorld::noteChanged(RigidBody& body) {
     impl_->bodiesMoved = true;
 }
 
-void PhysicsWorld::noteBodyMoved() {
-    impl_->bodiesMoved = true;
+void PhysicsWorld::noteBodyMoved(const RigidBody& body) {
+    // A body outside the simulation takes its object's pose as it enters: its moves until
+    // then change nothing there (the people's limbs, which carry their ragdoll's bodies).
+    if (body.slot_ && body.slot_->inWorld) impl_->bodiesMoved = true;
+}
+
+void PhysicsWorld::noteBodyChanged() {
+    impl_->bodiesChanged = true;
 }
 
 void PhysicsWorld::sync() {
@@ -528,17 +538,23 @@ void PhysicsWorld::sync() {
     std::vector<ColliderSlot*> changed;
     changed.swap(w.changed);
     std::sort(changed.begin(), changed.end(), joinedEarlier);
+    bool bodiesToLookAt = w.membersChanged || w.bodiesMoved || w.bodiesChanged;
     for (ColliderSlot* slot : changed) {
         slot->changed = false;
-        syncCollider(w, *slot);
+        if (syncCollider(w, *slot)) bodiesToLookAt = true;
     }
     // The list keeps its room for the next time.
     changed.clear();
     if (w.changed.empty()) w.changed.swap(changed);
-    for (auto& slot : w.bodies) syncBody(w, *slot);
-    for (auto& slot : w.joints)
-        if (!slot->constraint) Impl::buildJoint(w, *slot);
+    // A scene holds hundreds of bodies and joints (every person's ragdoll) that take no part
+    // until someone falls: they are gone over only when something about them changed.
+    if (bodiesToLookAt) {
+        for (auto& slot : w.bodies) syncBody(w, *slot);
+        for (auto& slot : w.joints)
+            if (!slot->constraint) Impl::buildJoint(w, *slot);
+    }
     w.bodiesMoved = false;
+    w.bodiesChanged = false;
     w.membersChanged = false;
 }
 

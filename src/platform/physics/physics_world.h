@@ -73,7 +73,9 @@ private:
     // Whether a body takes part changed: the colliders of its object are looked at again.
     void noteChanged(RigidBody& body);
     // A body's object moved (by the game, or by the simulation's write-back).
-    void noteBodyMoved();
+    void noteBodyMoved(const RigidBody& body);
+    // A body's settings changed, or its object was shown or hidden.
+    void noteBodyChanged();
     void attach(RigidBody& body);
     void detach(RigidBody& body);
     void attach(RagdollJoint& joint);

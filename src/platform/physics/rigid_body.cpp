@@ -27,37 +27,37 @@ void RigidBody::setMass(float mass) {
     }
     wakeIfFrozen();
     mass_ = mass;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 void RigidBody::setKinematic(bool kinematic) {
     wakeIfFrozen();
     kinematic_ = kinematic;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 void RigidBody::setUseGravity(bool useGravity) {
     wakeIfFrozen();
     useGravity_ = useGravity;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 void RigidBody::setDrag(float drag) {
     wakeIfFrozen();
     drag_ = drag;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 void RigidBody::setAngularDrag(float angularDrag) {
     wakeIfFrozen();
     angularDrag_ = angularDrag;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 void RigidBody::setRollingFriction(float friction) {
     wakeIfFrozen();
     rollingFriction_ = friction;
-    if (slot_) slot_->settingsChanged = true;
+    settingsChanged();
 }
 
 glm::vec3 RigidBody::velocity() const {
@@ -115,7 +115,17 @@ void RigidBody::setEnabled(bool on) {
 }
 
 void RigidBody::onMoved() {
-    if (physics_) physics_->noteBodyMoved();
+    if (physics_) physics_->noteBodyMoved(*this);
+}
+
+void RigidBody::onShownChanged() {
+    if (physics_) physics_->noteBodyChanged();
+}
+
+void RigidBody::settingsChanged() {
+    if (!slot_) return;
+    slot_->settingsChanged = true;
+    physics_->noteBodyChanged();
 }
 
 void RigidBody::onAttach() {

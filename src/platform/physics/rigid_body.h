@@ -52,6 +52,7 @@ public:
     void onAttach() override;
     void onDetach() override;
     void onMoved() override;
+    void onShownChanged() override;
     bool hearsMoves() const override { return true; }
     static void describe(ClassTable<RigidBody>& t);
 
@@ -59,6 +60,8 @@ private:
     friend class PhysicsWorld;
     // A push or a change of settings brings a frozen ragdoll back into the simulation first.
     void wakeIfFrozen();
+    // A setting the simulation holds changed: it is handed over at the next sync.
+    void settingsChanged();
 
     float mass_ = 1.0f;
     bool kinematic_ = false;

@@ -3,8 +3,8 @@
 namespace longshot {
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
-    auto it = classes_.find(name);
-    return it == classes_.end() ? nullptr : &it->second;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<Component> ClassRegistry::make(std::string_view name) const {

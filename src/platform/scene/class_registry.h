@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/scene/class_table.h"
 
@@ -16,6 +17,13 @@ concept Describable = requires(ClassTable<T>& table) {
 
 class ClassRegistry {
 public:
+    ClassRegistry() = default;
+    // The look-up by name points into the registry's own classes.
+    ClassRegistry(const ClassRegistry&) = delete;
+    ClassRegistry& operator=(const ClassRegistry&) = delete;
+    ClassRegistry(ClassRegistry&&) = default;
+    ClassRegistry& operator=(ClassRegistry&&) = default;
+
     // Registers T under `name`; T::describe(ClassTable<T>&), when T has one, lists its fields
     // and operations.
     template <class T>
@@ -27,7 +35,10 @@ public:
             ClassTable<T> table(info);
             T::describe(table);
         }
-        classes_[name] = std::move(info);
+        ClassInfo& stored = classes_[name];
+        stored = std::move(info);
+        stored.indexFields();
+        byName_[classes_.find(name)->first] = &stored;
     }
 
     const ClassInfo* find(std::string_view name) const;
@@ -43,6 +54,9 @@ public:
 
 private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
+    // The same classes by a hash of their names: a scene load looks a class up for every
+    // component it makes. The names are the keys of `classes_`, which stay where they are.
+    std::unordered_map<std::string_view, const ClassInfo*> byName_;
 };
 
 // The one registry of the game, filled at start-up.

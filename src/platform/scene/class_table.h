@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -42,11 +44,37 @@ struct StaticFieldInfo {
 };
 
 struct ClassInfo {
+    ClassInfo() = default;
+    // The index points into `fields`: a copy would point into the original's.
+    ClassInfo(const ClassInfo&) = delete;
+    ClassInfo& operator=(const ClassInfo&) = delete;
+    ClassInfo(ClassInfo&&) = default;
+    ClassInfo& operator=(ClassInfo&&) = default;
+
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, OperationInfo, std::less<>> operations;
     std::map<std::string, StaticFieldInfo, std::less<>> staticFields;
+
+    // The field of that name, or null: through a hash of the names once `indexFields` ran (the
+    // registry runs it as it adds the class), a scene load reading one for every value it sets.
+    const FieldInfo* findField(std::string_view fieldName) const {
+        if (!fieldIndex_.empty() || fields.empty()) {
+            auto it = fieldIndex_.find(fieldName);
+            return it == fieldIndex_.end() ? nullptr : it->second;
+        }
+        auto it = fields.find(fieldName);
+        return it == fields.end() ? nullptr : &it->second;
+    }
+    // After the last field was added; the names are the keys of `fields`.
+    void indexFields() {
+        fieldIndex_.clear();
+        for (const auto& [fieldName, field] : fields) fieldIndex_[fieldName] = &field;
+    }
+
+private:
+    std::unordered_map<std::string_view, const FieldInfo*> fieldIndex_;
 };
 
 template <class T>

@@ -29,7 +29,8 @@ struct ObjectMembers {
 ObjectMembers objectMembers(const Json& description) {
     ObjectMembers m;
     for (auto it = description.begin(); it != description.end(); ++it) {
-        const std::string& key = it.key();
+        // As a view, so that a key of another length is told apart without comparing letters.
+        const std::string_view key = it.key();
         const Json* value = &*it;
         if (key == "name")
             m.name = value;
@@ -52,7 +53,7 @@ ObjectMembers objectMembers(const Json& description) {
         else if (key == "template")
             m.placedTemplate = value;
         else if (!m.unknown)
-            m.unknown = &key;
+            m.unknown = &it.key();
     }
     return m;
 }
@@ -68,7 +69,7 @@ struct ComponentMembers {
 ComponentMembers componentMembers(const Json& description) {
     ComponentMembers m;
     for (auto it = description.begin(); it != description.end(); ++it) {
-        const std::string& key = it.key();
+        const std::string_view key = it.key();
         const Json* value = &*it;
         if (key == "class")
             m.className = value;
@@ -79,7 +80,7 @@ ComponentMembers componentMembers(const Json& description) {
         else if (key == "path")
             m.path = value;
         else if (!m.unknown)
-            m.unknown = &key;
+            m.unknown = &it.key();
     }
     return m;
 }
@@ -259,14 +260,13 @@ void ObjectBuilder::readFields(const ClassInfo& info, const Json* fields, Compon
     for (auto it = fields->begin(); it != fields->end(); ++it) {
         const std::string& name = it.key();
         const JsonPath at{&jsonPath, name};
-        auto field = info.fields.find(name);
-        if (field == info.fields.end())
-            fail(at, "class " + info.name + " has no field \"" + name + "\"");
+        const FieldInfo* field = info.findField(name);
+        if (!field) fail(at, "class " + info.name + " has no field \"" + name + "\"");
         currentPath_ = &at;
         try {
-            field->second.read(component, *it, *this);
+            field->read(component, *it, *this);
         } catch (const FieldError& error) {
-            fail(at, "field \"" + name + "\" (" + field->second.type + "): " + error.what());
+            fail(at, "field \"" + name + "\" (" + field->type + "): " + error.what());
         }
         currentPath_ = nullptr;
     }

@@ -39,7 +39,8 @@ public:
 WebRequests* webRequestsOf(const World& world);
 
 // Requests with libcurl, each on a worker thread of its own with a time limit; the destructor
-// waits for the workers still running (at most the time limit).
+// waits for the workers still running (at most the time limit). libcurl is loaded at the first
+// request; where it cannot be, every request fails (offline) and the log says why once.
 class CurlWebRequests : public WebRequests {
 public:
     explicit CurlWebRequests(long timeoutSeconds = 4);
@@ -50,8 +51,11 @@ public:
     std::shared_ptr<const PageRequest> fetch(const std::string& url) override;
 
 private:
+    struct Library;
+
     long timeoutSeconds_;
     std::mutex workersMutex_;
+    std::unique_ptr<Library> library_;  // once the first request asked for it
     std::vector<std::thread> workers_;
 };
 

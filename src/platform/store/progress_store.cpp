@@ -205,6 +205,7 @@ void ProgressStore::write(std::string_view key, StoredValue value) {
         // Screens write the same settings every frame; an unchanged value costs no disk work.
         if (sameValue(entry->second.value, value)) return;
         entry->second.value = std::move(value);
+        ++changes_;
     }
     if (!entry->second.changed) {
         entry->second.changed = true;
@@ -213,6 +214,7 @@ void ProgressStore::write(std::string_view key, StoredValue value) {
 }
 
 void ProgressStore::eraseAll() {
+    ++changes_;
     entries_.clear();
     changed_.clear();
     for (Recent& recent : recent_) recent.entry = nullptr;
@@ -220,6 +222,7 @@ void ProgressStore::eraseAll() {
 
 ProgressStore::Entries::value_type& ProgressStore::insert(std::string key, StoredValue value) {
     ++insertions_;
+    ++changes_;
     return *entries_.insert_or_assign(std::move(key), Entry{std::move(value)}).first;
 }
 

@@ -77,6 +77,11 @@ public:
 
     // Whether the store has a file to save to.
     bool savesToDisk() const { return file_ != nullptr; }
+    // Moves with every change of what the store holds (a new value, a new key, a wipe, a
+    // progress file loaded) and with nothing else: a screen that shows what the store says
+    // looks again only when it moved.
+    std::uint64_t changeCount() const { return changes_; }
+
     // How many times something was saved to the file so far: whoever copies the file elsewhere
     // (a browser's lasting storage) copies it when this has moved.
     std::uint64_t savesMade() const { return savesMade_; }
@@ -122,6 +127,7 @@ private:
     static constexpr std::size_t kRecentSlots = 512;
     mutable std::array<Recent, kRecentSlots> recent_{};
     std::uint64_t insertions_ = 0;
+    std::uint64_t changes_ = 0;
     bool wipePending_ = false;
     std::unique_ptr<StoreFile> file_;
     std::filesystem::path filePath_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "store_fixture.h"
 
@@ -91,6 +92,36 @@ TEST(ProgressStore, OnlyRealChangesWaitForTheFlush) {
     store.flush();
     store.deleteAll();
     EXPECT_TRUE(store.hasUnsavedChanges()) << "a wipe waits too";
+}
+
+// Screens look again at what they show only when the change count moved: it must move with
+// every change of what the store holds, and with nothing else.
+TEST(ProgressStore, TheChangeCountMovesWithWhatTheStoreHoldsAndNothingElse) {
+    ProgressStore store;
+    std::uint64_t before = store.changeCount();
+    const auto moved = [&] {
+        const bool changed = store.changeCount() != before;
+        before = store.changeCount();
+        return changed;
+    };
+    store.writeInt("cash", 5);
+    EXPECT_TRUE(moved()) << "a new key";
+    store.writeInt("cash", 5);
+    store.readInt("cash");
+    store.readText("missing");
+    store.flush();
+    EXPECT_FALSE(moved()) << "the same value again, reads, a flush";
+    store.writeInt("cash", 6);
+    EXPECT_TRUE(moved()) << "a new value";
+    store.writeFloat("cash", 6.0f);
+    EXPECT_TRUE(moved()) << "the same number as another type";
+    store.deleteAll();
+    EXPECT_TRUE(moved()) << "a wipe";
+    std::string problem;
+    ASSERT_TRUE(store.replaceAll({{"cash", 6.0f}}, problem)) << problem;
+    EXPECT_TRUE(moved()) << "a progress file loaded";
+    store.writeFloat("cash", 6.0f);
+    EXPECT_FALSE(moved()) << "what the file brought, written again";
 }
 
 class SavedStore : public ::testing::Test {
