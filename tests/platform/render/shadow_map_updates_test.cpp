@@ -213,8 +213,9 @@ TEST_F(KeptShadowMapTest, WhatMovedLeavesTheSamePictureAsAMapDrawnWhole) {
             sphere.setPosition(c.sphere);
             camera.setPosition(c.camera);
             const std::vector<std::uint8_t> kept = draw(*keeping);
-            if (c.box != glm::vec3(0, 1, 0) || c.camera != glm::vec3(0, 1, -6))
+            if (c.box != glm::vec3(0, 1, 0) || c.camera != glm::vec3(0, 1, -6)) {
                 EXPECT_GT(differing(kept, before), 1000) << "the picture changed";
+            }
             const std::unique_ptr<GlRenderer> fresh = renderer();
             ASSERT_TRUE(fresh);
             EXPECT_EQ(differing(kept, draw(*fresh)), 0);
