@@ -2,11 +2,13 @@
 // 30 people (the person model of content/models, walking or standing with the clips of
 // content/clips), 200 boxes, ground, sun with shadows, fog, and a mission's interface
 // (crosshair, zoom slider, buttons, bars, texts, icons), in the plain view and through the
-// scope (its mask over the screen, a narrow view filled with the street and a person). Each
-// iteration is one whole frame of the world, finished on the graphics side (glFinish);
-// work_ms is what a frame costs the processor in every thread.
+// scope (its mask over the screen, a narrow view filled with the street and a person), held
+// still or turning as a player looks around. Each iteration is one whole frame of the world,
+// finished on the graphics side (glFinish); work_ms is what a frame costs the processor in
+// every thread.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -226,7 +228,9 @@ void aim(Stage& s, bool scoped) {
     camera->setEulerAngles({scoped ? 9.0f : 8.0f, 0, 0});
 }
 
-void BM_MissionFrame(benchmark::State& state) {
+// Frames of the mission-sized scene; `turn` degrees a frame the camera turns by, as a player
+// looking around does, so that the shadow map follows it.
+void missionFrames(benchmark::State& state, float turn) {
     Stage& s = stage();
     if (!s.renderer) {
         state.SkipWithError(("no OpenGL: " + s.whyNot).c_str());
@@ -236,11 +240,17 @@ void BM_MissionFrame(benchmark::State& state) {
     aim(s, state.range(1) != 0);
     for (int i = 0; i < 3; ++i) s.world->frame(1.0 / 40);  // warm: capsules, shadow map
     glFinish();
+    Object& camera = *s.world->scene().find("MainCamera");
+    float yaw = 0.0f;
     const double workStart = processCpuSeconds();
     for (auto _ : state) {
+        // Back and forth over 40 degrees, facing the street.
+        yaw = std::fmod(yaw + turn, 80.0f);
+        camera.setEulerAngles({camera.eulerAngles().x, std::abs(yaw - 40.0f) - 20.0f, 0});
         s.world->frame(1.0 / 40);
         glFinish();
     }
+    camera.setEulerAngles({camera.eulerAngles().x, 0, 0});
     state.counters["work_ms"] = benchmark::Counter((processCpuSeconds() - workStart) * 1000.0,
                                                    benchmark::Counter::kAvgIterations);
     const FrameScene& frame = s.renderer->lastFrame();
@@ -253,12 +263,26 @@ void BM_MissionFrame(benchmark::State& state) {
     state.counters["seen"] =
         frame.cameras.empty() ? 0.0 : static_cast<double>(frame.cameras[0].opaque.size());
 }
+void BM_MissionFrame(benchmark::State& state) {
+    missionFrames(state, 0.0f);
+}
+void BM_MissionFrameLookingAround(benchmark::State& state) {
+    missionFrames(state, 0.25f);
+}
 BENCHMARK(BM_MissionFrame)
     ->ArgNames({"quality", "scoped"})
     ->ArgsProduct({{0, 2, 4}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     // The frame is mostly the rasteriser's threads: the main thread sleeps in glFinish, so its
     // own CPU time would take thousands of frames to reach the minimum.
+    ->UseRealTime()
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MissionFrameLookingAround)
+    ->ArgNames({"quality", "scoped"})
+    ->ArgsProduct({{2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0)
     ->Repetitions(5)

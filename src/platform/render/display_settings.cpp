@@ -13,7 +13,7 @@ const std::array<QualityLevel, 5>& levels() {
         {"Fast", 0.8f, 0, false, 0, false},
         {"Simple", 1.0f, 2, false, 0, false},
         {"Good", 1.0f, 4, true, 1024, false},
-        {"Fantastic", 1.0f, 4, true, 2048, true},
+        {"Fantastic", 1.0f, 4, true, 2048, true, 64},
     }};
     return list;
 }

@@ -16,6 +16,11 @@ struct QualityLevel {
     bool shadows = false;
     int shadowMapSize = 0;     // texels along each side of the shadow map
     bool softShadows = false;  // filtered over a wider area
+    // Texels the shadow map moves by as the camera moves, along the light too (0: by each
+    // texel across it, and evenly along it). Steps of many texels keep the map in place, so
+    // that only what moved in it is drawn again; it reaches that much further to cover the
+    // view from any point of its step.
+    int shadowMapStep = 0;
 };
 
 // From the fastest (0) to the finest; the game's low, medium and high choices are 0, 2 and 4.

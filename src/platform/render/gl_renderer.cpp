@@ -344,7 +344,7 @@ void GlRenderer::drawBatches(bool withMaterial, const GLuint* passPrograms) {
     if (withMaterial && passPrograms && current != passPrograms[0]) glUseProgram(passPrograms[0]);
 }
 
-glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
+glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize, int step) {
     const Camera& camera = *pass.camera;
     const float aspect = static_cast<float>(outputSize_.x) / static_cast<float>(outputSize_.y);
     // A sphere around the near part of the camera's view, seen along the light.
@@ -367,18 +367,27 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
 
     const glm::vec3 along = glm::normalize(frame_.light.direction);
     const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // Whole shadow texels as the camera moves, so the edges do not crawl.
+    // Whole shadow texels as the camera moves, so the edges do not crawl; or whole steps of
+    // them, across and along the light, with the map reaching half a step further each way.
     const glm::mat4 turn = glm::lookAtLH(glm::vec3(0.0f), along, up);
     glm::vec3 inLight = glm::vec3(turn * glm::vec4(centre, 1.0f));
-    const float texel = 2.0f * radius / static_cast<float>(mapSize);
-    inLight.x = std::floor(inLight.x / texel) * texel;
-    inLight.y = std::floor(inLight.y / texel) * texel;
+    float texel = 2.0f * radius / static_cast<float>(mapSize);
+    float half = radius;
+    if (step > 0) {
+        texel = 2.0f * radius / static_cast<float>(mapSize - step);
+        half = 0.5f * texel * static_cast<float>(mapSize);
+        const float stride = texel * static_cast<float>(step);
+        inLight = glm::round(inLight / stride) * stride;
+    } else {
+        inLight.x = std::floor(inLight.x / texel) * texel;
+        inLight.y = std::floor(inLight.y / texel) * texel;
+    }
     centre = glm::vec3(glm::inverse(turn) * glm::vec4(inLight, 1.0f));
 
-    const glm::vec3 eye = centre - along * (radius + kCasterReach);
+    const glm::vec3 eye = centre - along * (half + kCasterReach);
     const glm::mat4 lightView = glm::lookAtLH(eye, centre, up);
     const glm::mat4 lightProjection =
-        glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
+        glm::orthoLH_NO(-half, half, -half, half, 0.0f, 2.0f * half + kCasterReach);
     const glm::mat4 lightViewProjection = lightProjection * lightView;
 
     // A caster counts only where its shadow can fall on what the camera sees, or within the
@@ -407,20 +416,45 @@ glm::mat4 GlRenderer::drawShadows(const CameraPass& pass, int mapSize) {
     });
 
     shadowMap_.resize(mapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
-    glViewport(0, 0, mapSize, mapSize);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    glUseProgram(shadowProgram_);
-    glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    collectBatches(casters);
-    drawBatches(false);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    std::vector<ShadowCaster> kept;
+    kept.reserve(casters.size());
+    for (std::uint32_t i : casters) {
+        const MeshItem& item = frame_.meshes[i];
+        kept.push_back({item.source, item.model, item.primitive, item.capsuleAspect,
+                        shadowTexels(lightViewProjection, mapSize, item.centre, item.radius)});
+    }
+    const std::vector<glm::ivec4>& regions =
+        shadowUpdates_.update(lightViewProjection, mapSize, std::move(kept));
+    if (!regions.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.framebuffer());
+        glViewport(0, 0, mapSize, mapSize);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(shadowProgram_);
+        glUniformMatrix4fv(uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProjection));
+        const std::vector<ShadowCaster>& drawn = shadowUpdates_.casters();
+        std::vector<std::uint32_t> reaching;
+        for (const glm::ivec4& r : regions) {
+            // Every caster that can cover a texel of the region, in the order of the whole map.
+            reaching.clear();
+            for (std::size_t c = 0; c < casters.size(); ++c) {
+                const glm::ivec4& t = drawn[c].texels;
+                if (t[0] < r[0] + r[2] && t[2] > r[0] && t[1] < r[1] + r[3] && t[3] > r[1])
+                    reaching.push_back(casters[c]);
+            }
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r[0], r[1], r[2], r[3]);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            collectBatches(reaching);
+            drawBatches(false);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
 
     shadowNormalOffset_ = 1.5f * texel;
     const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
@@ -435,7 +469,7 @@ void GlRenderer::drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 si
         quality.shadows && frame_.light.present && frame_.light.shadows && !pass.opaque.empty();
     glm::mat4 shadowMatrix(0.0f);
     glDisable(GL_SCISSOR_TEST);  // the shadow map is drawn whole
-    if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize);
+    if (shadows) shadowMatrix = drawShadows(pass, quality.shadowMapSize, quality.shadowMapStep);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

@@ -26,6 +26,7 @@
 #include "platform/render/gl_shaders.h"
 #include "platform/render/gl_targets.h"
 #include "platform/render/primitive_geometry.h"
+#include "platform/render/shadow_map_updates.h"
 #include "platform/render/sprite_sheet.h"
 #include "platform/render/ui_mesh.h"
 
@@ -81,8 +82,9 @@ private:
     // `window`: the part of the view that can be seen (pixels, y up), or none for all of it.
     void drawCamera(const CameraPass& pass, GLuint target, glm::ivec2 size, bool firstPass,
                     const std::optional<glm::ivec4>& window);
-    // Fills the shadow map for this camera's view; returns the matrix into it.
-    glm::mat4 drawShadows(const CameraPass& pass, int mapSize);
+    // Fills the shadow map for this camera's view, placed in steps of `step` texels (0: one);
+    // returns the matrix into it.
+    glm::mat4 drawShadows(const CameraPass& pass, int mapSize, int step);
     // Instances of the listed meshes in their order; neighbours of one mesh share a batch.
     void collectBatches(const std::vector<std::uint32_t>& list);
     // With the material: in the pass's mesh programs (`passPrograms`, by surface pattern),
@@ -116,6 +118,7 @@ private:
     ColorDepthTarget sceneTarget_;
     ColorDepthTarget resolveTarget_;
     ShadowMap shadowMap_;
+    ShadowMapUpdates shadowUpdates_;  // what the shadow map holds, kept between frames
 
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<SpriteSheet> sprites_;
