@@ -71,6 +71,9 @@ PhysicsWorld::Impl::Impl()
     // Eight passes hold a ragdoll's chain of joints together and let it come to rest (six
     // still do; twenty cost twice as much for nothing one can see).
     dynamics.getSolverInfo().m_numIterations = 8;
+    // No body is swept between steps (none asks for continuous collision): the boxes the
+    // broadphase pairs bodies by need not stretch over where each will be at the next step.
+    dynamics.getDispatchInfo().m_useContinuous = false;
     // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
     // a fallen ragdoll stops costing the simulation soon after it lies still.
     gDeactivationTime = 0.5f;
