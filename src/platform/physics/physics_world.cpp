@@ -75,8 +75,9 @@ PhysicsWorld::Impl::Impl()
     // broadphase pairs bodies by need not stretch over where each will be at the next step.
     dynamics.getDispatchInfo().m_useContinuous = false;
     // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
-    // a fallen ragdoll stops costing the simulation soon after it lies still.
-    gDeactivationTime = 0.5f;
+    // a fallen ragdoll stops costing the simulation soon after it lies still. What it would
+    // still creep in a further fifth of a second is a few millimetres, a fraction of a degree.
+    gDeactivationTime = 0.3f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
