@@ -89,7 +89,8 @@ void MainMenu::onFrame() {
         getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
     spinLoadingImage(loadingImge);
 
-    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice);
+    showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice,
+                    stripShown_);
 
     if (volumeBar) {
         setGlobalVolume(world(), volumeBar->value());

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/player_strip.h"
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/sound.h"
 #include "platform/runtime/widgets.h"
@@ -113,6 +114,8 @@ private:
     void openOnlineLink(const std::string& linkName);
     Routine checkInternetConnection();
     Routine LoadAsync(int index);
+
+    PlayerStripShown stripShown_;
 };
 
 }  // namespace longshot

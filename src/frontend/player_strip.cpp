@@ -9,7 +9,8 @@ namespace longshot {
 
 void showPlayerStrip(ProgressStore& store, std::int32_t& maxXpPoints, float& barFill,
                      const Ref<Label>& levelText, const Ref<Image>& xpBar, const Ref<Label>& gold,
-                     const Ref<Label>& cash, const Ref<Notice>& notice) {
+                     const Ref<Label>& cash, const Ref<Notice>& notice, PlayerStripShown& shown) {
+    if (shown.storeChanges == store.changeCount() && shown.maxXpPoints == maxXpPoints) return;
     const std::int32_t levelBefore = store.readInt(keys::kXpLevel);
     levelUpStep(store, maxXpPoints);
     // The first level of a new player comes at once, with no points: nothing to celebrate.
@@ -22,6 +23,7 @@ void showPlayerStrip(ProgressStore& store, std::int32_t& maxXpPoints, float& bar
     if (xpBar) xpBar->setFillAmount(barFill);
     setText(gold, std::to_string(store.readInt(keys::kGold)));
     setText(cash, std::to_string(store.readInt(keys::kCash)));
+    shown = {store.changeCount(), maxXpPoints};
 }
 
 }  // namespace longshot

@@ -19,7 +19,8 @@ void TopBar::onSceneStart() {
 void TopBar::onFrame() {
     ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    showPlayerStrip(*store, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice);
+    showPlayerStrip(*store, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice,
+                    stripShown_);
     showQualityChoice(MainMenuFields::qualityLevel, qualityLevel1, qualityLevel2, qualityLevel3);
     setText(sensitivityText, longshot::sensitivityText(MainMenuFields::sensitivity));
     setText(volumeText, longshot::volumeText(globalVolume(world())));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/player_strip.h"
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
 
@@ -57,6 +58,8 @@ public:
 
 private:
     void buyEnergyFor(bool cash);
+
+    PlayerStripShown stripShown_;
 };
 
 }  // namespace longshot

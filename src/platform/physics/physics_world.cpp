@@ -26,6 +26,9 @@ btTransform toTransform(const Pose& pose) {
 ColliderSlot* colliderAt(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == static_cast<int>(SlotKind::Collider))
         return static_cast<ColliderSlot*>(object->getUserPointer());
+    // A body of one part has that part's shape itself.
+    if (!object->getCollisionShape()->isCompound())
+        return static_cast<ColliderSlot*>(object->getCollisionShape()->getUserPointer());
     const auto* body = static_cast<const BodySlot*>(object->getUserPointer());
     const int count = body->compound.getNumChildShapes();
     if (childIndex < 0 || childIndex >= count) childIndex = count == 1 ? 0 : -1;
@@ -68,9 +71,13 @@ PhysicsWorld::Impl::Impl()
     // Eight passes hold a ragdoll's chain of joints together and let it come to rest (six
     // still do; twenty cost twice as much for nothing one can see).
     dynamics.getSolverInfo().m_numIterations = 8;
+    // No body is swept between steps (none asks for continuous collision): the boxes the
+    // broadphase pairs bodies by need not stretch over where each will be at the next step.
+    dynamics.getDispatchInfo().m_useContinuous = false;
     // A body this long below Bullet's sleeping speeds sleeps (its default is two seconds):
-    // a fallen ragdoll stops costing the simulation soon after it lies still.
-    gDeactivationTime = 0.5f;
+    // a fallen ragdoll stops costing the simulation soon after it lies still. What it would
+    // still creep in a further fifth of a second is a few millimetres, a fraction of a degree.
+    gDeactivationTime = 0.3f;
 }
 
 BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody& body) {
@@ -202,6 +209,11 @@ void unplace(PhysicsWorld::Impl& w, ColliderSlot& slot) {
         slot.alone.reset();
     }
     if (slot.body) {
+        // A body whose shape is this part's own leaves the simulation before the shape goes.
+        if (slot.body->rigid && slot.body->rigid->getCollisionShape() == slot.shape.get()) {
+            leaveWorld(w, *slot.body);
+            slot.body->rigid->setCollisionShape(&slot.body->compound);
+        }
         slot.body->compound.removeChildShape(slot.shape.get());
         std::erase(slot.body->parts, &slot);
         slot.body->partsChanged = true;
@@ -293,12 +305,30 @@ void rebuildParts(BodySlot& body) {
         volume += v;
     }
     const glm::vec3 center = volume > 0.0f ? weighted / volume : glm::vec3(0.0f);
+    body.centerOfMass = btTransform(btQuaternion::getIdentity(), toBullet(center));
+    // A body of one part lying straight in its object (a ragdoll's limb) is that part's shape,
+    // its middle at the centre of mass: Bullet collides it as it is, without going through a
+    // compound of one child at every contact.
+    if (body.parts.size() == 1 && body.parts.front()->partPose.rotation == Pose{}.rotation) {
+        body.rigid->setCollisionShape(body.parts.front()->shape.get());
+        body.partsChanged = false;
+        return;
+    }
     for (ColliderSlot* part : body.parts) {
         const Pose childPose{part->partPose.position - center, part->partPose.rotation};
         body.compound.addChildShape(toTransform(childPose), part->shape.get());
     }
-    body.centerOfMass = btTransform(btQuaternion::getIdentity(), toBullet(center));
+    body.rigid->setCollisionShape(&body.compound);
     body.partsChanged = false;
+}
+
+// A body's inertia as Bullet gives a compound one: that of the box round its shape.
+btVector3 boxInertia(const btCollisionShape& shape, btScalar mass) {
+    btVector3 min, max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    const btScalar x2 = size.x() * size.x(), y2 = size.y() * size.y(), z2 = size.z() * size.z();
+    return mass / btScalar(12) * btVector3(y2 + z2, x2 + z2, x2 + y2);
 }
 
 void applySettings(PhysicsWorld::Impl& w, BodySlot& slot) {
@@ -314,8 +344,12 @@ void applySettings(PhysicsWorld::Impl& w, BodySlot& slot) {
         btVector3 inertia(0, 0, 0);
         if (slot.compound.getNumChildShapes() > 0)
             slot.compound.calculateLocalInertia(body.mass(), inertia);
+        else if (rigid.getCollisionShape() != &slot.compound)
+            inertia = boxInertia(*rigid.getCollisionShape(), body.mass());
         rigid.setMassProps(body.mass(), inertia);
         rigid.forceActivationState(ACTIVE_TAG);
+        // Awake from now on: the time it lay still before must not put it to sleep at once.
+        rigid.setDeactivationTime(0);
     }
     rigid.setFlags(body.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(body.useGravity() ? w.dynamics.getGravity() : btVector3(0, 0, 0));

@@ -17,7 +17,7 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr double kRestSeconds = 0.5;
+constexpr double kRestSeconds = 0.3;
 // What no one sees at any distance the rifle shows: half a centimetre, a degree.
 constexpr btScalar kRestDistance = 0.005f;
 constexpr btScalar kRestTurnRadians = 0.0174533f;

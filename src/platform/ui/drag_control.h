@@ -53,6 +53,7 @@ public:
     void touchMoved(const TouchContext& touch) override;
     void touchEnded(const TouchContext& touch) override;
     void touchCancelled() override { touches_.clear(); }
+    bool movesWidgetsWhenDragged() const override { return false; }
     void onAttach() override;
     void onDetach() override;
 

@@ -46,6 +46,10 @@ public:
     // The target and its children are drawn at this scale about its pivot (a pressed button
     // sinks a little).
     virtual float drawScale() const { return 1.0f; }
+    // Whether moving a touch on it can change what the interface lays out (a slider's handle,
+    // a pressed button's size, a strip's scroll); a control that only reports the drag's
+    // movement changes nothing there, and the interface is not laid out again for it.
+    virtual bool movesWidgetsWhenDragged() const { return true; }
     // Multiplies the colour of the image on the target's own object.
     virtual Color tint() const { return {}; }
 };

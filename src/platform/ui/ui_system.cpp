@@ -76,6 +76,7 @@ void UiSystem::layout() {
     tints_ = {};
     laidOutScene_ = &world_.scene();
     sceneLoaded_ = false;
+    widgetsTouched_ = false;
     std::vector<Canvas*> drawn;
     for (Canvas* canvas : canvases_)
         if (&canvas->scene() == laidOutScene_ && canvas->enabled() && canvas->object().shown() &&
@@ -90,8 +91,7 @@ void UiSystem::layout() {
 }
 
 bool UiSystem::layoutStale() const {
-    // A held touch can press a button or drag a slider on any frame.
-    return sceneLoaded_ || sceneReplaced() || touched_ || !captures_.empty() ||
+    return sceneLoaded_ || sceneReplaced() || widgetsTouched_ ||
            world_.scene().changeCount() != laidOutChanges_ || screenSize_ != laidOutSize_ ||
            textScaleFor(world_) != laidOutTextScale_;
 }
@@ -165,6 +165,7 @@ void UiSystem::beginTouch(const Touch& touch) {
         for (int j = views_[index].parent; j >= 0 && !capture.strip; j = views_[j].parent)
             capture.strip = dynamic_cast<ScrollStrip*>(views_[j].target);
     captures_.push_back(capture);
+    widgetsTouched_ = true;
     target->touchBegan(contextFor(capture, touch, index));
 }
 
@@ -175,6 +176,7 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
         // Hidden, switched off or destroyed while held.
         if (target) target->touchCancelled();
         capture.done = true;
+        widgetsTouched_ = true;
         return;
     }
     if (ScrollStrip* strip = capture.strip.get();
@@ -183,6 +185,7 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
         capture.strip = nullptr;
         if (stripIndex >= 0 && views_[stripIndex].target == strip) {
             target->touchCancelled();
+            widgetsTouched_ = true;
             capture.target = strip;
             target = strip;
             index = stripIndex;
@@ -192,12 +195,14 @@ void UiSystem::continueTouch(Capture& capture, const Touch& touch) {
     const TouchContext context = contextFor(capture, touch, index);
     if (touch.phase == TouchPhase::Ended) {
         capture.done = true;
+        widgetsTouched_ = true;
         target->touchEnded(context);
         if (sceneReplaced()) return;
         // The keyboard's typing goes on into the field the touch typed into.
         TextField* field = target->typesInto();
         if (field && field->editing()) focus_ = field;
     } else if (touch.delta != glm::vec2(0.0f)) {
+        widgetsTouched_ = widgetsTouched_ || target->movesWidgetsWhenDragged();
         target->touchMoved(context);
     }
 }
@@ -221,6 +226,7 @@ void UiSystem::letGoOfTouchesAndText() {
     for (Capture& capture : captures_)
         if (TouchTarget* target = capture.target.get(); target && !capture.done)
             target->touchCancelled();
+    widgetsTouched_ = widgetsTouched_ || !captures_.empty();
     captures_.clear();
     if (TextField* field = focus_.get()) {
         focus_ = nullptr;
@@ -233,8 +239,7 @@ void UiSystem::onInput(World& world) {
     placePortraitCard();
     // Touches are matched against the widgets as they stand now; without touches the layout
     // at the end of the frame is the only one needed.
-    touched_ = !input.touches().empty();
-    if (touched_) layout();
+    if (!input.touches().empty() && layoutStale()) layout();
     for (DragControl* control : dragControls_) control->clearMovement();
     for (const Touch& touch : input.touches()) {
         if (touch.phase == TouchPhase::Began) {
@@ -256,6 +261,7 @@ void UiSystem::onInput(World& world) {
         if (!capture.done && !input.touch(capture.touchId)) {
             if (TouchTarget* target = capture.target.get()) target->touchCancelled();
             capture.done = true;
+            widgetsTouched_ = true;
         }
     std::erase_if(captures_, [](const Capture& c) { return c.done; });
     editText(input);
@@ -291,7 +297,6 @@ void UiSystem::onEndOfFrame(World& world) {
         layout();
     else
         refreshTints(views_, tints_);
-    touched_ = false;
 }
 
 }  // namespace longshot

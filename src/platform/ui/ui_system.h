@@ -3,8 +3,9 @@
 // each touch to the widget it began on (buttons, sliders, scroll bars and strips, text fields,
 // drag controls), runs pop-up transitions on real time and hands the renderer what to draw.
 // It lays out again only when something the layout reads may have changed: the scene noted a
-// change (Scene::changeCount), touches came or are held, or the screen changed size; the
-// buttons' tints, which code sets freely, are taken again on every frame.
+// change (Scene::changeCount), a touch began, ended or moved on a widget whose drag can move
+// widgets (not a drag control's), or the screen changed size; the buttons' tints, which code
+// sets freely, are taken again on every frame.
 //
 // Constructing it adds it to the world and destroying it removes it; make it after the world.
 #pragma once
@@ -112,12 +113,12 @@ private:
     TintRefresh tints_;
     const Scene* laidOutScene_ = nullptr;
     // What the views were laid out from: the scene's change count, the screen size and the
-    // player's text size, and whether a scene came in or touches came since.
+    // player's text size, and whether a scene came in or touches reached widgets since.
     std::uint64_t laidOutChanges_ = 0;
     glm::vec2 laidOutSize_{0.0f};
     float laidOutTextScale_ = 1.0f;
     bool sceneLoaded_ = true;
-    bool touched_ = false;
+    bool widgetsTouched_ = false;
     std::vector<Capture> captures_;
     Ref<TextField> focus_;
     std::shared_ptr<const Template> portraitCard_;

@@ -84,6 +84,37 @@ TEST_F(RigidBodyTest, ASwitchedOffBodyLeavesItsCollidersStandingUntilItIsOnAgain
     EXPECT_LT(object.position().y, y - 0.1f);
 }
 
+TEST_F(RigidBodyTest, ABodysPartsMayComeAndGoWhileItFalls) {
+    ground();
+    // One part off the object's middle: the body rests on it where it lies.
+    RigidBody& body = crate({0, 3, 0});
+    Object& object = body.object();
+    auto& first = *object.get<BoxCollider>();
+    first.setCenter({0, 0.5f, 0});
+    runSeconds(2);
+    EXPECT_NEAR(object.position().y, 0.0f, 0.05f);
+
+    // A second part under it lifts it; the first one gone, it rests on the second alone.
+    auto& second = object.add<BoxCollider>();
+    second.setCenter({0, -1, 0});
+    object.setPosition({0, 3, 0});
+    runSeconds(2);
+    EXPECT_NEAR(object.position().y, 1.5f, 0.05f);
+    object.removeComponent(first);
+    const auto hit = physics.rayCast({0, 20, 0}, {0, -1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &second);
+    EXPECT_NEAR(hit->point.y, 1.0f, 0.05f);
+    runSeconds(2);
+    EXPECT_NEAR(object.position().y, 1.5f, 0.05f);
+
+    // Its last part gone, it holds nothing a ray could meet.
+    object.removeComponent(second);
+    runSeconds(0.1);
+    const auto nothing = physics.rayCast({0, 20, 0}, {0, -1, 0}, 19.5f);
+    EXPECT_FALSE(nothing);
+}
+
 TEST_F(RigidBodyTest, AMassAtOrBelowZeroIsRefused) {
     RigidBody& body = crate({0, 5, 0});
     body.setMass(3);

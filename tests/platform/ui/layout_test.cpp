@@ -7,6 +7,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/covered_by.h"
+#include "platform/ui/drag_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pop_up.h"
@@ -185,6 +186,52 @@ protected:
         throw std::runtime_error(std::string("no view of ") + name);
     }
 };
+
+// A drag control's drag moves no widget, and the views are not laid out again for it; what
+// other touches do meanwhile is drawn at once.
+TEST_F(ButtonLook, WhatOtherTouchesDoIsDrawnWhileADragControlIsDragged) {
+    Object& pad = widget("Pad", {0, 0}, {0, 0});
+    pad.get<WidgetRect>()->anchorMax = {1, 1};
+    pad.add<DragControl>().controlName = "cam";
+    Button& fire = button("Fire", {1, 1}, {200, 200});
+    Slider& slider = widget("Zoom", {0.5f, 1}, {500, 40}, {0, -40}).add<Slider>();
+    Object& handle = widget("Handle", {0, 0}, {20, 0}, {0, 0}, &slider.object());
+    handle.get<WidgetRect>()->anchorMax = {0, 1};
+    slider.handleRect = handle.get<WidgetRect>();
+    frames(1);
+    const ScreenRect fireUp = view("Fire").rect;
+    const glm::vec2 zoomAt = view("Zoom").rect.centre();
+
+    glm::vec2 aim{300, 300};
+    script.at(0, InputEvent::touchDown(1, aim));
+    frames(1);
+    auto dragOn = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            aim += glm::vec2(4, 2);
+            script.at(0, InputEvent::touchMove(1, aim));
+            frames(1);
+        }
+    };
+    dragOn(3);
+    script.at(0, InputEvent::touchDown(2, fireUp.centre()));
+    dragOn(1);
+    EXPECT_NEAR(view("Fire").rect.size().x, fireUp.size().x * fire.pressedScale, 0.5f);
+    dragOn(3);
+    // Slid off the button, the touch leaves it up, and lifted there taps nothing.
+    script.at(0, InputEvent::touchMove(2, {900, 300}));
+    dragOn(1);
+    EXPECT_EQ(view("Fire").rect, fireUp);
+    script.at(0, InputEvent::touchUp(2, {900, 300}));
+    dragOn(1);
+    EXPECT_EQ(recorder->hits, 0);
+
+    script.at(0, InputEvent::touchDown(3, zoomAt));
+    dragOn(1);
+    const float handleX = view("Handle").rect.centre().x;
+    script.at(0, InputEvent::touchMove(3, zoomAt + glm::vec2(150, 0)));
+    dragOn(1);
+    EXPECT_NEAR(view("Handle").rect.centre().x, handleX + 150, 1.0f) << "the handle follows";
+}
 
 TEST_F(ButtonLook, APressedButtonSinksWithItsTextAndADisabledOneFadesItsChildren) {
     Button& b = button("Start", {0.5f, 0.5f}, {200, 100});
