@@ -88,6 +88,10 @@ void RegionSelection::MissionHandlerChapter1() {
     const LevelRules* texts = levelRules(Region::kChapterOne, selectedMission);
     const std::optional<std::int32_t> slot = chapterOneSlot(selectedMission);
     if (!texts || !slot) return;
+    const ProgressStore* store = progressStoreOf(world());
+    const BoardShown now{selectedMission, store ? store->changeCount() : 0};
+    if (store && lul && boardShown_ == now) return;
+    boardShown_ = now;
     setText(missionName, texts->name);
     setText(missionDetails, texts->briefing);
     setText(mainObjective, texts->objective);
@@ -107,7 +111,6 @@ void RegionSelection::MissionHandlerChapter1() {
 
     bool unlocked = true;
     if (selectedMission != 1) {
-        const ProgressStore* store = progressStoreOf(world());
         unlocked = store && store->readInt(slotKey(*slot)) == 1;
         setShown(locks[*slot - 1], !unlocked);
     }

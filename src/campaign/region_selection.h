@@ -63,6 +63,14 @@ private:
 
     // The store's change count when the locks were last set from it.
     std::optional<std::uint64_t> locksSetAt_;
+    // The mission and the store's change count the board last showed: the board's texts, tints,
+    // selected lock and start button depend on nothing else.
+    struct BoardShown {
+        std::int32_t mission;
+        std::uint64_t storeChange;
+        bool operator==(const BoardShown&) const = default;
+    };
+    std::optional<BoardShown> boardShown_;
 };
 
 }  // namespace longshot

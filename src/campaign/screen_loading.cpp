@@ -3,7 +3,9 @@
 namespace longshot {
 
 void spinLoadingImage(const Ref<Object>& loadingImage) {
-    if (loadingImage) loadingImage->rotate({0.0f, 0.0f, kLoadingImageTurn});
+    // The same turn on every frame: worked out from its angles once, not on each frame.
+    static const glm::quat turn = rotationFromEuler({0.0f, 0.0f, kLoadingImageTurn});
+    if (loadingImage) loadingImage->setLocalRotation(loadingImage->localRotation() * turn);
 }
 
 }  // namespace longshot

@@ -82,24 +82,39 @@ void MainMenu::onSceneStart() {
 void MainMenu::onFrame() {
     ProgressStore* progressStore = progressStoreOf(world());
     if (!progressStore) return;
-    MissionPanel(*progressStore);
+    if (cardShownAt_ != progressStore->changeCount()) {
+        cardShownAt_ = progressStore->changeCount();
+        MissionPanel(*progressStore);
+    }
     if (developerKeysOn(world()) && inputOf(world()).keyPressed(Key::H))
         wipeProgress(*progressStore);
-    if (getEnergyButton)
-        getEnergyButton->interactable = progressStore->readInt(keys::kEnergy) < kMaxEnergy;
+    if (getEnergyButton) {
+        if (!energyBuyable_ || energyBuyable_->storeChange != progressStore->changeCount())
+            energyBuyable_ = EnergyBuyable{progressStore->changeCount(),
+                                           progressStore->readInt(keys::kEnergy) < kMaxEnergy};
+        getEnergyButton->interactable = energyBuyable_->buyable;
+    }
     spinLoadingImage(loadingImge);
 
     showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice,
                     stripShown_);
 
+    const SettingsWritten settings{progressStore->changeCount(),
+                                   volumeBar ? volumeBar->value() : 0.0f,
+                                   sensitivitybar ? sensitivitybar->value() : 0.0f};
+    const bool written = settingsWritten_ == settings;
     if (volumeBar) {
-        setGlobalVolume(world(), volumeBar->value());
-        progressStore->writeFloat(keys::kVolume, volumeBar->value());
+        setGlobalVolume(world(), settings.volume);
+        if (!written) progressStore->writeFloat(keys::kVolume, settings.volume);
     }
     SetQualityLevel();
     if (sensitivitybar) {
-        sensitivity = sensitivitybar->value();
-        progressStore->writeFloat(keys::kSensitivity, sensitivity);
+        sensitivity = settings.sensitivity;
+        if (!written) progressStore->writeFloat(keys::kSensitivity, sensitivity);
+    }
+    if (!written) {
+        settingsWritten_ = settings;
+        settingsWritten_->storeChange = progressStore->changeCount();
     }
 }
 

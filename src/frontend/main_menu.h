@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/player_strip.h"
@@ -116,6 +117,23 @@ private:
     Routine LoadAsync(int index);
 
     PlayerStripShown stripShown_;
+    // The store's change count when the mission card was last shown from it, and when the
+    // energy button last looked whether energy can be bought: both follow only the store.
+    std::optional<std::uint64_t> cardShownAt_;
+    struct EnergyBuyable {
+        std::uint64_t storeChange;
+        bool buyable;
+    };
+    std::optional<EnergyBuyable> energyBuyable_;
+    // The sliders' values last written to the store, and its change count after the writes:
+    // while both stand, the store holds those values and writing them again would change nothing.
+    struct SettingsWritten {
+        std::uint64_t storeChange;
+        float volume;
+        float sensitivity;
+        bool operator==(const SettingsWritten&) const = default;
+    };
+    std::optional<SettingsWritten> settingsWritten_;
 };
 
 }  // namespace longshot

@@ -27,8 +27,13 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    setText(gold, std::to_string(balanceOf(*store, Currency::kGold)));
-    setText(cash, std::to_string(balanceOf(*store, Currency::kCash)));
+    if (balancesReadAt_ != store->changeCount()) {
+        balancesReadAt_ = store->changeCount();
+        goldText_ = std::to_string(balanceOf(*store, Currency::kGold));
+        cashText_ = std::to_string(balanceOf(*store, Currency::kCash));
+    }
+    setText(gold, goldText_);
+    setText(cash, cashText_);
 }
 
 void IAP::pay(Currency currency, int amount, const char* unit) {

@@ -27,8 +27,25 @@ bool EnergyManager::services(ProgressStore*& store, DeviceClock*& clock) const {
 }
 
 void EnergyManager::showValue(const std::string& text) {
-    if (currentEnergyTextBox) currentEnergyTextBox->text = text;
-    if (regionEnergy) regionEnergy->text = text;
+    setText(currentEnergyTextBox, text);
+    setText(regionEnergy, text);
+}
+
+const EnergyDisplay& EnergyManager::displayNow(ProgressStore& store, const DeviceClock& clock,
+                                               bool spendKey) {
+    const ShownAt before{store.changeCount(), clock.now()};
+    if (!spendKey && shownAt_ && shownAt_->storeChange == before.storeChange &&
+        shownAt_->time == before.time)
+        return shown_;
+    shown_ = updateEnergyDisplay(store, clock, spendKey);
+    // A display that wrote to the store (a refill, a restarted stamp) is worked out again on the
+    // next frame, from what it wrote, as it always was.
+    const ShownAt after{store.changeCount(), clock.now()};
+    if (after.storeChange == before.storeChange && after.time == before.time)
+        shownAt_ = after;
+    else
+        shownAt_.reset();
+    return shown_;
 }
 
 void EnergyManager::onSceneStart() {
@@ -73,11 +90,11 @@ void EnergyManager::onFrame() {
     DeviceClock* clock;
     if (!services(store, clock)) return;
     const bool spendKey = developerKeysOn(world()) && inputOf(world()).keyPressed(Key::Space);
-    const EnergyDisplay display = updateEnergyDisplay(*store, *clock, spendKey);
+    const EnergyDisplay& display = displayNow(*store, *clock, spendKey);
     showValue(display.valueText);
     energy = display.energy;
-    if (energyTitle) energyTitle->text = std::string(display.title);
-    if (display.timer && energyTimer) energyTimer->text = *display.timer;
+    setText(energyTitle, display.title);
+    if (display.timer) setText(energyTimer, *display.timer);
     if (display.barFill) {
         if (energyBar) energyBar->setFillAmount(*display.barFill);
         if (regionEnergyBar) regionEnergyBar->setFillAmount(*display.barFill);

@@ -2,8 +2,12 @@
 // countdown to the next unit — with the first-run grant and the catch-up when the screen starts.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/widgets.h"
+#include "progress/energy.h"
 
 namespace longshot {
 
@@ -34,6 +38,16 @@ private:
     // Both services, or false when the world lacks one (then nothing happens).
     bool services(ProgressStore*& store, DeviceClock*& clock) const;
     void showValue(const std::string& text);
+    // This frame's display: the last one again while the store and the clock stand where they
+    // stood when it was worked out (and working it out changed nothing in the store).
+    const EnergyDisplay& displayNow(ProgressStore& store, const DeviceClock& clock, bool spendKey);
+
+    struct ShownAt {
+        std::uint64_t storeChange;
+        LocalTime time;
+    };
+    std::optional<ShownAt> shownAt_;
+    EnergyDisplay shown_{};
 };
 
 }  // namespace longshot

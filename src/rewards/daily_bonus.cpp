@@ -123,7 +123,9 @@ void DailyBonus::payStep(ProgressStore& store, int step) {
 void DailyBonus::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    const int taken = store->readInt(keys::kBonusTaken);
+    if (!takenRead_ || takenRead_->storeChange != store->changeCount())
+        takenRead_ = TakenRead{store->changeCount(), store->readInt(keys::kBonusTaken)};
+    const int taken = takenRead_->taken;
     if (taken == 0) {
         for (const Ref<Object>& mark : checkmarks) setShown(mark, false);
     } else if (taken >= 1 && taken <= kSteps) {

@@ -3,6 +3,8 @@
 // reward pop-up and moves the ladder on, back to the first step after the fifth.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,13 @@ private:
     bool services(ProgressStore*& store, DeviceClock*& clock) const;
     void highlightStep(int step);
     void payStep(ProgressStore& store, int step);
+
+    // The steps taken as the store last said, and its change count then.
+    struct TakenRead {
+        std::uint64_t storeChange;
+        int taken;
+    };
+    std::optional<TakenRead> takenRead_;
 };
 
 }  // namespace longshot

@@ -56,6 +56,39 @@ TEST_F(EnergyScreen, FirstRunIsFullAndSpaceSpendsAUnitThatCountsDown) {
     EXPECT_EQ(text("Canvas/Title"), "ENERGY FULL");
 }
 
+// The display is worked out again only when the clock or the store moved: every second of the
+// countdown and every change of the store still shows on the frame it happens.
+TEST_F(EnergyScreen, TheCountdownFollowsEverySecondAndEveryChangeOfTheStore) {
+    ASSERT_TRUE(harness.loadScene(SceneId::byIndex(0)));
+    harness.frames(1);
+    ASSERT_EQ(harness.gestures().key("Space"), "");
+    harness.frames(3);
+    EXPECT_EQ(text("Canvas/Timer"), "02 : 59");
+
+    for (const char* expected : {"02 : 58", "02 : 57", "02 : 56"}) {
+        harness.clock().advance(std::chrono::seconds(1));
+        harness.frames(1);
+        EXPECT_EQ(text("Canvas/Timer"), expected);
+        harness.frames(2);
+        EXPECT_EQ(text("Canvas/Timer"), expected);
+    }
+
+    harness.store().writeInt(keys::kEnergy, 5);
+    harness.frames(1);
+    EXPECT_EQ(text("Canvas/Value"), "5 / 10");
+    EXPECT_EQ(text("Canvas/BoardValue"), "5 / 10");
+    EXPECT_FLOAT_EQ(bar(), 0.5f);
+
+    // A stamp that cannot be read starts the wait again from now, and the timer shows it.
+    harness.store().writeText(keys::kEnergyTime, "not a date");
+    harness.frames(1);
+    EXPECT_EQ(text("Canvas/Timer"), "02 : 59");
+    EXPECT_NE(harness.store().readText(keys::kEnergyTime), "not a date");
+    harness.clock().advance(std::chrono::seconds(2));
+    harness.frames(1);
+    EXPECT_EQ(text("Canvas/Timer"), "02 : 57");
+}
+
 TEST_F(EnergyScreen, RewardedAdvertGivesAUnitAboveTheMaximumAndLeavesTheBar) {
     ASSERT_TRUE(harness.loadScene(SceneId::byIndex(0)));
     harness.frames(1);
