@@ -1,7 +1,7 @@
 // What the main menu costs a frame with the chapter-one board open: the menu and the board
 // re-apply their labels, the 21 tints, the top bar and the energy display on every frame, the
-// 20 locks when the store changed. With nobody listening, as the autoplay through the front door waits for energy on it
-// (a mix of the sound would cost more than the menu itself).
+// 20 locks when the store changed. With nobody listening, as the autoplay through the front door
+// waits for energy on it (a mix of the sound would cost more than the menu itself).
 #include <benchmark/benchmark.h>
 
 #include <memory>
