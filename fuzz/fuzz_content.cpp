@@ -2,7 +2,6 @@
 // model, the sound recipes or a baked walkable mesh. A refusal (SceneError) is the right answer
 // to bad bytes; anything else escaping, a crash or a sanitizer report is a failure.
 #include <DetourNavMeshQuery.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,21 +19,16 @@
 #include "platform/scene/scene_error.h"
 #include "platform/scene/scene_files.h"
 #include "platform/scene/scene_table.h"
+#include "platform/store/data_folder.h"
 
 namespace longshot {
 namespace {
 
 // A content folder of the fuzzer's own: the case is written into it as the file it stands for.
+// Removed when the run ends or is stopped, and swept later if a crashing case ended it.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path made = [] {
-        std::string pattern =
-            std::filesystem::temp_directory_path() / "longshot-fuzz-content-XXXXXX";
-        const std::filesystem::path path(mkdtemp(pattern.data()));
-        std::filesystem::create_directories(path / "templates");
-        std::filesystem::create_directories(path / "scenes");
-        return path;
-    }();
-    return made;
+    static const TemporaryDataFolder made;
+    return made.path();
 }
 
 std::string writeCase(const std::filesystem::path& file, const std::string& bytes) {
@@ -105,45 +99,45 @@ int main(int argc, char** argv) {
     longshot::setLogSink([](longshot::LogLevel, std::string_view) {});
     longshot::registerGameClasses(longshot::classRegistry());
     longshot::sharedClipLibrary().setFolder(LONGSHOT_CONTENT_DIR "/clips");
-    const int result = longshot::fuzz::runFuzzer(argc, argv,
-                                                 {"content",
-                                                  longshot::loadContent,
-                                                  {"{",
-                                                   "}",
-                                                   "[",
-                                                   "]",
-                                                   ",",
-                                                   ":",
-                                                   "\"",
-                                                   "null",
-                                                   "true",
-                                                   "false",
-                                                   "\"name\"",
-                                                   "\"children\"",
-                                                   "\"components\"",
-                                                   "\"template\"",
-                                                   "\"fields\"",
-                                                   "\"class\"",
-                                                   "\"path\"",
-                                                   "\"enabled\"",
-                                                   "\"layer\"",
-                                                   "\"position\"",
-                                                   "\"scale\"",
-                                                   "\"file\"",
-                                                   "\"index\"",
-                                                   "\"@\"",
-                                                   "\"@./\"",
-                                                   "\"#FF00FF\"",
-                                                   "\"#-1-1-1\"",
-                                                   "\"../\"",
-                                                   "\"/etc/passwd\"",
-                                                   "\"count\"",
-                                                   "\"every\"",
-                                                   "\"bones\"",
-                                                   "\"parts\"",
-                                                   "\"clips\"",
-                                                   "\"layers\"",
-                                                   "\\u0000"}});
-    std::filesystem::remove_all(longshot::folder());
-    return result;
+    for (const char* subfolder : {"templates", "scenes"})
+        std::filesystem::create_directories(longshot::folder() / subfolder);
+    return longshot::fuzz::runFuzzer(argc, argv,
+                                     {"content",
+                                      longshot::loadContent,
+                                      {"{",
+                                       "}",
+                                       "[",
+                                       "]",
+                                       ",",
+                                       ":",
+                                       "\"",
+                                       "null",
+                                       "true",
+                                       "false",
+                                       "\"name\"",
+                                       "\"children\"",
+                                       "\"components\"",
+                                       "\"template\"",
+                                       "\"fields\"",
+                                       "\"class\"",
+                                       "\"path\"",
+                                       "\"enabled\"",
+                                       "\"layer\"",
+                                       "\"position\"",
+                                       "\"scale\"",
+                                       "\"file\"",
+                                       "\"index\"",
+                                       "\"@\"",
+                                       "\"@./\"",
+                                       "\"#FF00FF\"",
+                                       "\"#-1-1-1\"",
+                                       "\"../\"",
+                                       "\"/etc/passwd\"",
+                                       "\"count\"",
+                                       "\"every\"",
+                                       "\"bones\"",
+                                       "\"parts\"",
+                                       "\"clips\"",
+                                       "\"layers\"",
+                                       "\\u0000"}});
 }

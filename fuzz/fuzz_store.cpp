@@ -1,30 +1,30 @@
 // The store opener: any bytes as progress.db. Opening, reading, writing and saving must neither
 // crash nor lose what was just written.
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "mutation_runner.h"
 #include "platform/core/log.h"
+#include "platform/store/data_folder.h"
 #include "platform/store/progress_store.h"
 
 namespace longshot {
 namespace {
 
-std::filesystem::path folder() {
-    static const std::filesystem::path made = [] {
-        std::string pattern = std::filesystem::temp_directory_path() / "longshot-fuzz-store-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    return made;
+// Removed when the run ends or is stopped, and swept later if a crashing case ended it.
+const std::filesystem::path& folder() {
+    static const TemporaryDataFolder made;
+    return made.path();
 }
 
 bool openStore(const std::string&, const std::string& bytes) {
     bool loaded = false;
     const std::filesystem::path data = folder();
+    // Every case starts from an empty folder, save the record that says whose folder it is.
     for (const auto& entry : std::filesystem::directory_iterator(data))
-        std::filesystem::remove_all(entry.path());
+        if (entry.path().filename() != TemporaryDataFolder::kOwnerFile)
+            std::filesystem::remove_all(entry.path());
     std::ofstream(data / ProgressStore::kFileName, std::ios::binary) << bytes;
     {
         ProgressStore store(data);
@@ -54,12 +54,10 @@ bool openStore(const std::string&, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     longshot::setLogSink([](longshot::LogLevel, std::string_view) {});
-    const int result = longshot::fuzz::runFuzzer(
+    return longshot::fuzz::runFuzzer(
         argc, argv,
         {"store",
          longshot::openStore,
          {std::string("SQLite format 3\0", 16), "progress", "key", "value", "type",
           std::string("\0\0\0\0", 4), std::string("\xff\xff\xff\xff", 4), "LngS"}});
-    std::filesystem::remove_all(longshot::folder());
-    return result;
 }

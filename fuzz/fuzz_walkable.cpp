@@ -5,7 +5,6 @@
 // rays on the mesh, and Detour's ray walk has no end on a tile whose neighbours contradict each
 // other). A refusal is the right answer; a crash, a hang or a sanitizer report is a failure.
 #include <DetourNavMeshQuery.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,17 +12,17 @@
 #include "mutation_runner.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_file.h"
+#include "platform/store/data_folder.h"
 
 namespace longshot {
 namespace {
 
+// In a folder removed when the run ends or is stopped, and swept later if a crashing case
+// ended it.
 const std::filesystem::path& meshFile() {
-    static const std::filesystem::path made = [] {
-        std::string pattern =
-            std::filesystem::temp_directory_path() / "longshot-fuzz-walkable-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern.data())) / "mesh.walkable";
-    }();
-    return made;
+    static const TemporaryDataFolder folder;
+    static const std::filesystem::path file = folder.path() / "mesh.walkable";
+    return file;
 }
 
 // Points around the tile's box and inside it, from its corners.
@@ -79,7 +78,7 @@ bool loadMesh(const std::string&, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     longshot::setLogSink([](longshot::LogLevel, std::string_view) {});
-    const int result = longshot::fuzz::runFuzzer(
+    return longshot::fuzz::runFuzzer(
         argc, argv,
         {"walkable",
          longshot::loadMesh,
@@ -87,6 +86,4 @@ int main(int argc, char** argv) {
           std::string("\0\0\0\0", 4), std::string("\xff\xff\xff\xff", 4),
           std::string("\x00\x80", 2), std::string("\xff\x7f", 2),
           std::string("\x00\x00\x80\x7f", 4), std::string("\x00\x00\xc0\x7f", 4)}});
-    std::filesystem::remove_all(longshot::meshFile().parent_path());
-    return result;
 }
