@@ -88,12 +88,10 @@ void MainMenu::onFrame() {
     }
     if (developerKeysOn(world()) && inputOf(world()).keyPressed(Key::H))
         wipeProgress(*progressStore);
-    if (getEnergyButton) {
-        if (!energyBuyable_ || energyBuyable_->storeChange != progressStore->changeCount())
-            energyBuyable_ = EnergyBuyable{progressStore->changeCount(),
-                                           progressStore->readInt(keys::kEnergy) < kMaxEnergy};
-        getEnergyButton->interactable = energyBuyable_->buyable;
-    }
+    if (getEnergyButton)
+        getEnergyButton->interactable = energyBuyable_.of(
+            *progressStore,
+            [](const ProgressStore& read) { return read.readInt(keys::kEnergy) < kMaxEnergy; });
     spinLoadingImage(loadingImge);
 
     showPlayerStrip(*progressStore, maxXpPoints, temp, experienceText, xpBar, gold, cash, notice,

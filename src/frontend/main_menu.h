@@ -12,6 +12,7 @@
 #include "frontend/player_strip.h"
 #include "platform/runtime/behaviour.h"
 #include "platform/runtime/sound.h"
+#include "platform/runtime/store.h"
 #include "platform/runtime/widgets.h"
 #include "process_fields/main_menu_fields.h"
 #include "progress/player_state.h"
@@ -117,14 +118,10 @@ private:
     Routine LoadAsync(int index);
 
     PlayerStripShown stripShown_;
-    // The store's change count when the mission card was last shown from it, and when the
-    // energy button last looked whether energy can be bought: both follow only the store.
+    // The store's change count when the mission card was last shown from it, and whether
+    // energy can be bought: both follow only the store.
     std::optional<std::uint64_t> cardShownAt_;
-    struct EnergyBuyable {
-        std::uint64_t storeChange;
-        bool buyable;
-    };
-    std::optional<EnergyBuyable> energyBuyable_;
+    StoreReading<bool> energyBuyable_;
     // The sliders' values last written to the store, and its change count after the writes:
     // while both stand, the store holds those values and writing them again would change nothing.
     struct SettingsWritten {

@@ -27,13 +27,12 @@ void IAP::onSceneStart() {
 void IAP::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (balancesReadAt_ != store->changeCount()) {
-        balancesReadAt_ = store->changeCount();
-        goldText_ = std::to_string(balanceOf(*store, Currency::kGold));
-        cashText_ = std::to_string(balanceOf(*store, Currency::kCash));
-    }
-    setText(gold, goldText_);
-    setText(cash, cashText_);
+    const BalanceTexts& texts = balances_.of(*store, [](const ProgressStore& read) {
+        return BalanceTexts{std::to_string(balanceOf(read, Currency::kGold)),
+                            std::to_string(balanceOf(read, Currency::kCash))};
+    });
+    setText(gold, texts.gold);
+    setText(cash, texts.cash);
 }
 
 void IAP::pay(Currency currency, int amount, const char* unit) {

@@ -2,11 +2,10 @@
 // shop's two labels. When the device has no purchase service it says so on the shop, plainly.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/store.h"
 #include "platform/runtime/widgets.h"
 #include "progress/player_state.h"
 
@@ -35,11 +34,12 @@ public:
 private:
     void pay(Currency currency, int amount, const char* unit);
 
-    // The balances as the labels show them, read again only when the store's change count moved
-    // from the one they were read at.
-    std::optional<std::uint64_t> balancesReadAt_;
-    std::string goldText_;
-    std::string cashText_;
+    // The balances as the labels show them.
+    struct BalanceTexts {
+        std::string gold;
+        std::string cash;
+    };
+    StoreReading<BalanceTexts> balances_;
 };
 
 }  // namespace longshot

@@ -123,9 +123,8 @@ void DailyBonus::payStep(ProgressStore& store, int step) {
 void DailyBonus::onFrame() {
     const ProgressStore* store = progressStoreOf(world());
     if (!store) return;
-    if (!takenRead_ || takenRead_->storeChange != store->changeCount())
-        takenRead_ = TakenRead{store->changeCount(), store->readInt(keys::kBonusTaken)};
-    const int taken = takenRead_->taken;
+    const int taken = stepsTaken_.of(
+        *store, [](const ProgressStore& read) { return read.readInt(keys::kBonusTaken); });
     if (taken == 0) {
         for (const Ref<Object>& mark : checkmarks) setShown(mark, false);
     } else if (taken >= 1 && taken <= kSteps) {

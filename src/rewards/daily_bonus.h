@@ -3,12 +3,11 @@
 // reward pop-up and moves the ladder on, back to the first step after the fifth.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/behaviour.h"
+#include "platform/runtime/store.h"
 #include "platform/runtime/widgets.h"
 
 namespace longshot {
@@ -47,12 +46,7 @@ private:
     void highlightStep(int step);
     void payStep(ProgressStore& store, int step);
 
-    // The steps taken as the store last said, and its change count then.
-    struct TakenRead {
-        std::uint64_t storeChange;
-        int taken;
-    };
-    std::optional<TakenRead> takenRead_;
+    StoreReading<int> stepsTaken_;
 };
 
 }  // namespace longshot

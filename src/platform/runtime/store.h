@@ -2,6 +2,9 @@
 // and the device clock that dates what is stored.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/clock/device_clock.h"
 #include "platform/core/world.h"
 #include "platform/store/progress_file.h"
@@ -16,5 +19,24 @@ inline ProgressStore* progressStoreOf(const World& world) {
 inline DeviceClock* deviceClockOf(const World& world) {
     return world.service<DeviceClock>();
 }
+
+// A value a screen reads from the store every frame, read again only once the store's content
+// changed since: `read(store)` gives the value.
+template <typename Value>
+class StoreReading {
+public:
+    template <typename Read>
+    const Value& of(const ProgressStore& store, Read&& read) {
+        if (readAt_ != store.changeCount()) {
+            value_ = read(store);
+            readAt_ = store.changeCount();
+        }
+        return value_;
+    }
+
+private:
+    std::optional<std::uint64_t> readAt_;
+    Value value_{};
+};
 
 }  // namespace longshot
